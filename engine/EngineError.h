@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The one failure type of the engine. Its message is shown to the user as it
+// stands, so every message below is part of the program's visible behaviour.
+class EngineError : public std::exception {
+public:
+    explicit EngineError(std::string message) : message_(std::move(message)) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// A cell text (or a formatted intermediate) that is not a number in the
+// accepted shape, or whose value leaves the extended range.
+EngineError InvalidFloatError(std::string_view text);
+
+// The order field does not hold a decimal whole number.
+EngineError InvalidIntegerError(std::string_view text);
+
+// A product, difference or running total left its floating-point range.
+EngineError OverflowError();
+
+// Both row slots name the same row, which would make every minor zero.
+EngineError SameRowTwiceError();
+
+}  // namespace engine

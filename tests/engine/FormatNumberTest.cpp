@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "engine/NumberText.h"
+
+namespace engine {
+namespace {
+
+struct FormatCase {
+    const char* name;
+    Number value;
+    std::string expected;
+    const char* separator = ".";
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatNumberWrites : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberWrites, TheExpectedText) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.value, DecimalSeparator::FromLocaleText(c.separator)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, FormatNumberWrites,
+    ::testing::Values(
+        FormatCase{"TenThousandth", 0.0001L, "0.0001"},
+        FormatCase{"HundredThousandth", 0.00001L, "1E-5"},
+        FormatCase{"Fraction", 1234.5L, "1234.5"}, FormatCase{"NegativeHalf", -0.5L, "-0.5"},
+        FormatCase{"NegativeWhole", -4, "-4"}, FormatCase{"SmallScientific", 2.5e-7L, "2.5E-7"},
+        FormatCase{"TenToTheFifteenth", 1e15L, "1E15"},
+        FormatCase{"FifteenDigitsInFull", 123456789012345.0L, "123456789012345"},
+        FormatCase{"FifteenNines", 999999999999999.0L, "999999999999999"},
+        FormatCase{"SixteenDigitsScientific", 1234567890123456.0L, "1.23456789012346E15"},
+        FormatCase{"WholeWithZeros", 1e14L, "100000000000000"}, FormatCase{"OneTenth", 0.1L, "0.1"},
+        FormatCase{"OneThird", 1.0L / 3, "0.333333333333333"},
+        FormatCase{"TwoThirds", -2.0L / 3, "-0.666666666666667"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, FormatNumberWrites,
+    ::testing::Values(FormatCase{"ExponentMinus3IsFixed", 0.000123L, "0.000123"},
+                      FormatCase{"ExponentMinus4IsScientific", 0.0000999L, "9.99E-5"},
+                      FormatCase{"ExponentZero", 0.5L, "0.5"},
+                      FormatCase{"ExponentFifteenIsFixed", 123456789012345.6L, "123456789012346"},
+                      FormatCase{"ExponentSixteenIsScientific", 1.5e15L, "1.5E15"},
+                      FormatCase{"HugeExponent", 1e300L, "1E300"},
+                      FormatCase{"TinyNegative", -1.5e-300L, "-1.5E-300"},
+                      FormatCase{"LargestValue", LDBL_MAX, "1.18973149535723E4932"},
+                      FormatCase{"SmallestNormal", LDBL_MIN, "3.36210314311209E-4932"},
+                      FormatCase{"BeyondSixtyFourBits", 0x1p64L, "1.84467440737096E19"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, FormatNumberWrites,
+    ::testing::Values(
+        FormatCase{"CarryIntoNewDigit", 9.999999999999995L, "10"},
+        FormatCase{"CarryIntoScientific", 999999999999999.5L, "1E15"},
+        FormatCase{"CarryToOne", 0.9999999999999995L, "1"},
+        FormatCase{"CarryFromScientificToFixed", 0.00009999999999999996L, "0.0001"},
+        FormatCase{"SixteenthDigitBelowFive", 1.2345678901234549L, "1.23456789012345"},
+        // The 18-digit rounding carries into the 16th digit, which then
+        // rounds the 15 digits up: two roundings, as the format prescribes.
+        FormatCase{"RoundedTwice", 0.1234567890123454997L, "0.123456789012346"},
+        // Ties at the 18th digit go to even before the 16th digit decides.
+        FormatCase{"TieToEvenUp", 1234567890123454995.0L, "1.23456789012346E18"},
+        FormatCase{"TieToEvenDown", 1234567890123454985.0L, "1.23456789012345E18"},
+        FormatCase{"LargestWhole64", 18446744073709551615.0L, "1.84467440737096E19"}));
+
+INSTANTIATE_TEST_SUITE_P(Zero, FormatNumberWrites,
+                         ::testing::Values(FormatCase{"Zero", 0.0L, "0"},
+                                           FormatCase{"NegativeZero", -0.0L, "0"},
+                                           FormatCase{"Subnormal", LDBL_MIN / 2, "0"},
+                                           FormatCase{"NegativeSubnormal", -LDBL_TRUE_MIN, "0"}));
+
+INSTANTIATE_TEST_SUITE_P(Separators, FormatNumberWrites,
+                         ::testing::Values(FormatCase{"CommaFraction", 1234.5L, "1234,5", ","},
+                                           FormatCase{"CommaSmall", 0.0001L, "0,0001", ","},
+                                           FormatCase{"CommaScientific", -2.5e-7L, "-2,5E-7", ","},
+                                           FormatCase{"CommaWhole", 72, "72", ","},
+                                           FormatCase{"ArabicSeparator", 0.5L,
+                                                      "0\xD9\xAB"
+                                                      "5",
+                                                      "\xD9\xAB"}));
+
+// An independent reading of the format: the C library's correctly rounded
+// 18 digits, then 15 by the 16th digit, then the layout.
+std::string ReferenceFormat(Number value) {
+    if (std::fabs(value) < LDBL_MIN) return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    std::string digits;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') digits.push_back(*p);
+    }
+    int exponent = std::atoi(p + 1) + 1;
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        int k = 14;
+        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        if (k < 0) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits[k];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+    std::string text = std::signbit(value) ? "-" : "";
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) return text + "0." + std::string(-exponent, '0') + digits;
+        if (count <= exponent) return text + digits + std::string(exponent - count, '0');
+        return text + digits.substr(0, exponent) + "." + digits.substr(exponent);
+    }
+    text += digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    return text + "E" + std::to_string(exponent - 1);
+}
+
+TEST(FormatNumber, AgreesWithTheLibraryDigitsAcrossTheRange) {
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<int> wholeDigits(1, 20);
+    for (int k = 0; k < 20000; ++k) {
+        // Whole numbers, short binary fractions and arbitrary bit patterns:
+        // each takes a different path to its digits.
+        Number value;
+        switch (k % 3) {
+            case 0:
+                value = static_cast<Number>(random() >> (64 - 3 * wholeDigits(random)));
+                break;
+            case 1:
+                value = std::ldexp(static_cast<Number>(random() >> 20), -(k % 30));
+                break;
+            default:
+                value = std::ldexp(static_cast<Number>(random() | (1ULL << 63)),
+                                   static_cast<int>(random() % 32000) - 16000 - 64);
+        }
+        if (k % 2 != 0) value = -value;
+        ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << "bits of " << value;
+    }
+}
+
+TEST(FormatNumber, TextReadsBackToTheSameText) {
+    // Not the smallest normal value: its text rounds down below the normal
+    // range, reads back as a subnormal and is then written "0".
+    for (Number value : {1.0L / 3, -2.5e-7L, 1e300L, 123456.789L, LDBL_MAX, -1e-4900L}) {
+        const std::string text = FormatNumber(value);
+        EXPECT_EQ(FormatNumber(ParseNumber(text)), text);
+    }
+}
+
+TEST(IntegerText, PlainDecimal) {
+    EXPECT_EQ(IntegerText(0), "0");
+    EXPECT_EQ(IntegerText(-12), "-12");
+    EXPECT_EQ(IntegerText(10), "10");
+}
+
+}  // namespace
+}  // namespace engine
