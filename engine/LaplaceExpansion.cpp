@@ -1,0 +1,239 @@
+// The Laplace expansion along two chosen rows, written out step by step.
+//
+// Every minor and complement is formatted at once and only its text is kept;
+// later steps parse that text again. So each one enters the total rounded to
+// 15 significant digits, exactly as the panes show it.
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "engine/Worksheet.h"
+
+namespace engine {
+namespace {
+
+Number Product(Number left, Number right) {
+    const Number product = left * right;
+    if (std::isinf(product)) throw OverflowError();
+    return product;
+}
+
+Number Difference(Number left, Number right) {
+    const Number difference = left - right;
+    if (std::isinf(difference)) throw OverflowError();
+    return difference;
+}
+
+// The running total is a double: the sum is formed at extended precision and
+// then stored, which overflows when it leaves the double range.
+double AddToTotal(double total, Number product) {
+    const auto stored = static_cast<double>(static_cast<Number>(total) + product);
+    if (std::isinf(stored)) throw OverflowError();
+    return stored;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts) text.append(part);
+    return text;
+}
+
+// The entry of a complement table, empty where the run has not written one.
+std::string_view Entry(const std::vector<std::string>& row, std::size_t column) {
+    return column < row.size() ? std::string_view(row[column]) : std::string_view();
+}
+
+template <typename Entries>
+void EnsureEntry(Entries& table, std::size_t index) {
+    if (index >= table.size()) table.resize(index + 1);
+}
+
+// One run of the expansion over the worksheet's parts.
+class ExpansionRun {
+public:
+    ExpansionRun(const WorksheetParts& parts, const DecimalSeparator& separator,
+                 ExpansionState& state, const Worksheet& worksheet)
+        : parts_(parts), separator_(separator), state_(state), worksheet_(worksheet) {}
+
+    void WriteMinors(int r1, int r2);
+    void FindComplementRows(int r1, int r2);
+    void WriteComplements(int r1, int r2);
+    void WriteTotal();
+
+private:
+    // Appends the cells of `row` outside `pair` to the complements pane and
+    // keeps them in `cells`.
+    void TakeComplementCells(int row, ColumnPair pair, std::vector<std::string>& cells);
+
+    // a * d - b * c. The texts are parsed in the order a, d, b, c and the first
+    // product is formed before b is read, so the first bad text or overflow
+    // decides the message.
+    Number CrossDifference(std::string_view a, std::string_view d, std::string_view b,
+                           std::string_view c) const;
+    // left * right, parsed left first.
+    Number ProductOf(std::string_view left, std::string_view right) const;
+
+    std::string CellText(int column, int row) const { return parts_.cells.Cell(column, row); }
+    Number Value(std::string_view text) const { return ParseNumber(text, separator_); }
+    std::string Text(Number value) const { return FormatNumber(value, separator_); }
+
+    const WorksheetParts& parts_;
+    const DecimalSeparator& separator_;
+    ExpansionState& state_;
+    const Worksheet& worksheet_;
+};
+
+Number ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
+    // Separate statements: the order of evaluation of arguments is unspecified.
+    const Number leftValue = Value(left);
+    const Number rightValue = Value(right);
+    return Product(leftValue, rightValue);
+}
+
+Number ExpansionRun::CrossDifference(std::string_view a, std::string_view d, std::string_view b,
+                                     std::string_view c) const {
+    const Number leading = ProductOf(a, d);
+    const Number trailing = ProductOf(b, c);
+    return Difference(leading, trailing);
+}
+
+void ExpansionRun::WriteMinors(int r1, int r2) {
+    Pane& pane = parts_.minors;
+    const int order = worksheet_.Order();
+    for (int i = 1; i <= order; ++i) {
+        const int columns = worksheet_.Order();
+        for (int j = i + 1; j <= columns; ++j) {
+            const int p = ++state_.PairCount;
+            EnsureEntry(state_.PairTable, static_cast<std::size_t>(p));
+            EnsureEntry(state_.MinorTexts, static_cast<std::size_t>(p));
+            EnsureEntry(state_.CofactorTexts, static_cast<std::size_t>(p));
+            state_.PairTable[p] = {i, j};
+
+            const std::string topLeft = CellText(i, r1);
+            const std::string topRight = CellText(j, r1);
+            const std::string bottomLeft = CellText(i, r2);
+            const std::string bottomRight = CellText(j, r2);
+            pane.AppendText(Concat({topLeft, " | "}));
+            pane.AppendText(Concat({topRight, " | "}));
+
+            state_.MinorTexts[p] =
+                Text(CrossDifference(topLeft, bottomRight, topRight, bottomLeft));
+
+            pane.AddLine(Concat({"|          |=", topLeft, "*", bottomRight, "-", topRight, "*",
+                                 bottomLeft, " = ", state_.MinorTexts[p]}));
+            pane.AddLine("");
+            pane.AppendText(Concat({bottomLeft, " | "}));
+            pane.AppendText(Concat({bottomRight, " | "}));
+            pane.AddLine("");
+            pane.AddLine("");
+        }
+    }
+}
+
+void ExpansionRun::FindComplementRows(int r1, int r2) {
+    constexpr RowNumber kNoRowYet = 99;
+    state_.FirstComplementRow = kNoRowYet;
+    const int order = worksheet_.Order();
+    for (int k = 1; k <= order; ++k) {
+        if (k == r1 || k == r2) continue;
+        if (state_.FirstComplementRow == kNoRowYet)
+            state_.FirstComplementRow = static_cast<RowNumber>(k);
+        state_.SecondComplementRow = static_cast<RowNumber>(k);
+    }
+}
+
+void ExpansionRun::TakeComplementCells(int row, ColumnPair pair, std::vector<std::string>& cells) {
+    const int order = worksheet_.Order();
+    std::size_t t = 0;
+    for (int k = 1; k <= order; ++k) {
+        if (k == pair.first || k == pair.second) continue;
+        std::string text = CellText(k, row);
+        parts_.complements.AppendText(Concat({text, " | "}));
+        EnsureEntry(cells, t);
+        cells[t++] = std::move(text);
+    }
+}
+
+void ExpansionRun::WriteComplements(int r1, int r2) {
+    Pane& pane = parts_.complements;
+    // The cells of the two complement rows outside the current pair, in column
+    // order; they live for the whole run.
+    std::vector<std::string> upper;
+    std::vector<std::string> lower;
+    for (int p = 1; p <= state_.PairCount; ++p) {
+        const ColumnPair pair = state_.PairTable[p];
+        TakeComplementCells(state_.FirstComplementRow, pair, upper);
+        pane.AddLine("");
+        TakeComplementCells(state_.SecondComplementRow, pair, lower);
+
+        const int exponent = pair.first + pair.second + r1 + r2;
+        pane.AddLine(
+            Concat({"(-1)^ ", IntegerText(r1), "+ ", IntegerText(r2), "+ ", IntegerText(pair.first),
+                    "+ ", IntegerText(pair.second), "= ", IntegerText(exponent)}));
+        const bool negative = exponent % 2 != 0;
+        pane.AppendText(negative ? " => ---" : " => +++");
+
+        const std::string_view e11 = Entry(upper, 0);
+        const std::string_view e12 = Entry(upper, 1);
+        const std::string_view e21 = Entry(lower, 0);
+        const std::string_view e22 = Entry(lower, 1);
+        std::string& cofactor = state_.CofactorTexts[p];
+        cofactor = Text(CrossDifference(e11, e22, e12, e21));
+        // The sign is applied to the formatted value: the complement is rounded
+        // to its 15 digits before it is negated.
+        if (negative) {
+            cofactor = Text(Value(cofactor) * -1);
+            pane.AddLine("-(");
+        } else {
+            pane.AddLine("(");
+        }
+        pane.AppendText(Concat({e11, "*", e22, "-", e12, "*", e21, ")= ", cofactor}));
+        pane.AddLine("");
+        pane.AddLine("");
+    }
+}
+
+void ExpansionRun::WriteTotal() {
+    Pane& pane = parts_.answer;
+    double total = 0;
+    for (int p = 1; p <= state_.PairCount; ++p) {
+        const std::string& minor = state_.MinorTexts[p];
+        const std::string& cofactor = state_.CofactorTexts[p];
+        const std::string product = Text(ProductOf(minor, cofactor));
+        pane.AppendText(Concat({minor, "*", cofactor, "(", product, ") "}));
+        if (p < state_.PairCount) pane.AppendText(" + ");
+        total = AddToTotal(total, ProductOf(minor, cofactor));
+    }
+    pane.AddLine(Concat({"= ", Text(total)}));
+}
+
+}  // namespace
+
+void Worksheet::Compute() {
+    if (firstRow_ == 0 && secondRow_ == 0) return;
+    if (firstRow_ == secondRow_) throw SameRowTwiceError();
+    if (firstRow_ > secondRow_) std::swap(firstRow_, secondRow_);
+    const int r1 = firstRow_;
+    const int r2 = secondRow_;
+
+    parts_.minors.Clear();
+    parts_.complements.Clear();
+    parts_.answer.Clear();
+    expansion_.PairCount = 0;
+
+    ExpansionRun run(parts_, separator_, expansion_, *this);
+    run.WriteMinors(r1, r2);
+    run.FindComplementRows(r1, r2);
+    run.WriteComplements(r1, r2);
+    run.WriteTotal();
+}
+
+}  // namespace engine

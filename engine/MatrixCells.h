@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The matrix grid as the worksheet sees it: text cells addressed as
+// (column, row) from 0, where row 0 and column 0 are the fixed header cells.
+class MatrixCells {
+public:
+    virtual ~MatrixCells() = default;
+
+    // The cell's text exactly as stored; empty outside the grid.
+    virtual std::string Cell(int column, int row) const = 0;
+    virtual void SetCell(int column, int row, std::string_view text) = 0;
+
+    // Counts include the fixed row and column.
+    virtual int ColumnCount() const = 0;
+    virtual int RowCount() const = 0;
+    virtual void SetSize(int columns, int rows) = 0;
+};
+
+// The order field, whose text is the order of the matrix.
+class OrderField {
+public:
+    virtual ~OrderField() = default;
+    virtual std::string Text() const = 0;
+};
+
+// What the worksheet asks of the window showing the matrix.
+class MatrixRequests {
+public:
+    virtual ~MatrixRequests() = default;
+    // Repaint the matrix at once, so that a changed row selection shows.
+    virtual void RepaintMatrix() = 0;
+    // Give the matrix the keyboard focus.
+    virtual void FocusMatrix() = 0;
+};
+
+}  // namespace engine

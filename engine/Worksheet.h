@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/DecimalSeparator.h"
+#include "engine/ExpansionState.h"
+#include "engine/MatrixCells.h"
+#include "engine/Pane.h"
+#include "engine/RandomDigits.h"
+
+namespace engine {
+
+// The window's parts the worksheet works on.
+struct WorksheetParts {
+    MatrixCells& cells;
+    OrderField& order;
+    MatrixRequests& requests;
+    Pane& minors;       // the 2 x 2 minors with their arithmetic
+    Pane& complements;  // the algebraic complements with their signs
+    Pane& answer;       // the sum of products minor x complement
+};
+
+// Everything the user works on: the matrix, the two chosen rows and the three
+// panes, with every command that changes them.
+class Worksheet {
+public:
+    explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
+
+    // Sets every data cell to "0".
+    void InitializeWorksheet();
+    // Fills the first empty row slot with `row`; when both are taken, empties
+    // both instead. Then the matrix is repainted and focused.
+    void RowSelect(RowNumber row);
+    // Every data cell "0", minors and complements emptied (the answer stays),
+    // no row chosen, the matrix focused.
+    void ClearWorksheet();
+    // Every data cell a random digit 0..8, from a fresh seed.
+    void RandomFill();
+    // Resizes the grid to the order in the order field, then clears.
+    void OrderChanged();
+    // The Laplace expansion along the chosen rows, written out into the panes.
+    // Throws EngineError at the first bad cell or overflow, leaving everything
+    // written so far in place.
+    void Compute();
+
+    RowNumber FirstRow() const noexcept { return firstRow_; }
+    RowNumber SecondRow() const noexcept { return secondRow_; }
+    const ExpansionState& Expansion() const noexcept { return expansion_; }
+
+    const DecimalSeparator& Separator() const noexcept { return separator_; }
+    void SetDecimalSeparator(const DecimalSeparator& separator) { separator_ = separator; }
+
+    // The order of the matrix, read from the order field.
+    int Order() const;
+
+private:
+    void SetDataCellsToZero();
+
+    WorksheetParts parts_;
+    SeedSource seed_;
+    RandomDigits random_;
+    DecimalSeparator separator_;
+    RowNumber firstRow_ = 0;
+    RowNumber secondRow_ = 0;
+    ExpansionState expansion_;
+};
+
+}  // namespace engine

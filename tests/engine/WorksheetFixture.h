@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/EngineError.h"
+#include "engine/MemoryMatrix.h"
+#include "engine/MemoryPane.h"
+#include "engine/Worksheet.h"
+
+namespace engine {
+
+// A worksheet on in-memory parts, with a seed that the test sets.
+class WorksheetFixture : public ::testing::Test {
+protected:
+    using Rows = std::array<std::array<std::string, 4>, 4>;
+
+    // The matrix of the documented worked example.
+    static Rows WorkedExample() {
+        return {{{"1", "2", "3", "4"},
+                 {"5", "6", "7", "8"},
+                 {"2", "6", "4", "8"},
+                 {"3", "1", "1", "2"}}};
+    }
+
+    void SetMatrix(const Rows& rows) {
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                matrix.SetCell(column, row, rows[row - 1][column - 1]);
+            }
+        }
+    }
+
+    // Prefills the panes so that a test can see which of them a command touched.
+    void FillPanes() {
+        minors.AppendText("minors before");
+        complements.AppendText("complements before");
+        answer.AppendText("answer before");
+    }
+
+    // Runs Compute and returns the message it failed with, or "" on success.
+    std::string ComputeMessage() {
+        try {
+            worksheet.Compute();
+        } catch (const EngineError& error) {
+            return error.Message();
+        }
+        return {};
+    }
+
+    MemoryMatrix matrix;
+    MemoryPane minors;
+    MemoryPane complements;
+    MemoryPane answer;
+    std::uint32_t seed = 0;
+    int seedsTaken = 0;
+    Worksheet worksheet{{matrix, matrix, matrix, minors, complements, answer}, [this] {
+                            ++seedsTaken;
+                            return seed;
+                        }};
+};
+
+// Joins lines with the panes' line break.
+inline std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    bool first = true;
+    for (std::string_view line : lines) {
+        if (!first) text.append(kLineBreak);
+        text.append(line);
+        first = false;
+    }
+    return text;
+}
+
+}  // namespace engine
