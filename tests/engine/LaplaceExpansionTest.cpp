@@ -15,25 +15,9 @@ protected:
     }
 };
 
-const std::string kWorkedMinors =
-    Lines({"1 | 2 | ", "|          |=1*6-2*5 = -4",  "5 | 6 | ", "",  //
-           "1 | 3 | ", "|          |=1*7-3*5 = -8",  "5 | 7 | ", "",  //
-           "1 | 4 | ", "|          |=1*8-4*5 = -12", "5 | 8 | ", "",  //
-           "2 | 3 | ", "|          |=2*7-3*6 = -4",  "6 | 7 | ", "",  //
-           "2 | 4 | ", "|          |=2*8-4*6 = -8",  "6 | 8 | ", "",  //
-           "3 | 4 | ", "|          |=3*8-4*7 = -4",  "7 | 8 | ", "", ""});
-
-const std::string kWorkedComplements = Lines({
-    "4 | 8 | ", "1 | 2 | ", "(-1)^ 1+ 2+ 1+ 2= 6 => +++",  "(4*2-8*1)= 0",   "",      //
-    "6 | 8 | ", "1 | 2 | ", "(-1)^ 1+ 2+ 1+ 3= 7 => ---",  "-(6*2-8*1)= -4", "",      //
-    "6 | 4 | ", "1 | 1 | ", "(-1)^ 1+ 2+ 1+ 4= 8 => +++",  "(6*1-4*1)= 2",   "",      //
-    "2 | 8 | ", "3 | 2 | ", "(-1)^ 1+ 2+ 2+ 3= 8 => +++",  "(2*2-8*3)= -20", "",      //
-    "2 | 4 | ", "3 | 1 | ", "(-1)^ 1+ 2+ 2+ 4= 9 => ---",  "-(2*1-4*3)= 10", "",      //
-    "2 | 6 | ", "3 | 1 | ", "(-1)^ 1+ 2+ 3+ 4= 10 => +++", "(2*1-6*3)= -16", "", "",  //
-});
-
-const std::string kWorkedAnswer = Lines(
-    {"-4*0(0)  + -8*-4(32)  + -12*2(-24)  + -4*-20(80)  + -8*10(-80)  + -4*-16(64) ", "= 72"});
+const std::string& kWorkedMinors = worked_example::kMinors;
+const std::string& kWorkedComplements = worked_example::kComplements;
+const std::string& kWorkedAnswer = worked_example::kAnswer;
 
 TEST_F(Expansion, WorkedExampleWritesEveryStep) {
     SetMatrix(WorkedExample());

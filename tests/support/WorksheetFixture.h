@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "WorkedExample.h"
 #include "engine/EngineError.h"
 #include "engine/MemoryMatrix.h"
 #include "engine/MemoryPane.h"
@@ -63,16 +64,6 @@ protected:
                         }};
 };
 
-// Joins lines with the panes' line break.
-inline std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    bool first = true;
-    for (std::string_view line : lines) {
-        if (!first) text.append(kLineBreak);
-        text.append(line);
-        first = false;
-    }
-    return text;
-}
+using worked_example::Lines;
 
 }  // namespace engine
