@@ -1,0 +1,63 @@
+#include "app/Application.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <exception>
+
+#include "ui/Icons.h"
+#include "ui/Messages.h"
+
+namespace app {
+namespace {
+
+int argumentCount = 1;
+
+// The faces the window is designed with: "Times New Roman" is mapped to
+// Liberation Serif by fontconfig already; "MS Sans Serif" has no alias and
+// would fall back to a wider face.
+void SubstituteDesignFonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+}
+
+// Qt's own texts (context menus, standard buttons) in the user's language,
+// where Qt's translations are installed.
+void LoadQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace
+
+Application::Application(int& /*argc*/, char** argv)
+    : QApplication(argumentCount, argv), title_(QStringLiteral("||По теореме Лапласса")) {
+    SubstituteDesignFonts();
+    LoadQtTranslations(*this);
+    setWindowIcon(ui::DeterminantSignIcon());
+}
+
+QString Application::ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
+    return message;
+}
+
+void Application::ShowException(const QString& message) {
+    ui::ShowMessageBox(QMessageBox::Critical, title_, ErrorBoxText(message));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+// The engine's view of the window: thin adapters from its interfaces to the
+// widgets. Texts cross as UTF-8.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "engine/MatrixCells.h"
+#include "engine/Pane.h"
+#include "ui/MatrixGrid.h"
+
+namespace ui {
+
+// A pane written into a plain text edit. Its line breaks ("\r\n") become the
+// document's block breaks.
+class PlainTextPane final : public engine::Pane {
+public:
+    explicit PlainTextPane(QPlainTextEdit& edit) : edit_(edit) {}
+
+    void Clear() override;
+    void AppendText(std::string_view text) override;
+
+protected:
+    bool LastLineEmpty() const override;
+
+private:
+    QPlainTextEdit& edit_;
+};
+
+class GridCells final : public engine::MatrixCells {
+public:
+    explicit GridCells(MatrixGrid& grid) : grid_(grid) {}
+
+    std::string Cell(int column, int row) const override;
+    void SetCell(int column, int row, std::string_view text) override;
+    int ColumnCount() const override { return grid_.columnCount(); }
+    int RowCount() const override { return grid_.rowCount(); }
+    void SetSize(int columns, int rows) override { grid_.SetDimensions(columns, rows); }
+
+private:
+    MatrixGrid& grid_;
+};
+
+class LineEditOrderField final : public engine::OrderField {
+public:
+    explicit LineEditOrderField(const QLineEdit& edit) : edit_(edit) {}
+    std::string Text() const override { return edit_.text().toStdString(); }
+
+private:
+    const QLineEdit& edit_;
+};
+
+class GridRequests final : public engine::MatrixRequests {
+public:
+    explicit GridRequests(MatrixGrid& grid) : grid_(grid) {}
+    void RepaintMatrix() override { grid_.viewport()->repaint(); }
+    void FocusMatrix() override { grid_.setFocus(Qt::OtherFocusReason); }
+
+private:
+    MatrixGrid& grid_;
+};
+
+}  // namespace ui

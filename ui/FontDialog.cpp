@@ -1,0 +1,166 @@
+#include "ui/FontDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+struct NamedColour {
+    const char* name;
+    QColor colour;
+};
+
+const NamedColour kBasicColours[] = {
+    {"Черный", QColor(0, 0, 0)},
+    {"Бордовый", QColor(128, 0, 0)},
+    {"Зеленый", QColor(0, 128, 0)},
+    {"Оливковый", QColor(128, 128, 0)},
+    {"Темно-синий", QColor(0, 0, 128)},
+    {"Фиолетовый", QColor(128, 0, 128)},
+    {"Сине-зеленый", QColor(0, 128, 128)},
+    {"Серый", QColor(128, 128, 128)},
+    {"Серебристый", QColor(192, 192, 192)},
+    {"Красный", QColor(255, 0, 0)},
+    {"Лайм", QColor(0, 255, 0)},
+    {"Желтый", QColor(255, 255, 0)},
+    {"Синий", QColor(0, 0, 255)},
+    {"Фуксия", QColor(255, 0, 255)},
+    {"Морская волна", QColor(0, 255, 255)},
+    {"Белый", QColor(255, 255, 255)},
+};
+
+// Style names in the order of their index: bit 0 italic, bit 1 bold.
+const char* const kStyles[] = {"Обычный", "Курсив", "Полужирный", "Полужирный курсив"};
+
+const int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QIcon Swatch(const QColor& colour) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Шрифт"));
+
+    face_ = new QComboBox(this);
+    face_->setObjectName(QStringLiteral("FaceBox"));
+    face_->addItems(QFontDatabase::families());
+    style_ = new QComboBox(this);
+    style_->setObjectName(QStringLiteral("StyleBox"));
+    for (const char* style : kStyles) style_->addItem(QString::fromUtf8(style));
+    size_ = new QComboBox(this);
+    size_->setObjectName(QStringLiteral("SizeBox"));
+    size_->setEditable(true);
+    size_->setValidator(new QIntValidator(1, 999, size_));
+    for (int size : kSizes) size_->addItem(QString::number(size));
+
+    auto* effects = new QGroupBox(QStringLiteral("Видоизменение"), this);
+    strikeOut_ = new QCheckBox(QStringLiteral("Зачеркнутый"), effects);
+    strikeOut_->setObjectName(QStringLiteral("StrikeOutBox"));
+    underline_ = new QCheckBox(QStringLiteral("Подчеркнутый"), effects);
+    underline_->setObjectName(QStringLiteral("UnderlineBox"));
+    colour_ = new QComboBox(effects);
+    colour_->setObjectName(QStringLiteral("ColourBox"));
+    for (const NamedColour& entry : kBasicColours) {
+        colour_->addItem(Swatch(entry.colour), QString::fromUtf8(entry.name), entry.colour);
+    }
+    auto* effectsLayout = new QVBoxLayout(effects);
+    effectsLayout->addWidget(strikeOut_);
+    effectsLayout->addWidget(underline_);
+    effectsLayout->addWidget(new QLabel(QStringLiteral("Цвет:"), effects));
+    effectsLayout->addWidget(colour_);
+
+    auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
+    sample_ = new QLabel(QStringLiteral("AaBbБбЯя"), sampleBox);
+    sample_->setObjectName(QStringLiteral("Sample"));
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setMinimumSize(180, 60);
+    auto* sampleLayout = new QVBoxLayout(sampleBox);
+    sampleLayout->addWidget(sample_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Начертание:"), this), 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Размер:"), this), 0, 2);
+    layout->addWidget(face_, 1, 0);
+    layout->addWidget(style_, 1, 1);
+    layout->addWidget(size_, 1, 2);
+    layout->addWidget(effects, 2, 0);
+    layout->addWidget(sampleBox, 2, 1, 1, 2);
+    layout->addWidget(buttons, 3, 0, 1, 3);
+
+    for (QComboBox* box : {face_, style_, size_, colour_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &FontDialog::UpdateSample);
+    }
+    connect(size_, &QComboBox::editTextChanged, this, &FontDialog::UpdateSample);
+    for (QCheckBox* box : {strikeOut_, underline_}) {
+        connect(box, &QCheckBox::toggled, this, &FontDialog::UpdateSample);
+    }
+
+    choice_.font = QFont(QStringLiteral("MS Sans Serif"));
+    choice_.font.setPointSize(8);
+}
+
+bool FontDialog::Execute() {
+    ShowChoice(choice_);
+    if (exec() != QDialog::Accepted) return false;
+    choice_ = ChoiceShown();
+    return true;
+}
+
+void FontDialog::ShowChoice(const FontChoice& choice) {
+    const QString family = choice.font.family();
+    if (face_->findText(family) < 0) face_->addItem(family);
+    face_->setCurrentText(family);
+    style_->setCurrentIndex((choice.font.italic() ? 1 : 0) + (choice.font.bold() ? 2 : 0));
+    size_->setCurrentText(QString::number(choice.font.pointSize()));
+    strikeOut_->setChecked(choice.font.strikeOut());
+    underline_->setChecked(choice.font.underline());
+    const int colour = colour_->findData(choice.colour);
+    if (colour < 0) colour_->addItem(Swatch(choice.colour), choice.colour.name(), choice.colour);
+    colour_->setCurrentIndex(colour_->findData(choice.colour));
+    UpdateSample();
+}
+
+FontChoice FontDialog::ChoiceShown() const {
+    FontChoice choice;
+    choice.font = QFont(face_->currentText());
+    const int size = size_->currentText().toInt();
+    choice.font.setPointSize(size > 0 ? size : choice_.font.pointSize());
+    choice.font.setItalic((style_->currentIndex() & 1) != 0);
+    choice.font.setBold((style_->currentIndex() & 2) != 0);
+    choice.font.setStrikeOut(strikeOut_->isChecked());
+    choice.font.setUnderline(underline_->isChecked());
+    choice.colour = colour_->currentData().value<QColor>();
+    return choice;
+}
+
+void FontDialog::UpdateSample() {
+    const FontChoice choice = ChoiceShown();
+    sample_->setFont(choice.font);
+    QPalette palette = sample_->palette();
+    palette.setColor(QPalette::WindowText, choice.colour);
+    sample_->setPalette(palette);
+}
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+// Every text the main window shows, in one place.
+
+namespace ui::text {
+
+inline constexpr char kCaption[] = "Нахождение определителя по теореме Лапласса        От Ксантомб";
+
+inline constexpr char kOrderLabel[] = "Ранг";
+inline constexpr char kOrder[] = "4";
+inline constexpr char kClear[] = "Зачистка";
+inline constexpr char kRandomFill[] = " ";
+inline constexpr char kMinorsLabel[] = "Миноры";
+inline constexpr char kComplementsLabel[] = "Алг. дополнения";
+inline constexpr char kChooseRow[] = "=>";
+inline constexpr char kCompute[] = "Вычислить";
+
+inline constexpr char kMenuExit[] = "Выход";
+inline constexpr char kMenuSettings[] = "Настройки";
+inline constexpr char kMenuMinorsFont[] = "Шрифт миноров";
+inline constexpr char kMenuComplementsFont[] = "Шрифт алг д-й";
+inline constexpr char kMenuMatrixFont[] = "Шрифт матрицы";
+inline constexpr char kMenuAnswerFont[] = "Шрифт конечного ответа";
+inline constexpr char kMenuHelp[] = "?";
+inline constexpr char kMenuAbout[] = "О программе";
+inline constexpr char kMenuHowItWorks[] = "Как работает";
+
+inline constexpr char kAbout[] =
+    "Это тестовая прога, пытается вычислить определитель матрицы по теореме Лапласа\n"
+    "Над прогой мучился Ксантомб. У кого есть предложения получше, пишите\n"
+    "author@example.org";
+
+inline constexpr char kHowItWorks[] =
+    "Для получения результата выделите нужные строки нажатием кнопки =>\n"
+    "В левом поле выводится минор, его вычисление и значение\n"
+    "В правом - алгеброические дополнения, степень 1 и знаяение алгебраического\n"
+    "дополнения с учетом знака!\n"
+    "В нижнем поле выводится сумма произведений минора на соотв. алг. дополнение = определитель";
+
+}  // namespace ui::text

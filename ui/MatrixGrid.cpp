@@ -1,0 +1,127 @@
+#include "ui/MatrixGrid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "ui/Colours.h"
+
+namespace ui {
+namespace {
+
+bool IsFixedCell(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
+
+// Paints the fixed cells, hands every cell to the form's draw-cell handler and
+// draws the focus frame last; edits cells with a line editor that writes back
+// on every keystroke.
+class MatrixCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit MatrixCellDelegate(MatrixGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        if (IsFixedCell(index)) painter->fillRect(option.rect, ButtonFaceColour());
+        const bool focused = (option.state & QStyle::State_HasFocus) != 0;
+        painter->setFont(option.font);
+        grid_.DrawCell(*painter, index.column(), index.row(), option.rect, focused);
+        painter->restore();
+        if (focused) {
+            painter->save();
+            painter->setPen(QPen(kCellTextColour, 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& /*index*/) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setFont(option.font);
+        QPalette palette = editor->palette();
+        palette.setColor(QPalette::Text, grid_.EditorTextColour());
+        editor->setPalette(palette);
+        auto* self = const_cast<MatrixCellDelegate*>(this);
+        connect(editor, &QLineEdit::textEdited, self,
+                [self, editor] { emit self->commitData(editor); });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* lineEdit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        // The model echoes every keystroke back; setting the same text again
+        // would move the caret to the end.
+        if (lineEdit->text() != text) lineEdit->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    MatrixGrid& grid_;
+};
+
+}  // namespace
+
+MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    // A section holds the cell and the grid line after it.
+    horizontalHeader()->setDefaultSectionSize(kCellWidth + kGridLine);
+    verticalHeader()->setDefaultSectionSize(kCellHeight + kGridLine);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new MatrixCellDelegate(*this));
+}
+
+void MatrixGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                          bool focused) const {
+    if (drawCell_) drawCell_(painter, column, row, rect, focused);
+}
+
+QString MatrixGrid::CellText(int column, int row) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void MatrixGrid::SetCellText(int column, int row, const QString& text) {
+    if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+}
+
+void MatrixGrid::SetDimensions(int columns, int rows) {
+    setColumnCount(columns);
+    setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (item(row, column) != nullptr) continue;
+            auto* cell = new QTableWidgetItem();
+            // Fixed cells take neither the focus nor a selection nor an edit.
+            const bool fixed = row == 0 || column == 0;
+            cell->setFlags(fixed ? Qt::NoItemFlags
+                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            setItem(row, column, cell);
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+#include <functional>
+
+namespace ui {
+
+// The matrix: a grid of text cells whose row 0 and column 0 are fixed header
+// cells. Data cells are edited in place by typing; an edited cell's text
+// follows every keystroke, so a command run while the editor is open sees
+// what has been typed so far. The cells are drawn by a handler of the form.
+class MatrixGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    // Draws one cell after the grid's default drawing of it; `focused` is true
+    // for the current cell while the grid has the keyboard focus.
+    using DrawCellHandler = std::function<void(QPainter& painter, int column, int row,
+                                               const QRect& rect, bool focused)>;
+
+    static constexpr int kCellWidth = 64;
+    static constexpr int kCellHeight = 24;
+    static constexpr int kGridLine = 1;
+    static constexpr int kBorder = 2;
+
+    explicit MatrixGrid(QWidget* parent = nullptr);
+
+    void SetDrawCellHandler(DrawCellHandler handler) { drawCell_ = std::move(handler); }
+    void DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused) const;
+
+    // Text of cell (column, row); empty outside the grid.
+    QString CellText(int column, int row) const;
+    void SetCellText(int column, int row, const QString& text);
+
+    // Column and row counts, the fixed ones included.
+    void SetDimensions(int columns, int rows);
+
+    // The colour of the text in the cell editor; cells are always drawn black.
+    QColor EditorTextColour() const { return editorTextColour_; }
+    void SetEditorTextColour(const QColor& colour) { editorTextColour_ = colour; }
+
+private:
+    DrawCellHandler drawCell_;
+    QColor editorTextColour_ = Qt::black;
+};
+
+}  // namespace ui

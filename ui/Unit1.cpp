@@ -1,0 +1,380 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWindow>
+
+#include "engine/EngineError.h"
+#include "ui/ApplicationObject.h"
+#include "ui/Colours.h"
+#include "ui/FormTexts.h"
+#include "ui/Icons.h"
+#include "ui/Messages.h"
+#include "ui/OrderEdit.h"
+#include "ui/Painting.h"
+
+namespace ui {
+namespace {
+
+QFont PixelFont(const char* family, int pixels) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The window font and the larger serif face of the matrix and the pane titles.
+QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
+QFont SerifFont() { return PixelFont("Times New Roman", 16); }
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+              int height) {
+    return Place(new QLabel(QString::fromUtf8(text), parent), name, left, top, width, height);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text, int left, int top,
+                    int width, int height) {
+    return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width, height);
+}
+
+QPlainTextEdit* Pane(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     bool scrolling) {
+    auto* pane = Place(new QPlainTextEdit(parent), name, left, top, width, height);
+    pane->setTabChangesFocus(true);
+    const Qt::ScrollBarPolicy bars = scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    pane->setHorizontalScrollBarPolicy(bars);
+    pane->setVerticalScrollBarPolicy(bars);
+    // Scrolling panes keep long lines whole; the answer pane wraps them.
+    pane->setLineWrapMode(scrolling ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    return pane;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(ApplicationObject& application, QWidget* parent)
+    : QMainWindow(parent), application_(application) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(text::kCaption));
+    setWindowIcon(LifeRingIcon());
+    setFont(WindowFont());
+    CreateComponents();
+    CreateMenu();
+    SetTabOrder();
+
+    cells_ = std::make_unique<GridCells>(*ShMatriza);
+    order_ = std::make_unique<LineEditOrderField>(*KStrok);
+    requests_ = std::make_unique<GridRequests>(*ShMatriza);
+    minors_ = std::make_unique<PlainTextPane>(*Memo1);
+    complements_ = std::make_unique<PlainTextPane>(*Memo2);
+    answer_ = std::make_unique<PlainTextPane>(*Memo3);
+    worksheet_ = std::make_unique<engine::Worksheet>(
+        engine::WorksheetParts{*cells_, *order_, *requests_, *minors_, *complements_, *answer_});
+    ReadDecimalSeparator();
+
+    // The order field already shows its text, so connecting its change
+    // handler now runs nothing.
+    ConnectHandlers();
+    FormCreate();
+
+    resize(kDesignSize);
+    move(kDesignPosition);
+    ShMatriza->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents() {
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette background = ClientArea->palette();
+    background.setColor(QPalette::Window, Light3DColour());
+    ClientArea->setPalette(background);
+    ClientArea->installEventFilter(this);
+    setCentralWidget(ClientArea);
+
+    auto* panel = new QFrame(ClientArea);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette face = panel->palette();
+    face.setColor(QPalette::Window, ButtonFaceColour());
+    panel->setPalette(face);
+    Panel1 = Place(panel, "Panel1", 56, 48, 1001, 374);
+
+    Label2 = Label(Panel1, "Label2", text::kOrderLabel, 161, 8, 24, 13);
+    KStrok =
+        Place(new OrderEdit(QString::fromUtf8(text::kOrder), Panel1), "KStrok", 200, 5, 25, 21);
+    KStrok->setReadOnly(true);
+    UpDown2 = Place(new QSpinBox(Panel1), "UpDown2", 225, 5, 16, 21);
+    UpDown2->setRange(4, 4);
+    UpDown2->setValue(4);
+    UpDown2->hide();
+    Button2 = Button(Panel1, "Button2", text::kClear, 598, 4, 75, 23);
+    BitBtn1 = Button(Panel1, "BitBtn1", text::kRandomFill, 961, 4, 25, 25);
+    BitBtn1->setIcon(WalkingFigureIcon());
+    BitBtn1->setIconSize(QSize(18, 18));
+    Label4 = Label(Panel1, "Label4", text::kMinorsLabel, 68, 30, 59, 19);
+    Label5 = Label(Panel1, "Label5", text::kComplementsLabel, 231, 30, 115, 19);
+    Label4->setFont(SerifFont());
+    Label5->setFont(SerifFont());
+    Memo1 = Pane(Panel1, "Memo1", 8, 48, 180, 320, true);
+    Memo2 = Pane(Panel1, "Memo2", 198, 48, 180, 320, true);
+
+    ShMatriza = Place(new MatrixGrid(Panel1), "ShMatriza", 399, 31, 589, 229);
+    ShMatriza->setFont(SerifFont());
+    ShMatriza->SetDimensions(5, 5);
+    ShMatriza->setCurrentCell(1, 1);
+
+    // The row buttons lie on the grid's fixed column, each level with its
+    // row: row k starts 25 * k pixels below the grid's inner top edge.
+    constexpr int rowPitch = MatrixGrid::kCellHeight + MatrixGrid::kGridLine;
+    const auto rowButton = [this](const char* name, int row) {
+        return Button(Panel1, name, text::kChooseRow, 399 + MatrixGrid::kBorder,
+                      31 + MatrixGrid::kBorder + row * rowPitch, MatrixGrid::kCellWidth, rowPitch);
+    };
+    Button3 = rowButton("Button3", 1);
+    Button4 = rowButton("Button4", 2);
+    Button5 = rowButton("Button5", 3);
+    Button6 = rowButton("Button6", 4);
+    Button7 = rowButton("Button7", 5);
+    Button8 = rowButton("Button8", 6);
+    Button10 = rowButton("Button10", 7);
+    Button9 = rowButton("Button9", 8);
+    Button1 = Button(Panel1, "Button1", text::kCompute, 401, 266, 78, 25);
+    Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
+
+    FontDialog1 = new FontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+}
+
+void TForm1::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto named = [](auto* item, const char* name) {
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    N1 = named(MainMenu1->addAction(QString::fromUtf8(text::kMenuExit)), "N1");
+    N5 = named(MainMenu1->addMenu(QString::fromUtf8(text::kMenuSettings)), "N5");
+    N6 = named(N5->addAction(QString::fromUtf8(text::kMenuMinorsFont)), "N6");
+    N7 = named(N5->addAction(QString::fromUtf8(text::kMenuComplementsFont)), "N7");
+    N8 = named(N5->addAction(QString::fromUtf8(text::kMenuMatrixFont)), "N8");
+    N9 = named(N5->addAction(QString::fromUtf8(text::kMenuAnswerFont)), "N9");
+    N2 = named(MainMenu1->addMenu(QString::fromUtf8(text::kMenuHelp)), "N2");
+    N3 = named(N2->addAction(QString::fromUtf8(text::kMenuAbout)), "N3");
+    N4 = named(N2->addAction(QString::fromUtf8(text::kMenuHowItWorks)), "N4");
+}
+
+void TForm1::SetTabOrder() {
+    const QWidget* const order[] = {ShMatriza, Button1,  Button2, Memo1,   Button3, KStrok,
+                                    UpDown2,   Button4,  Button5, Button6, Button7, Button8,
+                                    Button9,   Button10, Memo2,   BitBtn1, Memo3};
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+        setTabOrder(const_cast<QWidget*>(order[k - 1]), const_cast<QWidget*>(order[k]));
+    }
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(KStrok, &QLineEdit::textChanged, this, &TForm1::KStrokChange);
+    connect(UpDown2, &QSpinBox::valueChanged, KStrok,
+            [this](int value) { KStrok->setText(QString::number(value)); });
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(N8, &QAction::triggered, this, &TForm1::N8Click);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    ShMatriza->SetDrawCellHandler(
+        [this](QPainter& painter, int column, int row, const QRect& rect, bool focused) {
+            ShMatrizaDrawCell(painter, column, row, rect, focused);
+        });
+}
+
+template <typename Command>
+void TForm1::Run(Command command) {
+    try {
+        command();
+    } catch (const engine::EngineError& error) {
+        application_.ShowException(QString::fromStdString(error.Message()));
+    }
+}
+
+void TForm1::FormCreate() {
+    Run([this] { worksheet_->InitializeWorksheet(); });
+}
+
+QSize TForm1::OuterSize() const { return frameGeometry().size(); }
+
+void TForm1::FormPaint(QPainter& painter) {
+    const QSize outer = OuterSize();
+    for (int y = 0; y <= outer.height() - 1; y += kGradientStripe) {
+        painter.fillRect(QRect(0, y, outer.width(), kGradientStripe),
+                         GradientColour(outer.height(), y));
+    }
+}
+
+void TForm1::FormResize() {
+    Panel1->move(CentredPanelPosition(OuterSize(), Panel1->size()));
+    ClientArea->update();
+}
+
+void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                               bool focused) {
+    // The cell text is black whatever colour the matrix font was given.
+    painter.setPen(kCellTextColour);
+    const bool chosen = row == worksheet_->FirstRow() || row == worksheet_->SecondRow();
+    const QColor brush = focused ? kFocusCellColour : chosen ? kChosenRowColour : kCellColour;
+    if (column == 0 || row == 0) return;
+
+    painter.fillRect(rect, brush);
+    // At the top-left corner without margin, on the cell colour, and not
+    // clipped: a long text runs on past the cell's right edge.
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(brush);
+    painter.drawText(QRect(rect.left(), rect.top(), QWIDGETSIZE_MAX, rect.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     ShMatriza->CellText(column, row));
+}
+
+void TForm1::Button1Click() {
+    Run([this] { worksheet_->Compute(); });
+}
+
+void TForm1::Button2Click() {
+    Run([this] { worksheet_->ClearWorksheet(); });
+}
+
+void TForm1::Button3Click() {
+    Run([this] { worksheet_->RowSelect(1); });
+}
+
+void TForm1::Button4Click() {
+    Run([this] { worksheet_->RowSelect(2); });
+}
+
+void TForm1::Button5Click() {
+    Run([this] { worksheet_->RowSelect(3); });
+}
+
+void TForm1::Button6Click() {
+    Run([this] { worksheet_->RowSelect(4); });
+}
+
+void TForm1::Button7Click() {
+    Run([this] { worksheet_->RowSelect(5); });
+}
+
+void TForm1::Button8Click() {
+    Run([this] { worksheet_->RowSelect(6); });
+}
+
+void TForm1::Button10Click() {
+    Run([this] { worksheet_->RowSelect(7); });
+}
+
+void TForm1::Button9Click() {
+    Run([this] { worksheet_->RowSelect(8); });
+}
+
+void TForm1::KStrokChange() {
+    Run([this] { worksheet_->OrderChanged(); });
+}
+
+void TForm1::BitBtn1Click() {
+    Run([this] { worksheet_->RandomFill(); });
+}
+
+void TForm1::N1Click() { close(); }
+
+void TForm1::N3Click() { ShowMessage(application_.Title(), QString::fromUtf8(text::kAbout)); }
+
+void TForm1::N4Click() { ShowMessage(application_.Title(), QString::fromUtf8(text::kHowItWorks)); }
+
+void TForm1::ChoosePaneFont(QPlainTextEdit& pane) {
+    if (!FontDialog1->Execute()) return;
+    pane.setFont(FontDialog1->Choice().font);
+    SetTextColour(pane, FontDialog1->Choice().colour);
+}
+
+void TForm1::N6Click() { ChoosePaneFont(*Memo1); }
+
+void TForm1::N7Click() { ChoosePaneFont(*Memo2); }
+
+void TForm1::N8Click() {
+    if (!FontDialog1->Execute()) return;
+    ShMatriza->setFont(FontDialog1->Choice().font);
+    ShMatriza->SetEditorTextColour(FontDialog1->Choice().colour);
+}
+
+void TForm1::N9Click() { ChoosePaneFont(*Memo3); }
+
+void TForm1::ReadDecimalSeparator() {
+    worksheet_->SetDecimalSeparator(
+        engine::DecimalSeparator::FromLocaleText(QLocale::system().decimalPoint().toStdString()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ClientArea && event->type() == QEvent::Paint) {
+        QPainter painter(ClientArea);
+        FormPaint(painter);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Under a window manager the design size is the outer size, frame
+    // included; the frame is known once the window is on screen.
+    if (designFrameApplied_ || windowHandle() == nullptr) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    designFrameApplied_ = true;
+    resize(kDesignSize.shrunkBy(frame));
+    move(kDesignPosition);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/Worksheet.h"
+#include "ui/EngineAdapters.h"
+#include "ui/FontDialog.h"
+#include "ui/MatrixGrid.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace ui {
+
+class ApplicationObject;
+
+// The program's one window: the matrix, the row buttons, the three panes and
+// the menu, wired to the worksheet.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Design position and outer size, frame and menu included.
+    static constexpr QPoint kDesignPosition{191, 126};
+    static constexpr QSize kDesignSize{1117, 521};
+
+    explicit TForm1(ApplicationObject& application, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const engine::Worksheet& Worksheet() const { return *worksheet_; }
+
+    // The components, named as the window's parts.
+    QWidget* ClientArea;
+    QWidget* Panel1;
+    QLabel* Label2;
+    QLineEdit* KStrok;
+    QSpinBox* UpDown2;
+    QPushButton* Button2;
+    QPushButton* BitBtn1;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo2;
+    MatrixGrid* ShMatriza;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button10;
+    QPushButton* Button9;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo3;
+    QMenuBar* MainMenu1;
+    QAction* N1;
+    QMenu* N5;
+    QAction* N6;
+    QAction* N7;
+    QAction* N8;
+    QAction* N9;
+    QMenu* N2;
+    QAction* N3;
+    QAction* N4;
+    FontDialog* FontDialog1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void FormPaint(QPainter& painter);
+    void FormResize();
+    void ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused);
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void KStrokChange();
+    void BitBtn1Click();
+    void N1Click();
+    void N3Click();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+
+    // Runs a worksheet command; a failure goes to the application's error box
+    // and the window stays usable.
+    template <typename Command>
+    void Run(Command command);
+
+    // Shows the font dialog and, when confirmed, gives its font to a pane.
+    void ChoosePaneFont(QPlainTextEdit& pane);
+
+    // The window's outer size: frame and menu included.
+    QSize OuterSize() const;
+    void ReadDecimalSeparator();
+
+    ApplicationObject& application_;
+    std::unique_ptr<GridCells> cells_;
+    std::unique_ptr<LineEditOrderField> order_;
+    std::unique_ptr<GridRequests> requests_;
+    std::unique_ptr<PlainTextPane> minors_;
+    std::unique_ptr<PlainTextPane> complements_;
+    std::unique_ptr<PlainTextPane> answer_;
+    std::unique_ptr<engine::Worksheet> worksheet_;
+    bool designFrameApplied_ = false;
+};
+
+}  // namespace ui
