@@ -1,0 +1,121 @@
+// "Вычислить" through the real window: typed cells in, pane texts and error
+// boxes out.
+
+#include "WindowTest.h"
+#include "WorkedExample.h"
+
+using window_test::SeenBox;
+
+class ComputeTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void workedExampleEndToEnd();
+    void cellBeingEditedComputesWithWhatWasTyped();
+    void nothingChosenLeavesThePanes();
+    void badCellShowsTheErrorBoxAndTheWindowStaysUsable();
+    void sameRowTwiceIsRefused();
+    void markupInACellIsShownAsText();
+    void decimalSeparatorComesFromTheLocale();
+};
+
+void ComputeTest::workedExampleEndToEnd() {
+    TypeMatrix(worked_example::Matrix());
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    QCOMPARE(PaneText(Form().Memo1), worked_example::kMinors);
+    QCOMPARE(PaneText(Form().Memo2), worked_example::kComplements);
+    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+    // The caret is behind the text that was written.
+    QCOMPARE(Form().Memo3->textCursor().position(), Form().Memo3->toPlainText().size());
+}
+
+void ComputeTest::cellBeingEditedComputesWithWhatWasTyped() {
+    TypeIntoCell(1, 1, QStringLiteral("7"));
+    TypeIntoCell(2, 2, QStringLiteral("12"), false);
+    // The editor is still open, and typing left its caret where it was.
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+    QCOMPARE(editor->cursorPosition(), 2);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QCOMPARE(editor->text(), QStringLiteral("152"));
+
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    QVERIFY2(PaneText(Form().Memo1).starts_with("7 | 0 | \r\n|          |=7*152-0*0 = 1064\r\n"),
+             PaneText(Form().Memo1).c_str());
+}
+
+void ComputeTest::nothingChosenLeavesThePanes() {
+    QTest::keyClicks(Form().Memo3, QStringLiteral("notes"));
+    Click(Form().Button1);
+    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("notes"));
+    QCOMPARE(Form().Memo1->toPlainText(), QString());
+}
+
+void ComputeTest::badCellShowsTheErrorBoxAndTheWindowStaysUsable() {
+    TypeIntoCell(2, 2, QStringLiteral("6x"));
+    Click(Form().Button3);
+    Click(Form().Button4);
+    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+    QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
+    QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QCOMPARE(PaneText(Form().Memo1), std::string("0 | 0 | "));
+
+    // Mend the cell and compute again: the window works on.
+    TypeIntoCell(2, 2, QStringLiteral("6"));
+    Click(Form().Button1);
+    QVERIFY(PaneText(Form().Memo3).ends_with("\r\n= 0"));
+}
+
+void ComputeTest::sameRowTwiceIsRefused() {
+    QTest::keyClicks(Form().Memo3, QStringLiteral("earlier answer"));
+    Click(Form().Button5);
+    Click(Form().Button5);
+    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); }, Qt::Key_Escape);
+    QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
+    QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("earlier answer"));
+}
+
+void ComputeTest::markupInACellIsShownAsText() {
+    for (const QString& cell : {QStringLiteral("<b>x</b>"), QStringLiteral("<img src=a.png>")}) {
+        TypeIntoCell(1, 1, cell);
+        Click(Form().Button3);
+        Click(Form().Button4);
+        const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+        QCOMPARE(box.text, "'" + cell + "' is not a valid floating point value.");
+        QCOMPARE(box.format, Qt::PlainText);
+        QVERIFY(PaneText(Form().Memo1).starts_with(cell.toStdString() + " | 0 | "));
+        Click(Form().Button3);  // the third press empties both slots
+    }
+}
+
+void ComputeTest::decimalSeparatorComesFromTheLocale() {
+    // CTest runs this once with LC_ALL=C and once with a German locale.
+    const QString separator =
+        qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR", QStringLiteral("."));
+    const QString half = "0" + separator + "5";
+    TypeIntoCell(1, 1, half);
+    TypeIntoCell(2, 2, half);
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    const QString expected =
+        half + " | 0 | \r\n|          |=" + half + "*" + half + "-0*0 = 0" + separator + "25\r\n";
+    QVERIFY2(PaneText(Form().Memo1).starts_with(expected.toStdString()),
+             PaneText(Form().Memo1).c_str());
+}
+
+WINDOW_TEST_MAIN(ComputeTest)
+#include "ComputeTest.moc"

@@ -1,0 +1,190 @@
+// The matrix grid as the user works it: typing, row buttons, highlights,
+// focus colour, clearing and the random fill.
+
+#include "WindowTest.h"
+#include "ui/Colours.h"
+
+class MatrixTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void opensWithTheFirstCellFocused();
+    void typingReplacesTheCellAndTabMovesOn();
+    void chosenRowsAreHighlighted();
+    void focusColourLeavesTheGridWithTheFocus();
+    void rangeSelectionDoesNotShowOnDataCells();
+    void rowButtonsLieOnTheirRows_data();
+    void rowButtonsLieOnTheirRows();
+    void clearResetsCellsRowsAndTwoPanes();
+    void randomFillWritesDigitsZeroToEight();
+    void matrixFontNeverColoursTheCellText();
+
+private:
+    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
+};
+
+void MatrixTest::opensWithTheFirstCellFocused() {
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(Form().ShMatriza->currentRow(), 1);
+    QCOMPARE(Form().ShMatriza->currentColumn(), 1);
+    QCOMPARE(CellColour(1, 1), ui::kFocusCellColour);
+    QCOMPARE(CellColour(2, 1), ui::kCellColour);
+    for (int k = 1; k <= 4; ++k) QCOMPARE(CellText(k, k), QStringLiteral("0"));
+    QCOMPARE(CellText(0, 1), QString());
+}
+
+void MatrixTest::typingReplacesTheCellAndTabMovesOn() {
+    TypeIntoCell(3, 2, QStringLiteral("-1,5e3"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(CellText(3, 2), QStringLiteral("-1,5e3"));
+    QCOMPARE(Form().ShMatriza->currentColumn(), 4);
+    QCOMPARE(Form().ShMatriza->currentRow(), 2);
+    // Tab at the end of a row goes on to the next data row, past the fixed column.
+    QTest::keyClick(Form().ShMatriza, Qt::Key_Tab);
+    QCOMPARE(Form().ShMatriza->currentColumn(), 1);
+    QCOMPARE(Form().ShMatriza->currentRow(), 3);
+    // Fixed cells cannot be edited.
+    QTest::mouseDClick(Form().ShMatriza->viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+}
+
+void MatrixTest::chosenRowsAreHighlighted() {
+    Click(Form().Button3);
+    Click(Form().Button5);
+    QCOMPARE(Form().Worksheet().FirstRow(), 1);
+    QCOMPARE(Form().Worksheet().SecondRow(), 3);
+    // The row buttons give the focus back to the matrix.
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            QColor expected = row == 1 || row == 3 ? ui::kChosenRowColour : ui::kCellColour;
+            if (row == 1 && column == 1) expected = ui::kFocusCellColour;
+            QCOMPARE(CellColour(column, row), expected);
+        }
+    }
+}
+
+void MatrixTest::focusColourLeavesTheGridWithTheFocus() {
+    Click(Form().Button3);
+    Click(Form().BitBtn1);
+    QCOMPARE(QApplication::focusWidget(), Form().BitBtn1);
+    QCOMPARE(CellColour(1, 1), ui::kChosenRowColour);
+    QCOMPARE(CellColour(2, 2), ui::kCellColour);
+}
+
+void MatrixTest::rangeSelectionDoesNotShowOnDataCells() {
+    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
+    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      CellRect(3, 3).center());
+    QCOMPARE(Form().ShMatriza->selectedItems().size(), 9);
+    QCOMPARE(CellColour(2, 2), ui::kCellColour);
+    QCOMPARE(CellColour(3, 3), ui::kFocusCellColour);
+    // The focused cell carries its focus frame on top of its colour.
+    const QImage image = Form().ShMatriza->viewport()->grab().toImage();
+    const QRect focused = CellRect(3, 3);
+    bool frame = false;
+    for (int x = focused.left(); x <= focused.right(); ++x) {
+        frame = frame || image.pixelColor(x, focused.bottom()) == ui::kCellTextColour;
+    }
+    QVERIFY(frame);
+}
+
+void MatrixTest::rowButtonsLieOnTheirRows_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= 8; ++row) {
+        QTest::addRow("row %d", row) << 33 + 25 * row << row;
+    }
+}
+
+void MatrixTest::rowButtonsLieOnTheirRows() {
+    QFETCH(int, top);
+    QFETCH(int, row);
+    // The button found at that place of the panel selects that row.
+    auto* button = qobject_cast<QPushButton*>(Form().Panel1->childAt(405, top + 3));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->geometry(), QRect(401, top, 64, 25));
+    QCOMPARE(button->text(), QStringLiteral("=>"));
+    if (row <= 4) {
+        const QPoint rowTop =
+            Form().ShMatriza->viewport()->mapTo(Form().Panel1, CellRect(1, row).topLeft());
+        QCOMPARE(rowTop.y(), top);
+    }
+    Click(button);
+    QCOMPARE(int(Form().Worksheet().FirstRow()), row);
+    // The last button ends at the grid's inner bottom edge.
+    if (row == 8) QCOMPARE(button->geometry().bottom() + 1, 31 + 229 - 2);
+}
+
+void MatrixTest::clearResetsCellsRowsAndTwoPanes() {
+    TypeIntoCell(2, 3, QStringLiteral("5"));
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    const QString answer = Form().Memo3->toPlainText();
+    QVERIFY(!answer.isEmpty());
+    Click(Form().Button2);
+    QCOMPARE(CellText(2, 3), QStringLiteral("0"));
+    QCOMPARE(Form().Memo1->toPlainText(), QString());
+    QCOMPARE(Form().Memo2->toPlainText(), QString());
+    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(CellColour(2, 1), ui::kCellColour);
+    QCOMPARE(CellColour(2, 2), ui::kCellColour);
+}
+
+void MatrixTest::randomFillWritesDigitsZeroToEight() {
+    Click(Form().Button4);
+    QSet<QString> seen;
+    for (int fill = 0; fill < 20; ++fill) {
+        Click(Form().BitBtn1);
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) seen << CellText(column, row);
+        }
+    }
+    const QStringList digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+    QVERIFY2(QSet<QString>(digits.begin(), digits.end()).contains(seen),
+             qPrintable(QStringList(seen.begin(), seen.end()).join(u' ')));
+    QVERIFY(seen.size() > 1);
+    QCOMPARE(Form().Worksheet().FirstRow(), 2);
+    QCOMPARE(CellColour(1, 2), ui::kChosenRowColour);
+}
+
+void MatrixTest::matrixFontNeverColoursTheCellText() {
+    AnswerNextModal([](QWidget* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(9);  // red
+        dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
+            ->setCurrentText(QStringLiteral("20"));
+        dialog->findChild<QComboBox*>(QStringLiteral("StyleBox"))->setCurrentIndex(2);  // bold
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    Form().N8->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(Form().ShMatriza->font().pointSize(), 20);
+    QVERIFY(Form().ShMatriza->font().bold());
+    TypeIntoCell(2, 2, QStringLiteral("88888"), false);
+    // The cell editor shows the chosen colour ...
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(1);
+    // ... the drawn cell text stays black: no pixel of the cell is reddish.
+    const QImage image = Form().ShMatriza->viewport()->grab().toImage();
+    const QRect cell = CellRect(2, 2);
+    int dark = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            QVERIFY2(pixel.red() - pixel.green() < 40, qPrintable(pixel.name()));
+            dark += pixel.lightness() < 100;
+        }
+    }
+    QVERIFY(dark > 20);
+}
+
+WINDOW_TEST_MAIN(MatrixTest)
+#include "MatrixTest.moc"

@@ -1,0 +1,153 @@
+// The menu: the two messages, the four font commands and "Выход".
+
+#include "WindowTest.h"
+
+using window_test::SeenBox;
+
+class MenuTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void menuHoldsTheCommandsInOrder();
+    void messages_data();
+    void messages();
+    void fontConfirmedGoesToItsPane();
+    void fontCancelledChangesNothing();
+    void fontDialogOpensWithTheDesignFont();
+    void exitClosesTheWindow();
+
+private:
+    // Triggers a font command and answers its dialog: picks `family`, `size`
+    // and colour entry `colour`, then confirms or cancels.
+    void ChooseFont(QAction* command, const QString& family, int size, int colour, bool confirm);
+};
+
+void MenuTest::menuHoldsTheCommandsInOrder() {
+    QStringList titles;
+    for (QAction* item : Form().MainMenu1->actions()) titles << item->text();
+    QCOMPARE(titles, (QStringList{"Выход", "Настройки", "?"}));
+    QStringList settings;
+    for (QAction* item : Form().N5->actions()) settings << item->objectName() + "=" + item->text();
+    QCOMPARE(settings, (QStringList{"N6=Шрифт миноров", "N7=Шрифт алг д-й", "N8=Шрифт матрицы",
+                                    "N9=Шрифт конечного ответа"}));
+    QStringList help;
+    for (QAction* item : Form().N2->actions()) help << item->objectName() + "=" + item->text();
+    QCOMPARE(help, (QStringList{"N3=О программе", "N4=Как работает"}));
+    QCOMPARE(Form().N1->objectName(), QStringLiteral("N1"));
+}
+
+void MenuTest::messages_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("closingKey");
+    QTest::addRow("about, closed by Enter")
+        << "N3"
+        << QStringList{
+               "Это тестовая прога, пытается вычислить определитель матрицы по теореме Лапласа",
+               "Над прогой мучился Ксантомб. У кого есть предложения получше, пишите",
+               "author@example.org"}
+        << int(Qt::Key_Return);
+    QTest::addRow("how it works, closed by Esc")
+        << "N4"
+        << QStringList{"Для получения результата выделите нужные строки нажатием кнопки =>",
+                       "В левом поле выводится минор, его вычисление и значение",
+                       "В правом - алгеброические дополнения, степень 1 и знаяение алгебраического",
+                       "дополнения с учетом знака!",
+                       "В нижнем поле выводится сумма произведений минора на соотв. алг. "
+                       "дополнение = "
+                       "определитель"}
+        << int(Qt::Key_Escape);
+}
+
+void MenuTest::messages() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, lines);
+    QFETCH(int, closingKey);
+    auto* action = Form().findChild<QAction*>(command);
+    QVERIFY(action != nullptr);
+    const SeenBox box = BoxShownBy([action] { action->trigger(); }, Qt::Key(closingKey));
+    QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
+    QCOMPARE(box.text.split(u'\n'), lines);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.format, Qt::PlainText);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int colour,
+                          bool confirm) {
+    AnswerNextModal([=](QWidget* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->setCurrentText(family);
+        dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
+            ->setCurrentText(QString::number(size));
+        dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(colour);
+        QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    command->trigger();
+    WaitUntilActiveAgain();
+}
+
+void MenuTest::fontConfirmedGoesToItsPane() {
+    ChooseFont(Form().N6, QStringLiteral("Liberation Mono"), 14, 12, true);  // blue
+    QCOMPARE(Form().Memo1->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(Form().Memo1->font().pointSize(), 14);
+    QCOMPARE(Form().Memo1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    // Only the pane of that command changes.
+    QCOMPARE(Form().Memo2->font(), Form().font());
+    QCOMPARE(Form().Memo3->font(), Form().font());
+
+    ChooseFont(Form().N9, QStringLiteral("Liberation Serif"), 10, 1, true);  // maroon
+    QCOMPARE(Form().Memo3->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(Form().Memo3->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
+void MenuTest::fontCancelledChangesNothing() {
+    ChooseFont(Form().N7, QStringLiteral("Liberation Mono"), 14, 12, true);
+    const QFont chosen = Form().Memo2->font();
+    ChooseFont(Form().N7, QStringLiteral("Liberation Serif"), 30, 9, false);
+    QCOMPARE(Form().Memo2->font(), chosen);
+    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), QColor(0, 0, 255));
+
+    // The next command opens the dialog with the font confirmed last.
+    QString face;
+    QString size;
+    AnswerNextModal([&](QWidget* dialog) {
+        face = dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->currentText();
+        size = dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))->currentText();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Form().N6->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(face, QStringLiteral("Liberation Mono"));
+    QCOMPARE(size, QStringLiteral("14"));
+    QCOMPARE(Form().Memo1->font(), Form().font());
+}
+
+void MenuTest::fontDialogOpensWithTheDesignFont() {
+    QString face;
+    QString size;
+    QString colour;
+    AnswerNextModal([&](QWidget* dialog) {
+        face = dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->currentText();
+        size = dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))->currentText();
+        colour = dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->currentText();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Form().N8->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(face, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(size, QStringLiteral("8"));
+    QCOMPARE(colour, QStringLiteral("Черный"));
+}
+
+void MenuTest::exitClosesTheWindow() {
+    QVERIFY(Form().isVisible());
+    Form().N1->trigger();
+    QVERIFY(!Form().isVisible());
+}
+
+WINDOW_TEST_MAIN(MenuTest)
+#include "MenuTest.moc"

@@ -1,0 +1,86 @@
+// The background gradient and the panel kept near the middle of the window.
+
+#include "WindowTest.h"
+#include "ui/Painting.h"
+
+class PaintingTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private:
+    // The client area's own painting, without the panel on top of it.
+    QImage Background() {
+        QImage image(Form().ClientArea->size(), QImage::Format_RGB32);
+        Form().ClientArea->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    }
+
+private slots:
+    void gradientColours_data();
+    void gradientColours();
+    void stripesOnTheWindow();
+    void panelPosition_data();
+    void panelPosition();
+};
+
+void PaintingTest::gradientColours_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("top of the design height") << 521 << 0 << QColor(0, 0, 200);
+    QTest::addRow("second stripe") << 521 << 4 << QColor(2, 2, 200);
+    QTest::addRow("middle") << 521 << 100 << QColor(46, 44, 206);
+    QTest::addRow("last stripe") << 521 << 520 << QColor(240, 230, 230);
+    // 230 / 176 * 44 is 57.5 exactly, but the rounded quotient lands below.
+    QTest::addRow("rounded quotient") << 177 << 44 << QColor(60, 57, 208);
+    QTest::addRow("two pixels high") << 2 << 1 << QColor(240, 230, 230);
+    QTest::addRow("one pixel high") << 1 << 0 << QColor(0, 0, 200);
+}
+
+void PaintingTest::gradientColours() {
+    QFETCH(int, height);
+    QFETCH(int, y);
+    QFETCH(QColor, colour);
+    QCOMPARE(ui::GradientColour(height, y), colour);
+}
+
+void PaintingTest::stripesOnTheWindow() {
+    QCOMPARE(Form().frameGeometry().size(), QSize(1117, 521));
+    const QImage image = Background();
+    QCOMPARE(image.pixelColor(2, 0), QColor(0, 0, 200));
+    QCOMPARE(image.pixelColor(1100, 3), QColor(0, 0, 200));
+    QCOMPARE(image.pixelColor(2, 4), QColor(2, 2, 200));
+    QCOMPARE(image.pixelColor(2, 100), QColor(46, 44, 206));
+    QCOMPARE(image.pixelColor(2, 103), QColor(46, 44, 206));
+    // The stripes run the whole width, under the panel too.
+    QCOMPARE(image.pixelColor(image.width() - 1, 100), QColor(46, 44, 206));
+}
+
+void PaintingTest::panelPosition_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("panel");
+    QTest::addRow("design size") << QSize(1117, 521) << QPoint(53, 53);
+    QTest::addRow("larger") << QSize(1400, 800) << QPoint(195, 193);
+    QTest::addRow("odd sizes") << QSize(1201, 601) << QPoint(95, 93);
+    // Narrower than 1010 or lower than 414: the panel starts off the window.
+    QTest::addRow("small") << QSize(800, 300) << QPoint(-105, -57);
+}
+
+void PaintingTest::panelPosition() {
+    QFETCH(QSize, window);
+    QFETCH(QPoint, panel);
+    QCOMPARE(ui::CentredPanelPosition(window, QSize(1001, 374)), panel);
+    // The window's outer size, frame included.
+    const QSize frame = Form().frameGeometry().size() - Form().size();
+    Form().resize(window - frame);
+    QCOMPARE(Form().frameGeometry().size(), window);
+    QCOMPARE(Form().Panel1->pos(), panel);
+    QCOMPARE(Form().Panel1->size(), QSize(1001, 374));
+    // The gradient follows the new height at once.
+    QCOMPARE(Background().pixelColor(0, 4), ui::GradientColour(window.height(), 4));
+}
+
+WINDOW_TEST_MAIN(PaintingTest)
+#include "PaintingTest.moc"

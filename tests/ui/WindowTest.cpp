@@ -1,0 +1,132 @@
+#include "WindowTest.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace window_test {
+
+SeenBox Inspect(QWidget* modal) {
+    SeenBox seen;
+    seen.title = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = static_cast<int>(box->buttons().size());
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            seen.format = label->textFormat();
+        }
+    }
+    return seen;
+}
+
+void WindowTest::init() {
+    form_ = std::make_unique<ui::TForm1>(application_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+    strayModals_.clear();
+    modalOpenFor_.invalidate();
+    strayWatch_.setInterval(50);
+    connect(&strayWatch_, &QTimer::timeout, this, &WindowTest::CloseStrayModal,
+            Qt::UniqueConnection);
+    strayWatch_.start();
+}
+
+void WindowTest::cleanup() {
+    strayWatch_.stop();
+    form_.reset();
+    QVERIFY2(strayModals_.isEmpty(),
+             qPrintable(QStringLiteral("modal windows left open: ") + strayModals_.join(u", ")));
+}
+
+void WindowTest::CloseStrayModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        modalOpenFor_.invalidate();
+        return;
+    }
+    if (!modalOpenFor_.isValid()) modalOpenFor_.start();
+    if (modalOpenFor_.elapsed() < 5000) return;
+    strayModals_ << modal->windowTitle();
+    modalOpenFor_.invalidate();
+    modal->close();
+}
+
+QRect WindowTest::CellRect(int column, int row) const {
+    const ui::MatrixGrid& grid = *form_->ShMatriza;
+    return grid.visualRect(grid.model()->index(row, column));
+}
+
+void WindowTest::ClickCell(int column, int row) {
+    QTest::mouseClick(form_->ShMatriza->viewport(), Qt::LeftButton, {},
+                      CellRect(column, row).center());
+}
+
+void WindowTest::TypeIntoCell(int column, int row, const QString& text, bool finish) {
+    ClickCell(column, row);
+    // The first key opens the cell editor; the rest go to the editor.
+    for (const QChar character : text) QTest::keyClicks(QApplication::focusWidget(), character);
+    if (finish) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The closed editor is deleted later: let the event loop do it before
+        // a modal box takes the focus from it.
+        QTest::qWait(1);
+    }
+}
+
+void WindowTest::TypeMatrix(const std::array<std::array<std::string, 4>, 4>& rows) {
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            TypeIntoCell(column, row, QString::fromStdString(rows[row - 1][column - 1]));
+        }
+    }
+}
+
+void WindowTest::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+std::string WindowTest::PaneText(const QPlainTextEdit* pane) {
+    return pane->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
+}
+
+QColor WindowTest::CellColour(int column, int row) const {
+    const QImage image = form_->ShMatriza->viewport()->grab().toImage();
+    const QRect cell = CellRect(column, row);
+    return image.pixelColor(cell.right() - 4, cell.bottom() - 4);
+}
+
+void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
+}
+
+SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
+    SeenBox seen;
+    bool answered = false;
+    AnswerNextModal([&seen, &answered, closingKey](QWidget* modal) {
+        seen = Inspect(modal);
+        answered = true;
+        QTest::keyClick(modal, closingKey);
+    });
+    action();
+    // The box is modal: by now it was shown and closed again.
+    if (!answered) qWarning("no modal window opened");
+    WaitUntilActiveAgain();
+    return seen;
+}
+
+void WindowTest::WaitUntilActiveAgain() {
+    // The offscreen platform has no window manager to hand the activation
+    // back to the window when a dialog closes.
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) qWarning("the window is not active again");
+}
+
+}  // namespace window_test

@@ -1,0 +1,101 @@
+#pragma once
+
+// A window under test: the real application object and main window on the
+// offscreen platform (unless QT_QPA_PLATFORM says otherwise), driven with
+// mouse clicks and key presses. A modal box left open fails the test instead
+// of hanging it.
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "ui/Unit1.h"
+
+namespace window_test {
+
+// What a modal message box showed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+SeenBox Inspect(QWidget* modal);
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowTest(app::Application& application) : application_(application) {}
+
+protected slots:
+    // A fresh, shown and active window for every test.
+    void init();
+    void cleanup();
+
+protected:
+    ui::TForm1& Form() { return *form_; }
+    app::Application& Application() { return application_; }
+
+    QRect CellRect(int column, int row) const;
+    void ClickCell(int column, int row);
+    // Clicks the cell and types `text` key by key; Enter ends the edit
+    // unless `finish` is false.
+    void TypeIntoCell(int column, int row, const QString& text, bool finish = true);
+    void TypeMatrix(const std::array<std::array<std::string, 4>, 4>& rows);
+    void Click(QWidget* widget);
+
+    // A pane's text with the engine's line breaks.
+    static std::string PaneText(const QPlainTextEdit* pane);
+    // The fill colour of a data cell, sampled away from its text.
+    QColor CellColour(int column, int row) const;
+
+    // Runs `answer` on the next modal window as soon as it is open.
+    void AnswerNextModal(std::function<void(QWidget*)> answer);
+    // Triggers `action` and returns what the message box it opened showed,
+    // closing the box with `closingKey`.
+    SeenBox BoxShownBy(const std::function<void()>& action, Qt::Key closingKey = Qt::Key_Return);
+    // After a modal window closed: the main window has the focus again.
+    void WaitUntilActiveAgain();
+
+private:
+    void CloseStrayModal();
+
+    app::Application& application_;
+    std::unique_ptr<ui::TForm1> form_;
+    QTimer strayWatch_;
+    QElapsedTimer modalOpenFor_;
+    QStringList strayModals_;
+};
+
+}  // namespace window_test
+
+// The entry point of a window test program.
+#define WINDOW_TEST_MAIN(TestClass)                         \
+    int main(int argc, char** argv) {                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        app::Application application(argc, argv);           \
+        TestClass test(application);                        \
+        return QTest::qExec(&test, argc, argv);             \
+    }
