@@ -147,6 +147,17 @@ TEST(FormatNumber, AgreesWithTheLibraryDigitsAcrossTheRange) {
     }
 }
 
+TEST(FormatNumber, AgreesWithTheLibraryDigitsAroundPowersOfTen) {
+    // Where the decimal exponent changes: a power of ten and its neighbours.
+    for (int exponent = -4931; exponent <= 4932; exponent += 3) {
+        const Number power = std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+        for (Number value : {std::nextafter(power, 0.0L), power, std::nextafter(power, LDBL_MAX)}) {
+            if (value < LDBL_MIN) continue;
+            ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << "near 1e" << exponent;
+        }
+    }
+}
+
 TEST(FormatNumber, TextReadsBackToTheSameText) {
     // Not the smallest normal value: its text rounds down below the normal
     // range, reads back as a subnormal and is then written "0".

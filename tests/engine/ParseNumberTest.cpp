@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "engine/EngineError.h"
@@ -141,6 +143,25 @@ TEST(ParseNumber, MessageKeepsBlanksAndLongTexts) {
 TEST(ParseNumber, LongRunsOfBlanksAroundANumber) {
     const std::string blanks(1 << 20, ' ');
     EXPECT_EQ(ParseNumber(blanks + "-42.5" + blanks), -42.5L);
+}
+
+TEST(ParseNumber, RoundsLikeTheCLibraryAcrossTheRange) {
+    // Up to 19 digits with any exponent: the correctly rounded value, whichever
+    // path computes it. The C library reads the same digits with no point.
+    std::mt19937_64 random(4933);
+    for (int k = 0; k < 20000; ++k) {
+        const int count = 1 + static_cast<int>(random() % 19);
+        std::string digits;
+        for (int d = 0; d < count; ++d) digits.push_back(static_cast<char>('0' + random() % 10));
+        const int exponent = static_cast<int>(random() % 9900) - 4960;
+        const std::string text = digits + "e" + std::to_string(exponent);
+        const Number expected = std::strtold(text.c_str(), nullptr);
+        if (std::isinf(expected)) {
+            EXPECT_THROW(ParseNumber(text), EngineError) << text;
+        } else {
+            ASSERT_EQ(ParseNumber(text), expected) << text;
+        }
+    }
 }
 
 TEST(ParseInteger, ReadsTheOrderField) {

@@ -1,0 +1,33 @@
+#pragma once
+
+// Multiplication by a power of ten to 128 bits, for number conversions that
+// decide their rounding from it and fall back to exact arithmetic only when
+// the result lies too close to a rounding boundary.
+
+#include <cstdint>
+
+namespace engine::decimal {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// The range of k that MultiplyByPowerOfTen accepts.
+inline constexpr int kMinPower = -310 * 16;
+inline constexpr int kMaxPower = 310 * 16 + 15;
+
+// product * 2^exponent, with 2^127 <= product < 2^128.
+struct Scaled {
+    Uint128 product;
+    int exponent;
+};
+
+// significand * 2^exponent * 10^k, for significand != 0 and k in
+// [kMinPower, kMaxPower]. The product is below the exact value by less than
+// 4 units of its last bit.
+Scaled MultiplyByPowerOfTen(std::uint64_t significand, int exponent, int k);
+
+// floor(log10(2^n)), exact for |n| <= 16600.
+constexpr int FloorLog10OfPowerOfTwo(int n) {
+    return static_cast<int>((static_cast<std::int64_t>(n) * 1292913987) >> 32);
+}
+
+}  // namespace engine::decimal
