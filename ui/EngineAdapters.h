@@ -13,7 +13,9 @@
 namespace ui {
 
 // A pane written into a plain text edit. Its line breaks ("\r\n") become the
-// document's block breaks.
+// document's block breaks. Appended text is held back and goes into the
+// document in one piece at Flush(), so the document is laid out once per
+// command rather than once per append.
 class PlainTextPane final : public engine::Pane {
 public:
     explicit PlainTextPane(QPlainTextEdit& edit) : edit_(edit) {}
@@ -21,11 +23,15 @@ public:
     void Clear() override;
     void AppendText(std::string_view text) override;
 
+    // Writes what was appended since the last flush, caret behind it.
+    void Flush();
+
 protected:
     bool LastLineEmpty() const override;
 
 private:
     QPlainTextEdit& edit_;
+    std::string pending_;
 };
 
 class GridCells final : public engine::MatrixCells {

@@ -55,7 +55,13 @@ QIcon Swatch(const QColor& colour) {
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Шрифт"));
+    choice_.font = QFont(QStringLiteral("MS Sans Serif"));
+    choice_.font.setPointSize(8);
+}
 
+// The controls are built when the dialog is first shown: listing the
+// installed faces takes time the window's start does not need to spend.
+void FontDialog::CreateControls() {
     face_ = new QComboBox(this);
     face_->setObjectName(QStringLiteral("FaceBox"));
     face_->addItems(QFontDatabase::families());
@@ -116,12 +122,10 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     for (QCheckBox* box : {strikeOut_, underline_}) {
         connect(box, &QCheckBox::toggled, this, &FontDialog::UpdateSample);
     }
-
-    choice_.font = QFont(QStringLiteral("MS Sans Serif"));
-    choice_.font.setPointSize(8);
 }
 
 bool FontDialog::Execute() {
+    if (face_ == nullptr) CreateControls();
     ShowChoice(choice_);
     if (exec() != QDialog::Accepted) return false;
     choice_ = ChoiceShown();

@@ -33,17 +33,18 @@ public:
     void SetChoice(const FontChoice& choice) { choice_ = choice; }
 
 private:
+    void CreateControls();
     void ShowChoice(const FontChoice& choice);
     FontChoice ChoiceShown() const;
     void UpdateSample();
 
-    QComboBox* face_;
-    QComboBox* style_;
-    QComboBox* size_;
-    QCheckBox* strikeOut_;
-    QCheckBox* underline_;
-    QComboBox* colour_;
-    QLabel* sample_;
+    QComboBox* face_ = nullptr;
+    QComboBox* style_ = nullptr;
+    QComboBox* size_ = nullptr;
+    QCheckBox* strikeOut_ = nullptr;
+    QCheckBox* underline_ = nullptr;
+    QComboBox* colour_ = nullptr;
+    QLabel* sample_ = nullptr;
     FontChoice choice_;
 };
 

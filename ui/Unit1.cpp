@@ -228,8 +228,18 @@ void TForm1::Run(Command command) {
     try {
         command();
     } catch (const engine::EngineError& error) {
+        // What the command wrote before it failed stays in the panes.
+        FlushPanes();
         application_.ShowException(QString::fromStdString(error.Message()));
+        return;
     }
+    FlushPanes();
+}
+
+void TForm1::FlushPanes() {
+    minors_->Flush();
+    complements_->Flush();
+    answer_->Flush();
 }
 
 void TForm1::FormCreate() {

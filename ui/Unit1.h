@@ -112,6 +112,7 @@ private:
     // and the window stays usable.
     template <typename Command>
     void Run(Command command);
+    void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
     void ChoosePaneFont(QPlainTextEdit& pane);
