@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/build.sh libgtest-dev xvfb x11-utils
+tools/build.sh --tests libgtest-dev libbenchmark-dev xvfb x11-utils
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,0 +1,91 @@
+// "Вычислить" through the real window (offscreen), against setting the same
+// final texts on the same panes once, and its growth with a long cell text.
+
+#include <benchmark/benchmark.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "WorkedExample.h"
+#include "app/Application.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+ui::TForm1* form = nullptr;
+
+void SetMatrix(const worked_example::Rows& rows) {
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            form->ShMatriza->SetCellText(column, row,
+                                         QString::fromStdString(rows[row - 1][column - 1]));
+        }
+    }
+}
+
+void ChooseRowsOneAndTwo() {
+    form->Button2->click();  // no row chosen, every cell 0
+    form->Button3->click();
+    form->Button4->click();
+}
+
+void ComputeThroughWindow(benchmark::State& state) {
+    ChooseRowsOneAndTwo();
+    SetMatrix(worked_example::Matrix());
+    for (auto _ : state) form->Button1->click();
+    if (form->Memo3->toPlainText() !=
+        QStringLiteral("-4*0(0)  + -8*-4(32)  + -12*2(-24)  + -4*-20(80)  + -8*10(-80)  + "
+                       "-4*-16(64) \n= 72")) {
+        state.SkipWithError("the answer pane does not hold the worked example's answer");
+    }
+}
+BENCHMARK(ComputeThroughWindow)->Unit(benchmark::kMicrosecond);
+
+// The floor: the three final texts set once each on the same panes.
+void SetFinalTextsOnce(benchmark::State& state) {
+    const QString minors = QString::fromStdString(worked_example::kMinors);
+    const QString complements = QString::fromStdString(worked_example::kComplements);
+    const QString answer = QString::fromStdString(worked_example::kAnswer);
+    for (auto _ : state) {
+        form->Memo1->setPlainText(minors);
+        form->Memo2->setPlainText(complements);
+        form->Memo3->setPlainText(answer);
+    }
+}
+BENCHMARK(SetFinalTextsOnce)->Unit(benchmark::kMicrosecond);
+
+// One cell of `bytes` blanks around a number; the run reads and shows it
+// in the panes several times.
+void ComputeWithLongCell(benchmark::State& state) {
+    ChooseRowsOneAndTwo();
+    worked_example::Rows rows = worked_example::Matrix();
+    const std::string blanks(static_cast<std::size_t>(state.range(0)) / 2, ' ');
+    rows[0][0] = blanks + "1" + blanks;
+    SetMatrix(rows);
+    for (auto _ : state) form->Button1->click();
+    if (!form->Memo3->toPlainText().endsWith(QStringLiteral("= 72"))) {
+        state.SkipWithError("the long cell was not computed as 1");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ComputeWithLongCell)
+    ->Arg(1 << 10)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::Application application(argc, argv);
+    ui::TForm1 window(application);
+    window.show();
+    form = &window;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

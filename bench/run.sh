@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build-release/) and prints one table:
+# each figure, the floor it is compared with, and their ratio.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 libgtest-dev \
+    libbenchmark-dev
+if [ ! -f build-release/CMakeCache.txt ]; then
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build build-release --target NumberTextBench WindowBench StartupProbe EmptyWindowProbe \
+    run-alternately
+bench=build-release/bench
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+
+# name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,...
+csv() { "$bench/$1" --benchmark_format=csv --benchmark_min_time="${MIN_TIME:-0.5}" 2>/dev/null; }
+field() { awk -F, -v name="\"$2\"" -v column="$3" '$1 == name { print $column }' <<<"$1"; }
+
+numbers=$(csv NumberTextBench)
+window=$(csv WindowBench)
+read -r startup_ms startup_kb empty_ms empty_kb < <(
+    "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/EmptyWindowProbe" 2>/dev/null |
+        tr '\n' ' '; echo)
+
+row() {  # row <what> <figure> <floor> <ratio> <goal>
+    printf '| %s | %s | %s | %s | %s |\n' "$@"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+per_second() { awk -v v="$1" 'BEGIN { printf "%.1f M/s", v / 1e6 }'; }
+
+parse=$(field "$numbers" ParseNumberOnCellTexts 7)
+strtold=$(field "$numbers" StrtoldOnCellTexts 7)
+format=$(field "$numbers" FormatNumberOnValues 7)
+snprintf=$(field "$numbers" SnprintfOnValues 7)
+compute=$(field "$window" ComputeThroughWindow 3)
+floor=$(field "$window" SetFinalTextsOnce 3)
+long100=$(field "$window" ComputeWithLongCell/102400 3)
+long1m=$(field "$window" ComputeWithLongCell/1048576 3)
+
+echo "| what | figure | floor | ratio | goal |"
+echo "|---|---|---|---|---|"
+row "ParseNumber, cell texts" "$(per_second "$parse")" "strtold $(per_second "$strtold")" \
+    "$(ratio "$parse" "$strtold")×" "≥ 3×"
+row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_second "$snprintf")" \
+    "$(ratio "$format" "$snprintf")×" "≥ 3×"
+row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
+    "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
+row "start-up to first paint (median)" "$startup_ms ms" "empty window $empty_ms ms" \
+    "$(ratio "$startup_ms" "$empty_ms")×" "≤ 1.3×"
+row "peak resident memory" "$startup_kb KB" "empty window $empty_kb KB" \
+    "$(ratio "$startup_kb" "$empty_kb")×" "≤ 1.25×"
+row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
+    "$(ratio "$long1m" "$long100")×" "≤ 12×"
