@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <limits>
 
 #include "ui/Colours.h"
 
@@ -39,6 +40,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& /*index*/) const override {
         auto* editor = new QLineEdit(parent);
+        // A cell holds any text, however long; a line edit would stop at 32767.
+        editor->setMaxLength(std::numeric_limits<int>::max());
         editor->setFrame(false);
         editor->setFont(option.font);
         QPalette palette = editor->palette();

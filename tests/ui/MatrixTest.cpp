@@ -1,6 +1,8 @@
 // The matrix grid as the user works it: typing, row buttons, highlights,
 // focus colour, clearing and the random fill.
 
+#include <QClipboard>
+
 #include "WindowTest.h"
 #include "ui/Colours.h"
 
@@ -21,6 +23,7 @@ private slots:
     void clearResetsCellsRowsAndTwoPanes();
     void randomFillWritesDigitsZeroToEight();
     void matrixFontNeverColoursTheCellText();
+    void aPastedLongTextFitsACell();
 
 private:
     QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
@@ -184,6 +187,17 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
         }
     }
     QVERIFY(dark > 20);
+}
+
+void MatrixTest::aPastedLongTextFitsACell() {
+    const QString text = QString(40000, u' ') + "7";
+    QGuiApplication::clipboard()->setText(text);
+    ClickCell(2, 3);
+    QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(2, 3), text);
 }
 
 WINDOW_TEST_MAIN(MatrixTest)
