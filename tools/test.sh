@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds the program and every test, then runs all tests through CTest.
+# Builds the program and every test, then runs all tests through CTest: once
+# in a plain build, once under AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer, where any report fails its test.
 # Window tests run on Qt's offscreen platform; one test starts the program on
 # an Xvfb server of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/build.sh --tests libgtest-dev libbenchmark-dev xvfb x11-utils
+packages=(libgtest-dev libbenchmark-dev xvfb x11-utils)
 
+tools/build.sh --tests "${packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+tools/build.sh --sanitize "${packages[@]}"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
