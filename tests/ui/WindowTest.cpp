@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace window_test {
@@ -25,29 +26,36 @@ void WindowTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 
     strayModals_.clear();
+    answers_.clear();
     modalOpenFor_.invalidate();
-    strayWatch_.setInterval(50);
-    connect(&strayWatch_, &QTimer::timeout, this, &WindowTest::CloseStrayModal,
-            Qt::UniqueConnection);
-    strayWatch_.start();
+    modalWatch_.setInterval(10);
+    connect(&modalWatch_, &QTimer::timeout, this, &WindowTest::WatchModals, Qt::UniqueConnection);
+    modalWatch_.start();
 }
 
 void WindowTest::cleanup() {
-    strayWatch_.stop();
+    modalWatch_.stop();
     form_.reset();
     QVERIFY2(strayModals_.isEmpty(),
              qPrintable(QStringLiteral("modal windows left open: ") + strayModals_.join(u", ")));
 }
 
-void WindowTest::CloseStrayModal() {
+void WindowTest::WatchModals() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
+    if (modal == nullptr || !modal->isVisible()) {
         modalOpenFor_.invalidate();
+        return;
+    }
+    if (!answers_.empty()) {
+        const std::function<void(QWidget*)> answer = std::move(answers_.front());
+        answers_.pop_front();
+        modalOpenFor_.invalidate();
+        answer(modal);
         return;
     }
     if (!modalOpenFor_.isValid()) modalOpenFor_.start();
     if (modalOpenFor_.elapsed() < 5000) return;
-    strayModals_ << modal->windowTitle();
+    strayModals_ << modal->windowTitle() + ": " + Inspect(modal).text;
     modalOpenFor_.invalidate();
     modal->close();
 }
@@ -62,10 +70,29 @@ void WindowTest::ClickCell(int column, int row) {
                       CellRect(column, row).center());
 }
 
+void TypeText(const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        // A character outside the BMP is one key press with both halves.
+        const qsizetype length = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(k, length);
+        k += length - 1;
+        // The focus moves as typing opens the cell editor, so look it up each time.
+        QWidget* target = QApplication::focusWidget();
+        if (character.size() == 1 && character[0].unicode() < 0x80) {
+            QTest::keyClicks(target, character);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+}
+
 void WindowTest::TypeIntoCell(int column, int row, const QString& text, bool finish) {
     ClickCell(column, row);
     // The first key opens the cell editor; the rest go to the editor.
-    for (const QChar character : text) QTest::keyClicks(QApplication::focusWidget(), character);
+    TypeText(text);
     if (finish) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         // The closed editor is deleted later: let the event loop do it before
@@ -95,16 +122,7 @@ QColor WindowTest::CellColour(int column, int row) const {
 }
 
 void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer(this);
-    poll->setInterval(10);
-    connect(poll, &QTimer::timeout, this, [poll, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        answer(modal);
-    });
-    poll->start();
+    answers_.push_back(std::move(answer));
 }
 
 SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
@@ -126,7 +144,14 @@ void WindowTest::WaitUntilActiveAgain() {
     // The offscreen platform has no window manager to hand the activation
     // back to the window when a dialog closes.
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) qWarning("the window is not active again");
+    const bool back = QTest::qWaitFor(
+        [this] {
+            const QWidget* focus = QApplication::focusWidget();
+            return QApplication::activeWindow() == form_.get() && focus != nullptr &&
+                   focus->window() == form_.get();
+        },
+        2000);
+    if (!back) qWarning("the window did not get the focus back");
 }
 
 }  // namespace window_test

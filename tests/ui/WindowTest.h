@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ struct SeenBox {
 };
 
 SeenBox Inspect(QWidget* modal);
+
+// Types `text` key by key into whatever has the focus, any character included.
+void TypeText(const QString& text);
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -71,7 +75,9 @@ protected:
     QColor CellColour(int column, int row) const;
 
     // Runs `answer` on the next modal window as soon as it is open.
+    // Answers wait in the order they were given.
     void AnswerNextModal(std::function<void(QWidget*)> answer);
+    void CancelAnswers() { answers_.clear(); }
     // Triggers `action` and returns what the message box it opened showed,
     // closing the box with `closingKey`.
     SeenBox BoxShownBy(const std::function<void()>& action, Qt::Key closingKey = Qt::Key_Return);
@@ -79,11 +85,14 @@ protected:
     void WaitUntilActiveAgain();
 
 private:
-    void CloseStrayModal();
+    // Answers a modal window that opened with the next answer waiting, or
+    // closes it as a stray when it has been open for five seconds.
+    void WatchModals();
 
     app::Application& application_;
     std::unique_ptr<ui::TForm1> form_;
-    QTimer strayWatch_;
+    QTimer modalWatch_;
+    std::deque<std::function<void(QWidget*)>> answers_;
     QElapsedTimer modalOpenFor_;
     QStringList strayModals_;
 };

@@ -1,0 +1,277 @@
+// Thousands of random actions on the real window, from a fixed seed: typing
+// and pasting all kinds of text into cells, the row buttons, "Вычислить",
+// "Зачистка", the random fill, resizes and the menu commands with their
+// dialogs answered. After every action the window must be alive, its panes
+// must hold what the same actions give on an in-memory worksheet, and the
+// action must have finished within a bound.
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTextDocument>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "WindowTest.h"
+#include "engine/EngineError.h"
+#include "engine/MemoryMatrix.h"
+#include "engine/MemoryPane.h"
+#include "engine/Worksheet.h"
+#include "ui/Painting.h"
+
+using window_test::SeenBox;
+
+namespace {
+
+constexpr int kActions = 3000;
+constexpr qint64 kActionBoundMs = 15000;
+
+// The same worksheet in memory: what the window's panes must show.
+struct Model {
+    engine::MemoryMatrix matrix;
+    engine::MemoryPane minors;
+    engine::MemoryPane complements;
+    engine::MemoryPane answer;
+    engine::Worksheet worksheet{{matrix, matrix, matrix, minors, complements, answer}};
+
+    Model() { worksheet.InitializeWorksheet(); }
+
+    // The message the window's error box must show, if the model fails.
+    std::optional<QString> Compute() {
+        try {
+            worksheet.Compute();
+        } catch (const engine::EngineError& error) {
+            return app::Application::ErrorBoxText(QString::fromStdString(error.Message()));
+        }
+        return std::nullopt;
+    }
+};
+
+// A pane's text as the document holds it: every line break, and every lone
+// carriage return or line feed a cell brought along, is a block break.
+QString AsDocument(const std::string& paneText) {
+    QString text = QString::fromStdString(paneText);
+    text.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+    text.replace(u'\r', QChar::ParagraphSeparator);
+    text.replace(u'\n', QChar::ParagraphSeparator);
+    return text;
+}
+
+}  // namespace
+
+class SoakTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void thousandsOfRandomActions();
+
+private:
+    QString ShortText();
+    QString LongText();
+    // Clicks `widget` and reports the modal box it opened, answered with Enter.
+    std::optional<SeenBox> ClickAndAnswer(QWidget* widget);
+    void CheckPanes(int action);
+
+    std::mt19937 random_{20261222};
+    Model model_;
+    std::map<QString, int> counts_;
+};
+
+QString SoakTest::ShortText() {
+    static const QStringList samples = {"7",
+                                        "-12",
+                                        "0.5",
+                                        "1e3",
+                                        "2.5E-7",
+                                        " 42 ",
+                                        "1E4932",
+                                        "1E4933",
+                                        "-.",
+                                        ".",
+                                        "9999999999999999999",
+                                        "1E5000",
+                                        "5e+",
+                                        "1 000",
+                                        "abc",
+                                        "<b>x</b>",
+                                        "<img src=a.png>",
+                                        "שלום",
+                                        "مرحبا 12",
+                                        "e\u0301",
+                                        "1\u0301",
+                                        "∑",
+                                        "😀",
+                                        "0,5",
+                                        "+",
+                                        "",
+                                        "1E-4999",
+                                        "1E3000",
+                                        "-0"};
+    QString text = samples[static_cast<qsizetype>(random_() % samples.size())];
+    if (random_() % 4 == 0) text += samples[static_cast<qsizetype>(random_() % samples.size())];
+    return text;
+}
+
+QString SoakTest::LongText() {
+    switch (random_() % 4) {
+        case 0:
+            return QString(50 * 1024, u' ') + "7" + QString(50 * 1024, u' ');
+        case 1:
+            return QString(100 * 1024, u'9');
+        case 2:
+            return QStringLiteral("\t1\x01\x02\x1b[0m\x7f");
+        default: {
+            QString text;
+            for (int k = 0; k < 100 * 1024; ++k)
+                text += QChar(static_cast<char16_t>(0x20 + random_() % 0x2000));
+            return text;
+        }
+    }
+}
+
+std::optional<SeenBox> SoakTest::ClickAndAnswer(QWidget* widget) {
+    auto seen = std::make_shared<std::optional<SeenBox>>();
+    AnswerNextModal([seen](QWidget* modal) {
+        *seen = window_test::Inspect(modal);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Click(widget);
+    if (seen->has_value()) {
+        WaitUntilActiveAgain();
+    } else {
+        CancelAnswers();  // no box opened: the answer is not needed
+    }
+    return *seen;
+}
+
+void SoakTest::CheckPanes(int action) {
+    const auto check = [action](const QPlainTextEdit* pane, const engine::MemoryPane& expected) {
+        if (pane->document()->toRawText() == AsDocument(expected.Text())) return true;
+        qWarning("action %d: %s holds\n%s\nexpected\n%s", action, qPrintable(pane->objectName()),
+                 qPrintable(pane->toPlainText().left(400)),
+                 qPrintable(QString::fromStdString(expected.Text()).left(400)));
+        return false;
+    };
+    QVERIFY(check(Form().Memo1, model_.minors));
+    QVERIFY(check(Form().Memo2, model_.complements));
+    QVERIFY(check(Form().Memo3, model_.answer));
+}
+
+void SoakTest::thousandsOfRandomActions() {
+    QElapsedTimer total;
+    total.start();
+    QPushButton* const rowButtons[] = {Form().Button3,  Form().Button4, Form().Button5,
+                                       Form().Button6,  Form().Button7, Form().Button8,
+                                       Form().Button10, Form().Button9};
+    for (int action = 0; action < kActions; ++action) {
+        QElapsedTimer timer;
+        timer.start();
+        const int column = 1 + static_cast<int>(random_() % 4);
+        const int row = 1 + static_cast<int>(random_() % 4);
+        const unsigned choice = random_() % 100;
+        QString kind;
+        if (choice < 30) {
+            kind = "type";
+            const QString text = ShortText();
+            ClickCell(column, row);
+            QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            window_test::TypeText(text);
+            // Sometimes the edit is left open for the next action.
+            const unsigned finish = random_() % 3;
+            if (finish == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (finish == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(Form().ShMatriza->CellText(column, row), text);
+        } else if (choice < 32) {
+            kind = "paste";
+            const QString text = LongText();
+            ClickCell(column, row);
+            QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (choice < 57) {
+            kind = "row button";
+            const int button = static_cast<int>(random_() % 8);
+            QVERIFY(!ClickAndAnswer(rowButtons[button]).has_value());
+            model_.worksheet.RowSelect(static_cast<engine::RowNumber>(button + 1));
+        } else if (choice < 72) {
+            kind = "compute";
+            // The model sees the cells as the window holds them.
+            for (int r = 1; r <= 4; ++r) {
+                for (int c = 1; c <= 4; ++c) {
+                    model_.matrix.SetCell(c, r, Form().ShMatriza->CellText(c, r).toStdString());
+                }
+            }
+            const std::optional<QString> failure = model_.Compute();
+            const std::optional<SeenBox> box = ClickAndAnswer(Form().Button1);
+            QCOMPARE(box.has_value(), failure.has_value());
+            if (box) {
+                QCOMPARE(box->text, *failure);
+                QCOMPARE(box->format, Qt::PlainText);
+                QCOMPARE(box->icon, QMessageBox::Critical);
+            }
+        } else if (choice < 77) {
+            kind = "clear";
+            QVERIFY(!ClickAndAnswer(Form().Button2).has_value());
+            model_.worksheet.ClearWorksheet();
+        } else if (choice < 82) {
+            kind = "random fill";
+            QVERIFY(!ClickAndAnswer(Form().BitBtn1).has_value());
+            for (int r = 1; r <= 4; ++r) {
+                for (int c = 1; c <= 4; ++c) {
+                    const QString digit = Form().ShMatriza->CellText(c, r);
+                    QVERIFY2(digit.size() == 1 && digit[0] >= u'0' && digit[0] <= u'8',
+                             qPrintable(digit));
+                }
+            }
+        } else if (choice < 90) {
+            kind = "resize";
+            const QSize outer(600 + static_cast<int>(random_() % 1000),
+                              200 + static_cast<int>(random_() % 700));
+            const QSize frame = Form().frameGeometry().size() - Form().size();
+            Form().resize(outer - frame);
+            QCOMPARE(Form().Panel1->pos(), ui::CentredPanelPosition(Form().frameGeometry().size(),
+                                                                    Form().Panel1->size()));
+        } else if (choice < 97) {
+            kind = "font";
+            QAction* const commands[] = {Form().N6, Form().N7, Form().N8, Form().N9};
+            const bool confirm = random_() % 2 == 0;
+            const int size = 6 + static_cast<int>(random_() % 30);
+            const int colour = static_cast<int>(random_() % 16);
+            AnswerNextModal([=](QWidget* dialog) {
+                dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
+                    ->setCurrentText(QString::number(size));
+                dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(colour);
+                QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            commands[random_() % 4]->trigger();
+            WaitUntilActiveAgain();
+        } else {
+            kind = "message";
+            QAction* const command = random_() % 2 == 0 ? Form().N3 : Form().N4;
+            const SeenBox box = BoxShownBy([command] { command->trigger(); });
+            QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
+        }
+        ++counts_[kind];
+
+        QVERIFY(Form().isVisible());
+        CheckPanes(action);
+        QVERIFY2(timer.elapsed() < kActionBoundMs,
+                 qPrintable(QStringLiteral("%1 took %2 ms").arg(kind).arg(timer.elapsed())));
+        if (QTest::currentTestFailed()) return;
+    }
+    QStringList summary;
+    for (const auto& [kind, count] : counts_)
+        summary << QStringLiteral("%1 %2").arg(kind).arg(count);
+    qInfo("%d actions in %lld ms: %s", kActions, total.elapsed(), qPrintable(summary.join(u", ")));
+}
+
+WINDOW_TEST_MAIN(SoakTest)
+#include "SoakTest.moc"
