@@ -1,5 +1,7 @@
 #include "engine/Worksheet.h"
 
+#include <algorithm>
+
 #include "engine/NumberText.h"
 
 namespace engine {
@@ -50,6 +52,31 @@ void Worksheet::RandomFill() {
             parts_.cells.SetCell(column, row, IntegerText(random_.Next(9)));
         }
     }
+}
+
+void Worksheet::PasteBlock(int column, int row, const CellBlock& block) {
+    const int lastRow = parts_.cells.RowCount() - 1;
+    const int lastColumn = parts_.cells.ColumnCount() - 1;
+    if (column < 1 || row < 1) return;
+    for (std::size_t r = 0; r < block.size() && row + static_cast<int>(r) <= lastRow; ++r) {
+        const std::vector<std::string>& cells = block[r];
+        for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
+             ++c) {
+            parts_.cells.SetCell(column + static_cast<int>(c), row + static_cast<int>(r), cells[c]);
+        }
+    }
+}
+
+CellBlock Worksheet::CopyBlock(int left, int top, int right, int bottom) const {
+    CellBlock block;
+    for (int row = std::max(top, 1); row <= std::min(bottom, parts_.cells.RowCount() - 1); ++row) {
+        std::vector<std::string>& cells = block.emplace_back();
+        for (int column = std::max(left, 1);
+             column <= std::min(right, parts_.cells.ColumnCount() - 1); ++column) {
+            cells.push_back(parts_.cells.Cell(column, row));
+        }
+    }
+    return block;
 }
 
 void Worksheet::OrderChanged() {

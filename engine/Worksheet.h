@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CellBlock.h"
 #include "engine/DecimalSeparator.h"
 #include "engine/ExpansionState.h"
 #include "engine/MatrixCells.h"
@@ -36,6 +37,11 @@ public:
     void RandomFill();
     // Resizes the grid to the order in the order field, then clears.
     void OrderChanged();
+    // Writes `block` into the data cells from (column, row) on, clipped to
+    // the data area; the selection and the panes stay as they are.
+    void PasteBlock(int column, int row, const CellBlock& block);
+    // The data cells from (left, top) to (right, bottom), clipped to the data area.
+    CellBlock CopyBlock(int left, int top, int right, int bottom) const;
     // The Laplace expansion along the chosen rows, written out into the panes.
     // Throws EngineError at the first bad cell or overflow, leaving everything
     // written so far in place.
