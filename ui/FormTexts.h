@@ -25,6 +25,19 @@ inline constexpr char kMenuHelp[] = "?";
 inline constexpr char kMenuAbout[] = "О программе";
 inline constexpr char kMenuHowItWorks[] = "Как работает";
 
+inline constexpr char kCopy[] = "Копировать";
+inline constexpr char kPaste[] = "Вставить";
+
+// Names for screen readers.
+inline constexpr char kMatrixName[] = "Матрица";
+inline constexpr char kCellDescription[] = "Строка %1, столбец %2";
+inline constexpr char kChooseRowName[] = "Выбрать строку %1";
+inline constexpr char kRandomFillName[] = "Заполнить случайными цифрами";
+inline constexpr char kOrderName[] = "Ранг матрицы";
+inline constexpr char kMinorsName[] = "Миноры";
+inline constexpr char kComplementsName[] = "Алгебраические дополнения";
+inline constexpr char kAnswerName[] = "Сумма произведений и определитель";
+
 inline constexpr char kAbout[] =
     "Это тестовая прога, пытается вычислить определитель матрицы по теореме Лапласа\n"
     "Над прогой мучился Ксантомб. У кого есть предложения получше, пишите\n"

@@ -1,12 +1,14 @@
 #include "ui/MatrixGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <limits>
 
 #include "ui/Colours.h"
+#include "ui/FormTexts.h"
 
 namespace ui {
 namespace {
@@ -102,6 +104,26 @@ void MatrixGrid::DrawCell(QPainter& painter, int column, int row, const QRect& r
     if (drawCell_) drawCell_(painter, column, row, rect, focused);
 }
 
+QRect MatrixGrid::SelectedBlock() const {
+    QRect block;
+    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+        block |= QRect(QPoint(range.leftColumn(), range.topRow()),
+                       QPoint(range.rightColumn(), range.bottomRow()));
+    }
+    if (block.isEmpty()) block = QRect(currentColumn(), currentRow(), 1, 1);
+    return block;
+}
+
+void MatrixGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit CopyRequested();
+    } else if (event->matches(QKeySequence::Paste)) {
+        emit PasteRequested();
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
+}
+
 QString MatrixGrid::CellText(int column, int row) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell != nullptr ? cell->text() : QString();
@@ -122,6 +144,10 @@ void MatrixGrid::SetDimensions(int columns, int rows) {
             const bool fixed = row == 0 || column == 0;
             cell->setFlags(fixed ? Qt::NoItemFlags
                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            if (!fixed) {
+                cell->setData(Qt::AccessibleDescriptionRole,
+                              QString::fromUtf8(text::kCellDescription).arg(row).arg(column));
+            }
             setItem(row, column, cell);
         }
     }

@@ -36,9 +36,22 @@ public:
     // Column and row counts, the fixed ones included.
     void SetDimensions(int columns, int rows);
 
+    // The rectangle of data cells that Copy takes: the selection, or the
+    // current cell when nothing is selected.
+    QRect SelectedBlock() const;
+
     // The colour of the text in the cell editor; cells are always drawn black.
     QColor EditorTextColour() const { return editorTextColour_; }
     void SetEditorTextColour(const QColor& colour) { editorTextColour_ = colour; }
+
+signals:
+    // Ctrl+C and Ctrl+V on the grid itself; inside an open cell editor they
+    // stay the editor's.
+    void CopyRequested();
+    void PasteRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     DrawCellHandler drawCell_;

@@ -1,7 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -80,6 +82,7 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     CreateComponents();
     CreateMenu();
     SetTabOrder();
+    SetAccessibleNames();
 
     cells_ = std::make_unique<GridCells>(*ShMatriza);
     order_ = std::make_unique<LineEditOrderField>(*KStrok);
@@ -164,6 +167,20 @@ void TForm1::CreateComponents() {
     Button1 = Button(Panel1, "Button1", text::kCompute, 401, 266, 78, 25);
     Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
 
+    // The grid's own context menu; Ctrl+C and Ctrl+V do the same.
+    CopyAction = new QAction(QString::fromUtf8(text::kCopy), ShMatriza);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    PasteAction = new QAction(QString::fromUtf8(text::kPaste), ShMatriza);
+    PasteAction->setShortcut(QKeySequence::Paste);
+    for (QAction* action : {CopyAction, PasteAction}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ShMatriza->addAction(action);
+    }
+    ShMatriza->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Enter presses a focused button, as Space does.
+    for (QPushButton* button : Panel1->findChildren<QPushButton*>()) button->setAutoDefault(true);
+
     FontDialog1 = new FontDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
 }
@@ -195,6 +212,24 @@ void TForm1::SetTabOrder() {
     }
 }
 
+void TForm1::SetAccessibleNames() {
+    ShMatriza->setAccessibleName(QString::fromUtf8(text::kMatrixName));
+    QPushButton* const rowButtons[] = {Button3, Button4, Button5,  Button6,
+                                       Button7, Button8, Button10, Button9};
+    for (int row = 1; row <= 8; ++row) {
+        rowButtons[row - 1]->setAccessibleName(QString::fromUtf8(text::kChooseRowName).arg(row));
+    }
+    Button1->setAccessibleName(QString::fromUtf8(text::kCompute));
+    Button2->setAccessibleName(QString::fromUtf8(text::kClear));
+    BitBtn1->setAccessibleName(QString::fromUtf8(text::kRandomFillName));
+    KStrok->setAccessibleName(QString::fromUtf8(text::kOrderName));
+    UpDown2->setAccessibleName(QString::fromUtf8(text::kOrderName));
+    Memo1->setAccessibleName(QString::fromUtf8(text::kMinorsName));
+    Memo2->setAccessibleName(QString::fromUtf8(text::kComplementsName));
+    Memo3->setAccessibleName(QString::fromUtf8(text::kAnswerName));
+    Label2->setBuddy(KStrok);
+}
+
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -217,6 +252,10 @@ void TForm1::ConnectHandlers() {
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N8, &QAction::triggered, this, &TForm1::N8Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
+    connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
+    connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
+    connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
     ShMatriza->SetDrawCellHandler(
         [this](QPainter& painter, int column, int row, const QRect& rect, bool focused) {
             ShMatrizaDrawCell(painter, column, row, rect, focused);
@@ -350,6 +389,20 @@ void TForm1::N8Click() {
 }
 
 void TForm1::N9Click() { ChoosePaneFont(*Memo3); }
+
+void TForm1::CopyCells() {
+    const QRect block = ShMatriza->SelectedBlock();
+    const engine::CellBlock cells =
+        worksheet_->CopyBlock(block.left(), block.top(), block.right(), block.bottom());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(engine::CellBlockText(cells)));
+}
+
+void TForm1::PasteCells() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(),
+                           engine::ParseCellBlock(text.toStdString()));
+}
 
 void TForm1::ReadDecimalSeparator() {
     worksheet_->SetDecimalSeparator(

@@ -59,6 +59,8 @@ public:
     QPushButton* Button9;
     QPushButton* Button1;
     QPlainTextEdit* Memo3;
+    QAction* CopyAction;
+    QAction* PasteAction;
     QMenuBar* MainMenu1;
     QAction* N1;
     QMenu* N5;
@@ -81,6 +83,7 @@ private:
     void CreateComponents();
     void CreateMenu();
     void SetTabOrder();
+    void SetAccessibleNames();
     void ConnectHandlers();
 
     void FormCreate();
@@ -107,6 +110,8 @@ private:
     void N7Click();
     void N8Click();
     void N9Click();
+    void CopyCells();
+    void PasteCells();
 
     // Runs a worksheet command; a failure goes to the application's error box
     // and the window stays usable.

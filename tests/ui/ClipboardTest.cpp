@@ -1,0 +1,214 @@
+// Matrices in and out through the clipboard, the keyboard alone, and the
+// names a screen reader reads.
+
+#include <QAccessible>
+#include <QClipboard>
+
+#include "WindowTest.h"
+#include "WorkedExample.h"
+#include "ui/Colours.h"
+
+class ClipboardTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void spreadsheetBlockLandsWithOneKeystroke();
+    void pastes_data();
+    void pastes();
+    void pasteLeavesRowsAndPanes();
+    void emptyClipboardChangesNothing();
+    void insideTheCellEditorPasteIsTheEditors();
+    void copyPutsTheRangeAsTabSeparatedRows();
+    void contextMenuCopiesAndPastes();
+    void paneTextCanBeSelectedAndCopied();
+    void buttonsAnswerSpaceAndEnter();
+    void everyControlHasARussianName();
+    void menuIsReachableFromTheKeyboard();
+
+private:
+    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
+    void PasteAt(int column, int row, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        ClickCell(column, row);
+        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    }
+    QStringList Row(int row) {
+        QStringList cells;
+        for (int column = 1; column <= 4; ++column) cells << CellText(column, row);
+        return cells;
+    }
+};
+
+void ClipboardTest::spreadsheetBlockLandsWithOneKeystroke() {
+    PasteAt(1, 1, QStringLiteral("1\t2\t3\t4\n5\t6\t7\t8\n2\t6\t4\t8\n3\t1\t1\t2\n"));
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    QCOMPARE(PaneText(Form().Memo1), worked_example::kMinors);
+    QCOMPARE(PaneText(Form().Memo2), worked_example::kComplements);
+    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+}
+
+void ClipboardTest::pastes_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("row2");
+    QTest::addColumn<QStringList>("row3");
+    QTest::addColumn<QStringList>("row4");
+    const QStringList zeros = {"0", "0", "0", "0"};
+    QTest::addRow("semicolon line, clipped at the right")
+        << 2 << 3 << "9;8; 7;6;5" << zeros << QStringList{"0", "9", "8", " 7"} << zeros;
+    QTest::addRow("bracketed printout")
+        << 3 << 3 << "[[1 2]\n [3 4]]" << zeros << QStringList{"0", "0", "1", "2"}
+        << QStringList{"0", "0", "3", "4"};
+    QTest::addRow("printed matrix, clipped at the bottom")
+        << 1 << 4 << "  1.5  -2\n  3  4\n"
+        << zeros << zeros << QStringList{"1.5", "-2", "0", "0"};
+    QTest::addRow("spreadsheet row with an empty cell")
+        << 1 << 2 << "7\t\t8" << QStringList{"7", "", "8", "0"} << zeros << zeros;
+}
+
+void ClipboardTest::pastes() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QStringList, row2);
+    QFETCH(QStringList, row3);
+    QFETCH(QStringList, row4);
+    PasteAt(column, row, text);
+    QCOMPARE(Row(1), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(Row(2), row2);
+    QCOMPARE(Row(3), row3);
+    QCOMPARE(Row(4), row4);
+    QCOMPARE(CellText(0, row), QString());
+}
+
+void ClipboardTest::pasteLeavesRowsAndPanes() {
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    const QString minors = Form().Memo1->toPlainText();
+    const QString answer = Form().Memo3->toPlainText();
+    PasteAt(1, 1, QStringLiteral("5 6\n7 8"));
+    QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
+    QCOMPARE(Form().Worksheet().FirstRow(), 1);
+    QCOMPARE(Form().Worksheet().SecondRow(), 2);
+    QCOMPARE(Form().Memo1->toPlainText(), minors);
+    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(CellColour(2, 2), ui::kChosenRowColour);
+}
+
+void ClipboardTest::emptyClipboardChangesNothing() {
+    TypeIntoCell(2, 2, QStringLiteral("5"));
+    PasteAt(2, 2, QString());
+    QCOMPARE(CellText(2, 2), QStringLiteral("5"));
+    PasteAt(2, 2, QStringLiteral("\n \n"));
+    QCOMPARE(CellText(2, 2), QStringLiteral("5"));
+}
+
+void ClipboardTest::insideTheCellEditorPasteIsTheEditors() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 34"));
+    TypeIntoCell(2, 2, QStringLiteral("9"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(2, 2), QStringLiteral("912 34"));
+    QCOMPARE(CellText(3, 2), QStringLiteral("0"));
+}
+
+void ClipboardTest::copyPutsTheRangeAsTabSeparatedRows() {
+    PasteAt(1, 1, QStringLiteral("1 2 3 4\n5 6 7 8"));
+    ClickCell(2, 1);
+    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      CellRect(3, 2).center());
+    QTest::keyClick(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2\t3\n6\t7"));
+    // Without a range, the current cell alone.
+    ClickCell(4, 2);
+    QTest::keyClick(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8"));
+}
+
+void ClipboardTest::contextMenuCopiesAndPastes() {
+    QCOMPARE(Form().ShMatriza->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList items;
+    for (QAction* action : Form().ShMatriza->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Копировать", "Вставить"}));
+    TypeIntoCell(1, 1, QStringLiteral("42"));
+    ClickCell(1, 1);
+    Form().CopyAction->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    ClickCell(4, 4);
+    Form().PasteAction->trigger();
+    QCOMPARE(CellText(4, 4), QStringLiteral("42"));
+}
+
+void ClipboardTest::paneTextCanBeSelectedAndCopied() {
+    Click(Form().Button3);
+    Click(Form().Button4);
+    Click(Form().Button1);
+    Form().Memo3->setFocus();
+    QTest::keyClick(Form().Memo3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Form().Memo3, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form().Memo3->toPlainText());
+    QCOMPARE(Form().Memo3->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+void ClipboardTest::buttonsAnswerSpaceAndEnter() {
+    Form().Button5->setFocus();
+    QTest::keyClick(Form().Button5, Qt::Key_Space);
+    QCOMPARE(Form().Worksheet().FirstRow(), 3);
+    Form().Button10->setFocus();
+    QTest::keyClick(Form().Button10, Qt::Key_Return);
+    QCOMPARE(Form().Worksheet().SecondRow(), 7);
+    // Enter also ends a cell edit.
+    TypeIntoCell(1, 1, QStringLiteral("3"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(CellText(1, 1), QStringLiteral("3"));
+}
+
+void ClipboardTest::everyControlHasARussianName() {
+    const QList<QPair<QWidget*, QString>> names = {
+        {Form().ShMatriza, "Матрица"},
+        {Form().Button3, "Выбрать строку 1"},
+        {Form().Button10, "Выбрать строку 7"},
+        {Form().Button9, "Выбрать строку 8"},
+        {Form().Button1, "Вычислить"},
+        {Form().Button2, "Зачистка"},
+        {Form().BitBtn1, "Заполнить случайными цифрами"},
+        {Form().KStrok, "Ранг матрицы"},
+        {Form().Memo1, "Миноры"},
+        {Form().Memo2, "Алгебраические дополнения"},
+        {Form().Memo3, "Сумма произведений и определитель"}};
+    for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
+    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    }
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().ShMatriza);
+    QVERIFY(grid != nullptr && grid->tableInterface() != nullptr);
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(2, 3);
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("Строка 2, столбец 3"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+void ClipboardTest::menuIsReachableFromTheKeyboard() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    QCOMPARE(Form().MainMenu1->activeAction(), Form().N1);
+    QTest::keyClick(Form().MainMenu1, Qt::Key_Right);
+    QTest::keyClick(Form().MainMenu1, Qt::Key_Right);
+    QCOMPARE(Form().MainMenu1->activeAction(), Form().N2->menuAction());
+    QTest::keyClick(Form().MainMenu1, Qt::Key_Down);
+    QTRY_VERIFY(Form().N2->isVisible());
+    const window_test::SeenBox box =
+        BoxShownBy([this] { QTest::keyClick(Form().N2, Qt::Key_Return); });
+    QVERIFY(box.text.startsWith(QStringLiteral("Это тестовая прога")));
+}
+
+WINDOW_TEST_MAIN(ClipboardTest)
+#include "ClipboardTest.moc"
