@@ -37,6 +37,10 @@ void LoadQtTranslations(QApplication& application) {
 
 Application::Application(int& /*argc*/, char** argv)
     : QApplication(argumentCount, argv), title_(QStringLiteral("||По теореме Лапласса")) {
+    // The name of the installed desktop entry: the window's WM_CLASS and its
+    // desktop file name, by which task bars find the entry's icon and title.
+    setApplicationName(QStringLiteral("org.example.laplace_determinant"));
+    setDesktopFileName(QStringLiteral("org.example.laplace_determinant"));
     SubstituteDesignFonts();
     LoadQtTranslations(*this);
     setWindowIcon(ui::DeterminantSignIcon());

@@ -141,6 +141,9 @@ void TForm1::CreateComponents() {
     Label5 = Label(Panel1, "Label5", text::kComplementsLabel, 231, 30, 115, 19);
     Label4->setFont(SerifFont());
     Label5->setFont(SerifFont());
+    // Text at the top of the box, clear of the panes just below.
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Memo1 = Pane(Panel1, "Memo1", 8, 48, 180, 320, true);
     Memo2 = Pane(Panel1, "Memo2", 198, 48, 180, 320, true);
 
