@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(libgtest-dev libbenchmark-dev xvfb x11-utils)
+packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
+    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
 
 tools/build.sh --tests "${packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"

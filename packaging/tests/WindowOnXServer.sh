@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The installed program on a real X server (Xvfb, no window manager): unpacked
+# from the package into a scratch root (dpkg -x), it shows its window, whose
+# WM_CLASS names the installed desktop entry (so task bars show the entry's
+# icon and title for it), and it ends cleanly, with status 0 and no output,
+# when asked to close the way a window manager's close button asks.
+#   WindowOnXServer.sh <folder of the .deb> <close-window>
+source "$(dirname "$0")/common.sh"
+deb=$(the_deb "$1")
+close_window=$2
+need Xvfb xvfb
+need xprop x11-utils
+need xwininfo x11-utils
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+entries=("$root"/usr/share/applications/*.desktop)
+[ ${#entries[@]} -eq 1 ] || { echo "expected one desktop entry: ${entries[*]}"; exit 1; }
+desktop_id=$(basename "${entries[0]}" .desktop)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "${entries[0]}")
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1400x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+stop_on_exit $!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# As a desktop session provides it.
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+"$root/usr/bin/laplace-determinant" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+stop_on_exit "$program_pid"
+
+# The program's mapped top-level window.
+window=""
+for _ in $(seq 100); do
+    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        if xwininfo -id "$id" | has 'Map State: IsViewable' &&
+            [ "$(xprop -id "$id" _NET_WM_PID | awk '{ print $NF }')" = "$program_pid" ]; then
+            window=$id
+        fi
+    done
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "no window of the program on the X server"
+    cat "$scratch/program.log"
+    exit 1
+fi
+xprop -id "$window" WM_CLASS _NET_WM_NAME
+xwininfo -id "$window" | grep -E 'Width|Height'
+
+# WM_CLASS is "instance", "class"; desktops match either against the entry's
+# StartupWMClass, or the class against the entry's file name.
+classes=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+class=$(echo "$classes" | sed -n 's/^"[^"]*", "\([^"]*\)"$/\1/p')
+instance=$(echo "$classes" | sed -n 's/^"\([^"]*\)", "[^"]*"$/\1/p')
+[ "$class" = "$desktop_id" ] ||
+    fail "WM_CLASS class '$class' is not the desktop entry's name '$desktop_id'"
+[ "$class" = "$wm_class" ] || [ "$instance" = "$wm_class" ] ||
+    fail "WM_CLASS $classes does not hold StartupWMClass '$wm_class'"
+xprop -id "$window" _NET_WM_ICON | has 'Icon (' || fail "the window carries no icon"
+
+"$close_window" "$window"
+status=""
+for _ in $(seq 50); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        status=0
+        wait "$program_pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$status" ]; then
+    fail "still running 5 seconds after the close request"
+elif [ "$status" -ne 0 ]; then
+    fail "ended with status $status after the close request"
+else
+    echo "closed on request, status 0"
+fi
+if [ -s "$scratch/program.log" ]; then
+    fail "the program wrote output:"
+    cat "$scratch/program.log"
+fi
+finish
