@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the program and every test, then runs all tests through CTest: once
 # in a plain build, once under AddressSanitizer (leak checking on) and
-# UndefinedBehaviorSanitizer, where any report fails its test.
-# Window tests run on Qt's offscreen platform; one test starts the program on
-# an Xvfb server of its own.
+# UndefinedBehaviorSanitizer, where any report fails its test. Then each
+# fuzzer runs for a minute from its seed corpus.
+# Window tests run on Qt's offscreen platform; two tests start the program on
+# an Xvfb server of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
-    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
+    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev)
 
 tools/build.sh --tests "${packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -17,3 +18,5 @@ tools/build.sh --sanitize "${packages[@]}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+fuzz/run.sh "${FUZZ_SECONDS:-60}"

@@ -1,0 +1,183 @@
+// Arbitrary extended values into the number writer.
+//
+// Input: ten bytes, the 80-bit extended value in memory order (the 64-bit
+// significand, low byte first, then the sign and the 15-bit exponent); an
+// eleventh byte, when present, picks the separator (see SeparatorFor).
+// NaNs, infinities and the encodings no arithmetic produces (an integer bit
+// that disagrees with the exponent) are skipped, so every finite value,
+// subnormals included, is reachable and nothing else.
+//
+// Checked for every finite value:
+// - FormatNumber gives the text of the slow reference below, built from the C
+//   library's correctly rounded 18 digits, except on the rounding boundary
+//   described at BoundaryCase, where either neighbouring text is accepted.
+// - The text is of the accepted shape and ParseNumber reads it back to a value
+//   that formats as the same text, save the text of the smallest normal value.
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "NumberShape.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+
+namespace {
+
+using engine::Number;
+
+// value = 0.digits x 10^exponent, the first digit not 0.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The first `count` significant digits of a positive value as printf writes
+// them, correctly rounded by the C library ("%.*Le" prints d.ddd...e+XX).
+Decimal LibraryDigits(Number magnitude, int count) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*Le", count - 1, magnitude);
+    Decimal decimal;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') decimal.digits.push_back(*p);
+    }
+    decimal.exponent = std::atoi(p + 1) + 1;
+    return decimal;
+}
+
+// The 18 digits cut to 15, rounded up when asked (with the carry running
+// leftwards, a carry out of the first digit giving "1" and one more in the
+// exponent), trailing zeros dropped.
+Decimal FifteenDigits(const Decimal& eighteen, bool roundUp) {
+    Decimal fifteen{eighteen.digits.substr(0, 15), eighteen.exponent};
+    if (roundUp) {
+        int k = 14;
+        for (; k >= 0 && fifteen.digits[k] == '9'; --k) fifteen.digits[k] = '0';
+        if (k >= 0) {
+            ++fifteen.digits[k];
+        } else {
+            fifteen.digits = "1";
+            ++fifteen.exponent;
+        }
+    }
+    while (fifteen.digits.size() > 1 && fifteen.digits.back() == '0') fifteen.digits.pop_back();
+    return fifteen;
+}
+
+// The layout: fixed form for exponents -3..15, scientific otherwise.
+std::string Layout(const Decimal& decimal, bool negative, std::string_view point) {
+    const std::string& d = decimal.digits;
+    const int e = decimal.exponent;
+    const auto count = static_cast<int>(d.size());
+    std::string text = negative ? "-" : "";
+    if (e >= -3 && e <= 15) {
+        if (e <= 0) {
+            text += "0" + std::string(point) + std::string(-e, '0') + d;
+        } else if (count <= e) {
+            text += d + std::string(e - count, '0');
+        } else {
+            text += d.substr(0, e) + std::string(point) + d.substr(e);
+        }
+    } else {
+        text += d.substr(0, 1);
+        if (count > 1) text += std::string(point) + d.substr(1);
+        text += "E" + std::to_string(e - 1);  // to_string writes the "-" and no "+"
+    }
+    return text;
+}
+
+// The rounding boundary the writer is free on: its 18 digits may come from a
+// product scaled at extended precision, rounded once or twice, and so be off
+// by one unit in the 18th digit. That changes the 15-digit result only when
+// the exact digits from the 16th on, read as t = d16 d17 d18 . d19 d20 ...,
+// lie in [499, 500): correctly rounded they give "499" (rounds down) or "500"
+// (rounds up), and less than one unit off they may give the other; from 500 on
+// they round up and below 499 down either way. So these are the values whose
+// 18-digit string ends in "499", or in "500" reached by rounding up from a
+// 19th digit of 5 or more. t is taken from 31 printed digits, within 10^-13 of
+// its exact value; the lower end is widened by that much.
+bool BoundaryCase(Number magnitude) {
+    const Decimal wide = LibraryDigits(magnitude, 31);
+    const std::uint64_t t = std::strtoull(wide.digits.substr(15, 16).c_str(), nullptr, 10);
+    return t + 1 >= 4990000000000000ULL && t < 5000000000000000ULL;
+}
+
+// The one formatted text that reads back below the normal range: the smallest
+// normal value 3.36210314311209350626e-4932 rounds down to these 15 digits.
+std::string SmallestNormalText(std::string_view point, bool negative) {
+    return std::string(negative ? "-" : "") + "3" + std::string(point) + "36210314311209E-4932";
+}
+
+std::string ValueText(Number value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 10) return 0;
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, data, 8);
+    const unsigned signAndExponent = data[8] | (data[9] << 8);
+    const unsigned biasedExponent = signAndExponent & 0x7FFF;
+    const bool integerBit = (significand >> 63) != 0;
+    if (biasedExponent == 0x7FFF) return 0;             // infinities and NaNs
+    if (integerBit != (biasedExponent != 0)) return 0;  // unnormals, pseudo-denormals
+    Number value = 0;
+    static_assert(sizeof(Number) >= 10);
+    std::memcpy(&value, data, 10);
+    const engine::DecimalSeparator separator = fuzz::SeparatorFor(size > 10 ? data[10] : '.');
+    const std::string_view point = separator.Text();
+
+    const std::string text = engine::FormatNumber(value, separator);
+    const fuzz::Context context = [&] {
+        return "value " + ValueText(value) + ", separator " + fuzz::Shown(point) +
+               ": FormatNumber gave " + fuzz::Shown(text);
+    };
+
+    const Number magnitude = std::fabs(value);
+    if (magnitude < LDBL_MIN) {
+        if (text != "0") fuzz::Mismatch(context() + ", expected «0»");
+        return 0;
+    }
+    const Decimal eighteen = LibraryDigits(magnitude, 18);
+    const bool negative = std::signbit(value);
+    const std::string expected =
+        Layout(FifteenDigits(eighteen, eighteen.digits[15] >= '5'), negative, point);
+    if (text != expected) {
+        const bool boundary = BoundaryCase(magnitude);
+        const std::string other =
+            Layout(FifteenDigits(eighteen, eighteen.digits[15] < '5'), negative, point);
+        if (!boundary || text != other)
+            fuzz::Mismatch(context() + ", expected " + fuzz::Shown(expected) + " (18 digits " +
+                           eighteen.digits + (boundary ? ", on the rounding boundary" : "") + ")");
+    }
+
+    if (!fuzz::RecognizeNumber(text, point).accepted)
+        fuzz::Mismatch(context() + ", a text of no accepted shape");
+    Number again = 0;
+    try {
+        again = engine::ParseNumber(text, separator);
+    } catch (const engine::EngineError& error) {
+        fuzz::Mismatch(context() + ", which does not read back: " + error.Message());
+    }
+    const std::string textAgain = engine::FormatNumber(again, separator);
+    if (textAgain == text) return 0;
+    // Reading the smallest normal value's text gives a subnormal, written "0";
+    // that is the only text allowed to change.
+    const bool smallestNormal = text == SmallestNormalText(point, negative) &&
+                                std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
+    if (!smallestNormal)
+        fuzz::Mismatch(context() + ", which reads back as " + ValueText(again) +
+                       " and formats as " + fuzz::Shown(textAgain));
+    return 0;
+}
