@@ -44,12 +44,8 @@ private:
 
 void ClipboardTest::spreadsheetBlockLandsWithOneKeystroke() {
     PasteAt(1, 1, QStringLiteral("1\t2\t3\t4\n5\t6\t7\t8\n2\t6\t4\t8\n3\t1\t1\t2\n"));
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
-    QCOMPARE(PaneText(Form().Memo1), worked_example::kMinors);
-    QCOMPARE(PaneText(Form().Memo2), worked_example::kComplements);
-    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+    ComputeAlongRowsOneAndTwo();
+    ExpectWorkedExamplePanes();
 }
 
 void ClipboardTest::pastes_data() {
@@ -88,9 +84,7 @@ void ClipboardTest::pastes() {
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     const QString minors = Form().Memo1->toPlainText();
     const QString answer = Form().Memo3->toPlainText();
     PasteAt(1, 1, QStringLiteral("5 6\n7 8"));
@@ -147,9 +141,7 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
 }
 
 void ClipboardTest::paneTextCanBeSelectedAndCopied() {
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     Form().Memo3->setFocus();
     QTest::keyClick(Form().Memo3, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Form().Memo3, Qt::Key_C, Qt::ControlModifier);

@@ -24,12 +24,8 @@ private slots:
 
 void ComputeTest::workedExampleEndToEnd() {
     TypeMatrix(worked_example::Matrix());
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
-    QCOMPARE(PaneText(Form().Memo1), worked_example::kMinors);
-    QCOMPARE(PaneText(Form().Memo2), worked_example::kComplements);
-    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+    ComputeAlongRowsOneAndTwo();
+    ExpectWorkedExamplePanes();
     // The caret is behind the text that was written.
     QCOMPARE(Form().Memo3->textCursor().position(), Form().Memo3->toPlainText().size());
 }
@@ -46,9 +42,7 @@ void ComputeTest::cellBeingEditedComputesWithWhatWasTyped() {
     QTest::keyClicks(editor, QStringLiteral("5"));
     QCOMPARE(editor->text(), QStringLiteral("152"));
 
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     QVERIFY2(PaneText(Form().Memo1).starts_with("7 | 0 | \r\n|          |=7*152-0*0 = 1064\r\n"),
              PaneText(Form().Memo1).c_str());
 }
@@ -108,9 +102,7 @@ void ComputeTest::decimalSeparatorComesFromTheLocale() {
     const QString half = "0" + separator + "5";
     TypeIntoCell(1, 1, half);
     TypeIntoCell(2, 2, half);
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     const QString expected =
         half + " | 0 | \r\n|          |=" + half + "*" + half + "-0*0 = 0" + separator + "25\r\n";
     QVERIFY2(PaneText(Form().Memo1).starts_with(expected.toStdString()),

@@ -124,9 +124,7 @@ void MatrixTest::rowButtonsLieOnTheirRows() {
 
 void MatrixTest::clearResetsCellsRowsAndTwoPanes() {
     TypeIntoCell(2, 3, QStringLiteral("5"));
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     const QString answer = Form().Memo3->toPlainText();
     QVERIFY(!answer.isEmpty());
     Click(Form().Button2);

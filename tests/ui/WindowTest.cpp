@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "WorkedExample.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,6 +112,18 @@ void WindowTest::TypeMatrix(const std::array<std::array<std::string, 4>, 4>& row
 }
 
 void WindowTest::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void WindowTest::ComputeAlongRowsOneAndTwo() {
+    Click(form_->Button3);
+    Click(form_->Button4);
+    Click(form_->Button1);
+}
+
+void WindowTest::ExpectWorkedExamplePanes() {
+    QCOMPARE(PaneText(form_->Memo1), worked_example::kMinors);
+    QCOMPARE(PaneText(form_->Memo2), worked_example::kComplements);
+    QCOMPARE(PaneText(form_->Memo3), worked_example::kAnswer);
+}
 
 std::string WindowTest::PaneText(const QPlainTextEdit* pane) {
     return pane->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();

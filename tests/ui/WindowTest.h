@@ -68,6 +68,10 @@ protected:
     void TypeIntoCell(int column, int row, const QString& text, bool finish = true);
     void TypeMatrix(const std::array<std::array<std::string, 4>, 4>& rows);
     void Click(QWidget* widget);
+    // Presses the "=>" buttons of rows 1 and 2, then "Вычислить".
+    void ComputeAlongRowsOneAndTwo();
+    // The three panes hold the worked example's texts.
+    void ExpectWorkedExamplePanes();
 
     // A pane's text with the engine's line breaks.
     static std::string PaneText(const QPlainTextEdit* pane);
