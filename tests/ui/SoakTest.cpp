@@ -79,6 +79,7 @@ private:
     std::mt19937 random_{20261222};
     Model model_;
     std::map<QString, int> counts_;
+    std::pair<QString, qint64> slowest_;
 };
 
 QString SoakTest::ShortText() {
@@ -260,6 +261,7 @@ void SoakTest::thousandsOfRandomActions() {
             QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
         }
         ++counts_[kind];
+        if (timer.elapsed() > slowest_.second) slowest_ = {kind, timer.elapsed()};
 
         QVERIFY(Form().isVisible());
         CheckPanes(action);
@@ -270,7 +272,8 @@ void SoakTest::thousandsOfRandomActions() {
     QStringList summary;
     for (const auto& [kind, count] : counts_)
         summary << QStringLiteral("%1 %2").arg(kind).arg(count);
-    qInfo("%d actions in %lld ms: %s", kActions, total.elapsed(), qPrintable(summary.join(u", ")));
+    qInfo("%d actions in %lld ms (slowest: %s, %lld ms): %s", kActions, total.elapsed(),
+          qPrintable(slowest_.first), slowest_.second, qPrintable(summary.join(u", ")));
 }
 
 WINDOW_TEST_MAIN(SoakTest)
