@@ -207,6 +207,19 @@ struct DecimalDigits {
     int exponent;
 };
 
+// Adds one unit in the last of `count` digits, the carry running leftwards;
+// a carry out of the first digit leaves "1" and raises the exponent.
+void RoundUp(char* digits, int count, int& exponent) {
+    int k = count - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k >= 0) {
+        ++digits[k];
+    } else {
+        digits[0] = '1';
+        ++exponent;
+    }
+}
+
 // Rounds the exact decimal 0.digits * 10^exponent (count digits, the first
 // nonzero) to 18 significant digits, to nearest with ties to even.
 DecimalDigits RoundTo18(const char* digits, int count, int exponent) {
@@ -223,14 +236,7 @@ DecimalDigits RoundTo18(const char* digits, int count, int exponent) {
     const bool roundUp = dropped > '5' || (dropped == '5' && (beyondHalf || lastOdd));
     if (!roundUp) return result;
 
-    int k = 17;
-    while (k >= 0 && result.digits[k] == '9') result.digits[k--] = '0';
-    if (k >= 0) {
-        ++result.digits[k];
-    } else {
-        result.digits[0] = '1';
-        ++result.exponent;
-    }
+    RoundUp(result.digits.data(), 18, result.exponent);
     return result;
 }
 
@@ -419,16 +425,7 @@ std::string FormatNumber(Number value, const DecimalSeparator& separator) {
     std::array<char, 15> digits;
     std::copy_n(exact.digits.begin(), 15, digits.begin());
     int exponent = exact.exponent;
-    if (exact.digits[15] >= '5') {
-        int k = 14;
-        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-        if (k >= 0) {
-            ++digits[k];
-        } else {
-            digits[0] = '1';
-            ++exponent;
-        }
-    }
+    if (exact.digits[15] >= '5') RoundUp(digits.data(), 15, exponent);
     int count = 15;
     while (count > 1 && digits[count - 1] == '0') --count;
 
