@@ -23,7 +23,23 @@ private:
     // Triggers a font command and answers its dialog: picks `family`, `size`
     // and colour entry `colour`, then confirms or cancels.
     void ChooseFont(QAction* command, const QString& family, int size, int colour, bool confirm);
+    // Triggers a font command and reads the face, size and colour its dialog
+    // opens with, then cancels it.
+    QStringList FontDialogOpenedBy(QAction* command);
 };
+
+QStringList MenuTest::FontDialogOpenedBy(QAction* command) {
+    QStringList shown;
+    AnswerNextModal([&shown](QWidget* dialog) {
+        for (const char* box : {"FaceBox", "SizeBox", "ColourBox"}) {
+            shown << dialog->findChild<QComboBox*>(QString::fromLatin1(box))->currentText();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    command->trigger();
+    WaitUntilActiveAgain();
+    return shown;
+}
 
 void MenuTest::menuHoldsTheCommandsInOrder() {
     QStringList titles;
@@ -112,35 +128,12 @@ void MenuTest::fontCancelledChangesNothing() {
     QCOMPARE(Form().Memo2->palette().color(QPalette::Text), QColor(0, 0, 255));
 
     // The next command opens the dialog with the font confirmed last.
-    QString face;
-    QString size;
-    AnswerNextModal([&](QWidget* dialog) {
-        face = dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->currentText();
-        size = dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))->currentText();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Form().N6->trigger();
-    WaitUntilActiveAgain();
-    QCOMPARE(face, QStringLiteral("Liberation Mono"));
-    QCOMPARE(size, QStringLiteral("14"));
+    QCOMPARE(FontDialogOpenedBy(Form().N6), (QStringList{"Liberation Mono", "14", "Синий"}));
     QCOMPARE(Form().Memo1->font(), Form().font());
 }
 
 void MenuTest::fontDialogOpensWithTheDesignFont() {
-    QString face;
-    QString size;
-    QString colour;
-    AnswerNextModal([&](QWidget* dialog) {
-        face = dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->currentText();
-        size = dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))->currentText();
-        colour = dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->currentText();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Form().N8->trigger();
-    WaitUntilActiveAgain();
-    QCOMPARE(face, QStringLiteral("MS Sans Serif"));
-    QCOMPARE(size, QStringLiteral("8"));
-    QCOMPARE(colour, QStringLiteral("Черный"));
+    QCOMPARE(FontDialogOpenedBy(Form().N8), (QStringList{"MS Sans Serif", "8", "Черный"}));
 }
 
 void MenuTest::exitClosesTheWindow() {

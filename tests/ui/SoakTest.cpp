@@ -135,18 +135,7 @@ QString SoakTest::LongText() {
 }
 
 std::optional<SeenBox> SoakTest::ClickAndAnswer(QWidget* widget) {
-    auto seen = std::make_shared<std::optional<SeenBox>>();
-    AnswerNextModal([seen](QWidget* modal) {
-        *seen = window_test::Inspect(modal);
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    Click(widget);
-    if (seen->has_value()) {
-        WaitUntilActiveAgain();
-    } else {
-        CancelAnswers();  // no box opened: the answer is not needed
-    }
-    return *seen;
+    return BoxIfShownBy([this, widget] { Click(widget); });
 }
 
 void SoakTest::CheckPanes(int action) {

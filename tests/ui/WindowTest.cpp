@@ -139,19 +139,27 @@ void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
     answers_.push_back(std::move(answer));
 }
 
-SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
-    SeenBox seen;
-    bool answered = false;
-    AnswerNextModal([&seen, &answered, closingKey](QWidget* modal) {
-        seen = Inspect(modal);
-        answered = true;
+std::optional<SeenBox> WindowTest::BoxIfShownBy(const std::function<void()>& action,
+                                                Qt::Key closingKey) {
+    auto seen = std::make_shared<std::optional<SeenBox>>();
+    AnswerNextModal([seen, closingKey](QWidget* modal) {
+        *seen = Inspect(modal);
         QTest::keyClick(modal, closingKey);
     });
     action();
-    // The box is modal: by now it was shown and closed again.
-    if (!answered) qWarning("no modal window opened");
-    WaitUntilActiveAgain();
-    return seen;
+    // A modal box was shown and closed again inside the action, or none was.
+    if (seen->has_value()) {
+        WaitUntilActiveAgain();
+    } else {
+        CancelAnswers();  // the answer must not wait for some later window
+    }
+    return *seen;
+}
+
+SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
+    const std::optional<SeenBox> seen = BoxIfShownBy(action, closingKey);
+    if (!seen) qWarning("no modal window opened");
+    return seen.value_or(SeenBox{});
 }
 
 void WindowTest::WaitUntilActiveAgain() {

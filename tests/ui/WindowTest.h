@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -85,6 +86,9 @@ protected:
     // Triggers `action` and returns what the message box it opened showed,
     // closing the box with `closingKey`.
     SeenBox BoxShownBy(const std::function<void()>& action, Qt::Key closingKey = Qt::Key_Return);
+    // The same when a box may or may not open: what it showed, if it did.
+    std::optional<SeenBox> BoxIfShownBy(const std::function<void()>& action,
+                                        Qt::Key closingKey = Qt::Key_Return);
     // After a modal window closed: the main window has the focus again.
     void WaitUntilActiveAgain();
 
