@@ -73,6 +73,19 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 }  // namespace
 
+// The "=>" buttons from the top down: the k-th chooses row k. Their design
+// names run out of order at the bottom (Button10 is row 7, Button9 row 8).
+const TForm1::RowButton TForm1::kRowButtons[8] = {
+    {&TForm1::Button3, "Button3", &TForm1::Button3Click},
+    {&TForm1::Button4, "Button4", &TForm1::Button4Click},
+    {&TForm1::Button5, "Button5", &TForm1::Button5Click},
+    {&TForm1::Button6, "Button6", &TForm1::Button6Click},
+    {&TForm1::Button7, "Button7", &TForm1::Button7Click},
+    {&TForm1::Button8, "Button8", &TForm1::Button8Click},
+    {&TForm1::Button10, "Button10", &TForm1::Button10Click},
+    {&TForm1::Button9, "Button9", &TForm1::Button9Click},
+};
+
 TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     : QMainWindow(parent), application_(application) {
     setObjectName(QStringLiteral("Form1"));
@@ -155,18 +168,12 @@ void TForm1::CreateComponents() {
     // The row buttons lie on the grid's fixed column, each level with its
     // row: row k starts 25 * k pixels below the grid's inner top edge.
     constexpr int rowPitch = MatrixGrid::kCellHeight + MatrixGrid::kGridLine;
-    const auto rowButton = [this](const char* name, int row) {
-        return Button(Panel1, name, text::kChooseRow, 399 + MatrixGrid::kBorder,
-                      31 + MatrixGrid::kBorder + row * rowPitch, MatrixGrid::kCellWidth, rowPitch);
-    };
-    Button3 = rowButton("Button3", 1);
-    Button4 = rowButton("Button4", 2);
-    Button5 = rowButton("Button5", 3);
-    Button6 = rowButton("Button6", 4);
-    Button7 = rowButton("Button7", 5);
-    Button8 = rowButton("Button8", 6);
-    Button10 = rowButton("Button10", 7);
-    Button9 = rowButton("Button9", 8);
+    for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        this->*kRowButtons[k].button =
+            Button(Panel1, kRowButtons[k].name, text::kChooseRow, 399 + MatrixGrid::kBorder,
+                   31 + MatrixGrid::kBorder + row * rowPitch, MatrixGrid::kCellWidth, rowPitch);
+    }
     Button1 = Button(Panel1, "Button1", text::kCompute, 401, 266, 78, 25);
     Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
 
@@ -207,20 +214,17 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::SetTabOrder() {
-    const QWidget* const order[] = {ShMatriza, Button1,  Button2, Memo1,   Button3, KStrok,
-                                    UpDown2,   Button4,  Button5, Button6, Button7, Button8,
-                                    Button9,   Button10, Memo2,   BitBtn1, Memo3};
-    for (std::size_t k = 1; k < std::size(order); ++k) {
-        setTabOrder(const_cast<QWidget*>(order[k - 1]), const_cast<QWidget*>(order[k]));
-    }
+    QWidget* const order[] = {ShMatriza, Button1,  Button2, Memo1,   Button3, KStrok,
+                              UpDown2,   Button4,  Button5, Button6, Button7, Button8,
+                              Button9,   Button10, Memo2,   BitBtn1, Memo3};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 void TForm1::SetAccessibleNames() {
     ShMatriza->setAccessibleName(QString::fromUtf8(text::kMatrixName));
-    QPushButton* const rowButtons[] = {Button3, Button4, Button5,  Button6,
-                                       Button7, Button8, Button10, Button9};
-    for (int row = 1; row <= 8; ++row) {
-        rowButtons[row - 1]->setAccessibleName(QString::fromUtf8(text::kChooseRowName).arg(row));
+    for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
+        (this->*kRowButtons[k].button)
+            ->setAccessibleName(QString::fromUtf8(text::kChooseRowName).arg(k + 1));
     }
     Button1->setAccessibleName(QString::fromUtf8(text::kCompute));
     Button2->setAccessibleName(QString::fromUtf8(text::kClear));
@@ -236,14 +240,9 @@ void TForm1::SetAccessibleNames() {
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    for (const RowButton& rowButton : kRowButtons) {
+        connect(this->*rowButton.button, &QPushButton::clicked, this, rowButton.click);
+    }
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(KStrok, &QLineEdit::textChanged, this, &TForm1::KStrokChange);
     connect(UpDown2, &QSpinBox::valueChanged, KStrok,
@@ -329,37 +328,23 @@ void TForm1::Button2Click() {
     Run([this] { worksheet_->ClearWorksheet(); });
 }
 
-void TForm1::Button3Click() {
-    Run([this] { worksheet_->RowSelect(1); });
+void TForm1::RowButtonClick(QPushButton* TForm1::*button) {
+    for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
+        if (kRowButtons[k].button != button) continue;
+        const auto row = static_cast<engine::RowNumber>(k + 1);
+        Run([this, row] { worksheet_->RowSelect(row); });
+        return;
+    }
 }
 
-void TForm1::Button4Click() {
-    Run([this] { worksheet_->RowSelect(2); });
-}
-
-void TForm1::Button5Click() {
-    Run([this] { worksheet_->RowSelect(3); });
-}
-
-void TForm1::Button6Click() {
-    Run([this] { worksheet_->RowSelect(4); });
-}
-
-void TForm1::Button7Click() {
-    Run([this] { worksheet_->RowSelect(5); });
-}
-
-void TForm1::Button8Click() {
-    Run([this] { worksheet_->RowSelect(6); });
-}
-
-void TForm1::Button10Click() {
-    Run([this] { worksheet_->RowSelect(7); });
-}
-
-void TForm1::Button9Click() {
-    Run([this] { worksheet_->RowSelect(8); });
-}
+void TForm1::Button3Click() { RowButtonClick(&TForm1::Button3); }
+void TForm1::Button4Click() { RowButtonClick(&TForm1::Button4); }
+void TForm1::Button5Click() { RowButtonClick(&TForm1::Button5); }
+void TForm1::Button6Click() { RowButtonClick(&TForm1::Button6); }
+void TForm1::Button7Click() { RowButtonClick(&TForm1::Button7); }
+void TForm1::Button8Click() { RowButtonClick(&TForm1::Button8); }
+void TForm1::Button10Click() { RowButtonClick(&TForm1::Button10); }
+void TForm1::Button9Click() { RowButtonClick(&TForm1::Button9); }
 
 void TForm1::KStrokChange() {
     Run([this] { worksheet_->OrderChanged(); });

@@ -91,6 +91,17 @@ private:
     void FormResize();
     void ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused);
 
+    // One "=>" button: the member that holds it, its design name and its
+    // click handler.
+    struct RowButton {
+        QPushButton* TForm1::*button;
+        const char* name;
+        void (TForm1::*click)();
+    };
+    static const RowButton kRowButtons[8];
+    // Chooses the row of the "=>" button held in `button`.
+    void RowButtonClick(QPushButton* TForm1::*button);
+
     void Button1Click();
     void Button2Click();
     void Button3Click();
