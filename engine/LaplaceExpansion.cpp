@@ -4,6 +4,7 @@
 // later steps parse that text again. So each one enters the total rounded to
 // 15 significant digits, exactly as the panes show it.
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -46,22 +47,16 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// The entry of a complement table, empty where the run has not written one.
-std::string_view Entry(const std::vector<std::string>& row, std::size_t column) {
-    return column < row.size() ? std::string_view(row[column]) : std::string_view();
-}
-
-template <typename Entries>
-void EnsureEntry(Entries& table, std::size_t index) {
-    if (index >= table.size()) table.resize(index + 1);
-}
+// The cells of one complement row outside the current pair, in column order:
+// a row of the 2 x 2 table the complement is computed from.
+using ComplementCells = std::array<std::string, 2>;
 
 // One run of the expansion over the worksheet's parts.
 class ExpansionRun {
 public:
     ExpansionRun(const WorksheetParts& parts, const DecimalSeparator& separator,
-                 ExpansionState& state, const Worksheet& worksheet)
-        : parts_(parts), separator_(separator), state_(state), worksheet_(worksheet) {}
+                 ExpansionState& state)
+        : parts_(parts), separator_(separator), state_(state) {}
 
     void WriteMinors(int r1, int r2);
     void FindComplementRows(int r1, int r2);
@@ -71,7 +66,7 @@ public:
 private:
     // Appends the cells of `row` outside `pair` to the complements pane and
     // keeps them in `cells`.
-    void TakeComplementCells(int row, ColumnPair pair, std::vector<std::string>& cells);
+    void TakeComplementCells(int row, ColumnPair pair, ComplementCells& cells);
 
     // a * d - b * c. The texts are parsed in the order a, d, b, c and the first
     // product is formed before b is read, so the first bad text or overflow
@@ -81,6 +76,8 @@ private:
     // left * right, parsed left first.
     Number ProductOf(std::string_view left, std::string_view right) const;
 
+    // The order is read afresh for every loop over rows or columns.
+    int Order() const { return ParseInteger(parts_.order.Text()); }
     std::string CellText(int column, int row) const { return parts_.cells.Cell(column, row); }
     Number Value(std::string_view text) const { return ParseNumber(text, separator_); }
     std::string Text(Number value) const { return FormatNumber(value, separator_); }
@@ -88,7 +85,6 @@ private:
     const WorksheetParts& parts_;
     const DecimalSeparator& separator_;
     ExpansionState& state_;
-    const Worksheet& worksheet_;
 };
 
 Number ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
@@ -107,15 +103,12 @@ Number ExpansionRun::CrossDifference(std::string_view a, std::string_view d, std
 
 void ExpansionRun::WriteMinors(int r1, int r2) {
     Pane& pane = parts_.minors;
-    const int order = worksheet_.Order();
+    const int order = Order();
     for (int i = 1; i <= order; ++i) {
-        const int columns = worksheet_.Order();
+        const int columns = Order();
         for (int j = i + 1; j <= columns; ++j) {
             const int p = ++state_.PairCount;
-            EnsureEntry(state_.PairTable, static_cast<std::size_t>(p));
-            EnsureEntry(state_.MinorTexts, static_cast<std::size_t>(p));
-            EnsureEntry(state_.CofactorTexts, static_cast<std::size_t>(p));
-            state_.PairTable[p] = {i, j};
+            state_.PairTable.at(p) = {i, j};
 
             const std::string topLeft = CellText(i, r1);
             const std::string topRight = CellText(j, r1);
@@ -141,7 +134,7 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
 void ExpansionRun::FindComplementRows(int r1, int r2) {
     constexpr RowNumber kNoRowYet = 99;
     state_.FirstComplementRow = kNoRowYet;
-    const int order = worksheet_.Order();
+    const int order = Order();
     for (int k = 1; k <= order; ++k) {
         if (k == r1 || k == r2) continue;
         if (state_.FirstComplementRow == kNoRowYet)
@@ -150,24 +143,22 @@ void ExpansionRun::FindComplementRows(int r1, int r2) {
     }
 }
 
-void ExpansionRun::TakeComplementCells(int row, ColumnPair pair, std::vector<std::string>& cells) {
-    const int order = worksheet_.Order();
+void ExpansionRun::TakeComplementCells(int row, ColumnPair pair, ComplementCells& cells) {
+    const int order = Order();
     std::size_t t = 0;
     for (int k = 1; k <= order; ++k) {
         if (k == pair.first || k == pair.second) continue;
         std::string text = CellText(k, row);
         parts_.complements.AppendText(Concat({text, " | "}));
-        EnsureEntry(cells, t);
-        cells[t++] = std::move(text);
+        cells.at(t++) = std::move(text);
     }
 }
 
 void ExpansionRun::WriteComplements(int r1, int r2) {
     Pane& pane = parts_.complements;
-    // The cells of the two complement rows outside the current pair, in column
-    // order; they live for the whole run.
-    std::vector<std::string> upper;
-    std::vector<std::string> lower;
+    // Empty at the start of the run, then overwritten pair by pair.
+    ComplementCells upper;
+    ComplementCells lower;
     for (int p = 1; p <= state_.PairCount; ++p) {
         const ColumnPair pair = state_.PairTable[p];
         TakeComplementCells(state_.FirstComplementRow, pair, upper);
@@ -181,10 +172,10 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         const bool negative = exponent % 2 != 0;
         pane.AppendText(negative ? " => ---" : " => +++");
 
-        const std::string_view e11 = Entry(upper, 0);
-        const std::string_view e12 = Entry(upper, 1);
-        const std::string_view e21 = Entry(lower, 0);
-        const std::string_view e22 = Entry(lower, 1);
+        const std::string_view e11 = upper[0];
+        const std::string_view e12 = upper[1];
+        const std::string_view e21 = lower[0];
+        const std::string_view e22 = lower[1];
         std::string& cofactor = state_.CofactorTexts[p];
         cofactor = Text(CrossDifference(e11, e22, e12, e21));
         // The sign is applied to the formatted value: the complement is rounded
@@ -207,10 +198,12 @@ void ExpansionRun::WriteTotal() {
     for (int p = 1; p <= state_.PairCount; ++p) {
         const std::string& minor = state_.MinorTexts[p];
         const std::string& cofactor = state_.CofactorTexts[p];
-        const std::string product = Text(ProductOf(minor, cofactor));
-        pane.AppendText(Concat({minor, "*", cofactor, "(", product, ") "}));
+        // One product serves the pane and the total: the texts parse the same
+        // both times, so a second reading could not fail where the first did not.
+        const Number product = ProductOf(minor, cofactor);
+        pane.AppendText(Concat({minor, "*", cofactor, "(", Text(product), ") "}));
         if (p < state_.PairCount) pane.AppendText(" + ");
-        total = AddToTotal(total, ProductOf(minor, cofactor));
+        total = AddToTotal(total, product);
     }
     pane.AddLine(Concat({"= ", Text(total)}));
 }
@@ -229,7 +222,7 @@ void Worksheet::Compute() {
     parts_.answer.Clear();
     expansion_.PairCount = 0;
 
-    ExpansionRun run(parts_, separator_, expansion_, *this);
+    ExpansionRun run(parts_, separator_, expansion_);
     run.WriteMinors(r1, r2);
     run.FindComplementRows(r1, r2);
     run.WriteComplements(r1, r2);

@@ -18,7 +18,6 @@ std::uint32_t MonotonicClockSeed();
 class RandomDigits {
 public:
     void Seed(std::uint32_t seed) noexcept { state_ = seed; }
-    std::uint32_t State() const noexcept { return state_; }
 
     std::uint32_t Next(std::uint32_t range) noexcept {
         state_ = state_ * 134775813u + 1u;

@@ -51,7 +51,6 @@ public:
     RowNumber SecondRow() const noexcept { return secondRow_; }
     const ExpansionState& Expansion() const noexcept { return expansion_; }
 
-    const DecimalSeparator& Separator() const noexcept { return separator_; }
     void SetDecimalSeparator(const DecimalSeparator& separator) { separator_ = separator; }
 
     // The order of the matrix, read from the order field.

@@ -30,7 +30,6 @@ public:
     bool Execute();
 
     const FontChoice& Choice() const { return choice_; }
-    void SetChoice(const FontChoice& choice) { choice_ = choice; }
 
 private:
     void CreateControls();
