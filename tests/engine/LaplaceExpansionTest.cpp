@@ -132,6 +132,18 @@ TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 0.370370367037038"));
 }
 
+TEST_F(Expansion, EachProductJoinsTheTotalAtExtendedPrecision) {
+    // Each sum is formed at extended precision and then stored as a double;
+    // adding in double arithmetic instead ends the total in ...420.
+    SetMatrix({{{"-122", "7617", "-8244", "8074"},
+                {"8072", "-9799", "-7907", "-8356"},
+                {"7132", "-9529", "-7512", "-8215"},
+                {"-9889", "-6490", "3448", "-2764"}}});
+    Choose(1, 2);
+    EXPECT_EQ(ComputeMessage(), "");
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 450384279420422")) << answer.Text();
+}
+
 TEST_F(Expansion, NothingChosenChangesNothing) {
     SetMatrix(WorkedExample());
     FillPanes();
@@ -191,7 +203,7 @@ TEST_F(Expansion, BadCellInAMinorStopsAfterItsRowIsWritten) {
     EXPECT_EQ(worksheet.Expansion().MinorTexts[2], "-8");
 }
 
-TEST_F(Expansion, CellsAreParsedInTheDocumentedOrder) {
+TEST_F(Expansion, CellsAreParsedInTheOrderTheyAreMultiplied) {
     // Both cells of the second product are bad; the third cell is read first.
     Rows rows = WorkedExample();
     rows[0][1] = "b";  // c(2, 1)
@@ -236,6 +248,18 @@ TEST_F(Expansion, OverflowInAProduct) {
     Choose(1, 2);
     EXPECT_EQ(ComputeMessage(), "Floating point overflow");
     EXPECT_EQ(minors.Text(), "1E3000 | 2 | ");
+}
+
+TEST_F(Expansion, OverflowInTheFirstProductComesBeforeABadThirdCell) {
+    // The first product of the first minor is formed before c(2, 1) is read.
+    Rows rows = WorkedExample();
+    rows[0][0] = "1E3000";  // c(1, 1)
+    rows[1][1] = "1E3000";  // c(2, 2)
+    rows[0][1] = "x";       // c(2, 1)
+    SetMatrix(rows);
+    Choose(1, 2);
+    EXPECT_EQ(ComputeMessage(), "Floating point overflow");
+    EXPECT_EQ(minors.Text(), "1E3000 | x | ");
 }
 
 TEST_F(Expansion, OverflowInADifference) {
