@@ -97,9 +97,10 @@ void WindowTest::TypeIntoCell(int column, int row, const QString& text, bool fin
     TypeText(text);
     if (finish) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        // The closed editor is deleted later: let the event loop do it before
-        // a modal box takes the focus from it.
-        QTest::qWait(1);
+        // Enter closes the editor by a queued call, which deletes it later:
+        // run both now, before a modal box takes the focus from the editor.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -158,7 +159,7 @@ std::optional<SeenBox> WindowTest::BoxIfShownBy(const std::function<void()>& act
 
 SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
     const std::optional<SeenBox> seen = BoxIfShownBy(action, closingKey);
-    if (!seen) qWarning("no modal window opened");
+    if (!seen) QTest::qFail("no modal window opened", __FILE__, __LINE__);
     return seen.value_or(SeenBox{});
 }
 
@@ -173,7 +174,7 @@ void WindowTest::WaitUntilActiveAgain() {
                    focus->window() == form_.get();
         },
         2000);
-    if (!back) qWarning("the window did not get the focus back");
+    if (!back) QTest::qFail("the window did not get the focus back", __FILE__, __LINE__);
 }
 
 }  // namespace window_test

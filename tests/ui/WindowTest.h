@@ -84,12 +84,13 @@ protected:
     void AnswerNextModal(std::function<void(QWidget*)> answer);
     void CancelAnswers() { answers_.clear(); }
     // Triggers `action` and returns what the message box it opened showed,
-    // closing the box with `closingKey`.
+    // closing the box with `closingKey`. When no box opened, the test fails.
     SeenBox BoxShownBy(const std::function<void()>& action, Qt::Key closingKey = Qt::Key_Return);
     // The same when a box may or may not open: what it showed, if it did.
     std::optional<SeenBox> BoxIfShownBy(const std::function<void()>& action,
                                         Qt::Key closingKey = Qt::Key_Return);
-    // After a modal window closed: the main window has the focus again.
+    // After a modal window closed: waits until the main window has the focus
+    // again, and fails the test when it does not get it back.
     void WaitUntilActiveAgain();
 
 private:
