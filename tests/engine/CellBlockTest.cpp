@@ -29,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{
             "SpreadsheetKeepsEmptyAndBlankCells", "\t 2 \t\r\n3\t", {{"", " 2 ", ""}, {"3", ""}}},
         BlockCase{"SemicolonLine", "1;2,5; 3;-4", {{"1", "2,5", " 3", "-4"}}},
+        // A line with a tab is a spreadsheet row: its semicolons are text.
+        BlockCase{"TabsBeforeSemicolons", "1;2\t3", {{"1;2", "3"}}},
         BlockCase{"PrintedMatrix", "   1   2\n  -3   4.5\n", {{"1", "2"}, {"-3", "4.5"}}},
         BlockCase{"BracketedRows", "[[1 2 3]\n [4 5 6]]", {{"1", "2", "3"}, {"4", "5", "6"}}},
         BlockCase{"BracketsWithBlanks", "[ 1  2 ]\r\n[ 3  4 ]", {{"1", "2"}, {"3", "4"}}},

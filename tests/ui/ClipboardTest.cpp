@@ -23,9 +23,13 @@ private slots:
     void insideTheCellEditorPasteIsTheEditors();
     void copyPutsTheRangeAsTabSeparatedRows();
     void contextMenuCopiesAndPastes();
+    void keysOutsideTheGridLeaveGridAndClipboard_data();
+    void keysOutsideTheGridLeaveGridAndClipboard();
     void paneTextCanBeSelectedAndCopied();
     void buttonsAnswerSpaceAndEnter();
     void everyControlHasARussianName();
+    void rowButtonNameSaysTheRowItChooses_data();
+    void rowButtonNameSaysTheRowItChooses();
     void menuIsReachableFromTheKeyboard();
 
 private:
@@ -140,6 +144,27 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     QCOMPARE(CellText(4, 4), QStringLiteral("42"));
 }
 
+void ClipboardTest::keysOutsideTheGridLeaveGridAndClipboard_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addRow("Вычислить") << "Button1";
+    QTest::addRow("a row button") << "Button4";
+    QTest::addRow("random fill") << "BitBtn1";
+    QTest::addRow("order field") << "KStrok";
+}
+
+void ClipboardTest::keysOutsideTheGridLeaveGridAndClipboard() {
+    QFETCH(QString, control);
+    auto* widget = Form().findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    widget->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8"));
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Row(1), (QStringList{"0", "0", "0", "0"}));
+    QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7\t8"));
+}
+
 void ClipboardTest::paneTextCanBeSelectedAndCopied() {
     ComputeAlongRowsOneAndTwo();
     Form().Memo3->setFocus();
@@ -187,6 +212,25 @@ void ClipboardTest::everyControlHasARussianName() {
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("Строка 2, столбец 3"));
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+void ClipboardTest::rowButtonNameSaysTheRowItChooses_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= 8; ++row) QTest::addRow("row %d", row) << row;
+}
+
+void ClipboardTest::rowButtonNameSaysTheRowItChooses() {
+    QFETCH(int, row);
+    // A screen reader user finds the button by its name and presses it.
+    const QString name = QStringLiteral("Выбрать строку %1").arg(row);
+    QList<QPushButton*> named;
+    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+        if (button->accessibleName() == name) named << button;
+    }
+    QCOMPARE(named.size(), 1);
+    named.front()->setFocus();
+    QTest::keyClick(named.front(), Qt::Key_Space);
+    QCOMPARE(int(Form().Worksheet().FirstRow()), row);
 }
 
 void ClipboardTest::menuIsReachableFromTheKeyboard() {

@@ -17,6 +17,7 @@ private slots:
     void cellBeingEditedComputesWithWhatWasTyped();
     void nothingChosenLeavesThePanes();
     void badCellShowsTheErrorBoxAndTheWindowStaysUsable();
+    void panesShowTheFailedRunWhileTheErrorBoxIsOpen();
     void sameRowTwiceIsRefused();
     void markupInACellIsShownAsText();
     void decimalSeparatorComesFromTheLocale();
@@ -69,6 +70,26 @@ void ComputeTest::badCellShowsTheErrorBoxAndTheWindowStaysUsable() {
     TypeIntoCell(2, 2, QStringLiteral("6"));
     Click(Form().Button1);
     QVERIFY(PaneText(Form().Memo3).ends_with("\r\n= 0"));
+}
+
+void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
+    ComputeAlongRowsOneAndTwo();
+    QVERIFY(!Form().Memo2->toPlainText().isEmpty());
+    TypeIntoCell(2, 2, QStringLiteral("6x"));
+    // The user reads the panes behind the open box to find the bad cell.
+    SeenBox box;
+    std::array<std::string, 3> seen;
+    AnswerNextModal([this, &box, &seen](QWidget* modal) {
+        box = window_test::Inspect(modal);
+        seen = {PaneText(Form().Memo1), PaneText(Form().Memo2), PaneText(Form().Memo3)};
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Click(Form().Button1);
+    WaitUntilActiveAgain();
+    QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
+    QCOMPARE(seen[0], std::string("0 | 0 | "));
+    QCOMPARE(seen[1], std::string());
+    QCOMPARE(seen[2], std::string());
 }
 
 void ComputeTest::sameRowTwiceIsRefused() {

@@ -16,6 +16,7 @@ private slots:
     void opensWithTheFirstCellFocused();
     void typingReplacesTheCellAndTabMovesOn();
     void chosenRowsAreHighlighted();
+    void fixedRowKeepsTheButtonFace();
     void focusColourLeavesTheGridWithTheFocus();
     void rangeSelectionDoesNotShowOnDataCells();
     void rowButtonsLieOnTheirRows_data();
@@ -68,6 +69,16 @@ void MatrixTest::chosenRowsAreHighlighted() {
             QCOMPARE(CellColour(column, row), expected);
         }
     }
+}
+
+void MatrixTest::fixedRowKeepsTheButtonFace() {
+    Click(Form().Button3);
+    Click(Form().Button4);
+    for (int column = 0; column <= 4; ++column) {
+        QCOMPARE(CellColour(column, 0), ui::ButtonFaceColour());
+    }
+    QCOMPARE(CellColour(1, 1), ui::kFocusCellColour);
+    QCOMPARE(CellColour(2, 1), ui::kChosenRowColour);
 }
 
 void MatrixTest::focusColourLeavesTheGridWithTheFocus() {
@@ -172,7 +183,10 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
     QVERIFY(editor != nullptr);
     QCOMPARE(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(1);
+    // Enter closes the editor by a queued call, which deletes it later.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Form().ShMatriza->findChildren<QLineEdit*>().isEmpty());
     // ... the drawn cell text stays black: no pixel of the cell is reddish.
     const QImage image = Form().ShMatriza->viewport()->grab().toImage();
     const QRect cell = CellRect(2, 2);

@@ -1,5 +1,7 @@
 // The menu: the two messages, the four font commands and "Выход".
 
+#include <QCheckBox>
+
 #include "WindowTest.h"
 
 using window_test::SeenBox;
@@ -17,6 +19,8 @@ private slots:
     void fontConfirmedGoesToItsPane();
     void fontCancelledChangesNothing();
     void fontDialogOpensWithTheDesignFont();
+    void fontEffectReachesThePaneAsItself_data();
+    void fontEffectReachesThePaneAsItself();
     void exitClosesTheWindow();
 
 private:
@@ -134,6 +138,42 @@ void MenuTest::fontCancelledChangesNothing() {
 
 void MenuTest::fontDialogOpensWithTheDesignFont() {
     QCOMPARE(FontDialogOpenedBy(Form().N8), (QStringList{"MS Sans Serif", "8", "Черный"}));
+}
+
+void MenuTest::fontEffectReachesThePaneAsItself_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikeOut");
+    QTest::addRow("underline") << "UnderlineBox" << true << false;
+    QTest::addRow("strike-out") << "StrikeOutBox" << false << true;
+}
+
+void MenuTest::fontEffectReachesThePaneAsItself() {
+    QFETCH(QString, box);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikeOut);
+    AnswerNextModal([box](QWidget* dialog) {
+        auto* effect = dialog->findChild<QCheckBox*>(box);
+        QVERIFY(effect != nullptr);
+        effect->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    Form().N7->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(Form().Memo2->font().underline(), underline);
+    QCOMPARE(Form().Memo2->font().strikeOut(), strikeOut);
+
+    // The dialog opens again with that box alone checked.
+    QStringList checked;
+    AnswerNextModal([&checked](QWidget* dialog) {
+        for (const QCheckBox* effect : dialog->findChildren<QCheckBox*>()) {
+            if (effect->isChecked()) checked << effect->objectName();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Form().N7->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(checked, QStringList{box});
 }
 
 void MenuTest::exitClosesTheWindow() {
