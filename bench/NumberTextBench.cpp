@@ -1,4 +1,5 @@
-// Number conversion against the C library on the same inputs.
+// Number conversion against the C library on the same inputs; each
+// conversion benchmark checks its results against the C library's.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkMain.h"
 #include "engine/NumberText.h"
 
 namespace {
@@ -62,6 +64,13 @@ void ParseNumberOnCellTexts(benchmark::State& state) {
             benchmark::DoNotOptimize(engine::ParseNumber(text, point));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(CellTexts().size()));
+    // Every text reads as the C library reads it.
+    for (const std::string& text : CellTexts()) {
+        if (engine::ParseNumber(text, point) != std::strtold(text.c_str(), nullptr)) {
+            state.SkipWithError(("ParseNumber misreads \"" + text + "\"").c_str());
+            return;
+        }
+    }
 }
 BENCHMARK(ParseNumberOnCellTexts);
 
@@ -81,6 +90,16 @@ void FormatNumberOnValues(benchmark::State& state) {
             benchmark::DoNotOptimize(engine::FormatNumber(value, point));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+    // Every text reads back as the value rounded to 15 significant digits.
+    char rounded[64];
+    for (engine::Number value : Values()) {
+        const std::string text = engine::FormatNumber(value, point);
+        std::snprintf(rounded, sizeof rounded, "%.14Le", value);
+        if (engine::ParseNumber(text, point) != std::strtold(rounded, nullptr)) {
+            state.SkipWithError(("FormatNumber writes \"" + text + "\" for " + rounded).c_str());
+            return;
+        }
+    }
 }
 BENCHMARK(FormatNumberOnValues);
 
@@ -97,4 +116,4 @@ BENCHMARK(SnprintfOnValues);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
