@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "BenchmarkMain.h"
 #include "WorkedExample.h"
 #include "app/Application.h"
 #include "ui/Unit1.h"
@@ -84,8 +85,5 @@ int main(int argc, char** argv) {
     ui::TForm1 window(application);
     window.show();
     form = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
