@@ -6,6 +6,7 @@
 # when asked to close the way a window manager's close button asks.
 #   WindowOnXServer.sh <folder of the .deb> <close-window>
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../tests/support/StartXvfb.sh"
 deb=$(the_deb "$1")
 close_window=$2
 need Xvfb xvfb
@@ -19,14 +20,8 @@ entries=("$root"/usr/share/applications/*.desktop)
 desktop_id=$(basename "${entries[0]}" .desktop)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "${entries[0]}")
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1400x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-stop_on_exit $!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$scratch/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+start_xvfb "$scratch"
+stop_on_exit "$xvfb_pid"
 # As a desktop session provides it.
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"

@@ -3,6 +3,7 @@
 # checks the caption and geometry the X server sees, and saves a screenshot.
 #   WindowOnXServer.sh <program> <screen-grab> <screenshot.png>
 set -euo pipefail
+source "$(dirname "$0")/../support/StartXvfb.sh"
 program=$1
 grab=$2
 screenshot=$3
@@ -12,18 +13,12 @@ export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 cleanup() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "${server_pid:-}" ] && kill "$server_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1400x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+start_xvfb "$work"
 
 "$program" 2>"$work/program.log" &
 program_pid=$!
