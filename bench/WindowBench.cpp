@@ -35,9 +35,8 @@ void ComputeThroughWindow(benchmark::State& state) {
     ChooseRowsOneAndTwo();
     SetMatrix(worked_example::Matrix());
     for (auto _ : state) form->Button1->click();
-    if (form->Memo3->toPlainText() !=
-        QStringLiteral("-4*0(0)  + -8*-4(32)  + -12*2(-24)  + -4*-20(80)  + -8*10(-80)  + "
-                       "-4*-16(64) \n= 72")) {
+    if (form->Memo3->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString() !=
+        worked_example::kAnswer) {
         state.SkipWithError("the answer pane does not hold the worked example's answer");
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A plain model of one run of Compute on a 4 x 4 matrix: the steps written out
-// one after another as the program documents them, with the engine's own
+// one after another (minors, complements, the sum), with the engine's own
 // ParseNumber and FormatNumber (which NumberTextFuzzer and FormatNumberFuzzer
 // check on their own). It says which text is read when, where a run stops and
 // with which message, what the three panes and the tables hold then. It shares

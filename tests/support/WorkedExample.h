@@ -1,7 +1,8 @@
 #pragma once
 
-// The documented worked example: the matrix, rows 1 and 2, and the exact
-// texts of the three panes, lines joined by CR LF.
+// The worked example that engine, window and benchmark tests share: the
+// matrix, rows 1 and 2 chosen, and the exact texts the program writes into
+// its three panes, lines joined by CR LF.
 
 #include <array>
 #include <initializer_list>

@@ -17,15 +17,10 @@ namespace engine {
 // A worksheet on in-memory parts, with a seed that the test sets.
 class WorksheetFixture : public ::testing::Test {
 protected:
-    using Rows = std::array<std::array<std::string, 4>, 4>;
+    using Rows = worked_example::Rows;
 
-    // The matrix of the documented worked example.
-    static Rows WorkedExample() {
-        return {{{"1", "2", "3", "4"},
-                 {"5", "6", "7", "8"},
-                 {"2", "6", "4", "8"},
-                 {"3", "1", "1", "2"}}};
-    }
+    // The matrix of the worked example.
+    static Rows WorkedExample() { return worked_example::Matrix(); }
 
     void SetMatrix(const Rows& rows) {
         for (int row = 1; row <= 4; ++row) {
