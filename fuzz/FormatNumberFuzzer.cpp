@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "FormatReference.h"
 #include "FuzzSupport.h"
 #include "NumberShape.h"
 #include "engine/EngineError.h"
@@ -32,66 +33,10 @@ namespace {
 
 using engine::Number;
 
-// value = 0.digits x 10^exponent, the first digit not 0.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
-// The first `count` significant digits of a positive value as printf writes
-// them, correctly rounded by the C library ("%.*Le" prints d.ddd...e+XX).
-Decimal LibraryDigits(Number magnitude, int count) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*Le", count - 1, magnitude);
-    Decimal decimal;
-    const char* p = text;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') decimal.digits.push_back(*p);
-    }
-    decimal.exponent = std::atoi(p + 1) + 1;
-    return decimal;
-}
-
-// The 18 digits cut to 15, rounded up when asked (with the carry running
-// leftwards, a carry out of the first digit giving "1" and one more in the
-// exponent), trailing zeros dropped.
-Decimal FifteenDigits(const Decimal& eighteen, bool roundUp) {
-    Decimal fifteen{eighteen.digits.substr(0, 15), eighteen.exponent};
-    if (roundUp) {
-        int k = 14;
-        for (; k >= 0 && fifteen.digits[k] == '9'; --k) fifteen.digits[k] = '0';
-        if (k >= 0) {
-            ++fifteen.digits[k];
-        } else {
-            fifteen.digits = "1";
-            ++fifteen.exponent;
-        }
-    }
-    while (fifteen.digits.size() > 1 && fifteen.digits.back() == '0') fifteen.digits.pop_back();
-    return fifteen;
-}
-
-// The layout: fixed form for exponents -3..15, scientific otherwise.
-std::string Layout(const Decimal& decimal, bool negative, std::string_view point) {
-    const std::string& d = decimal.digits;
-    const int e = decimal.exponent;
-    const auto count = static_cast<int>(d.size());
-    std::string text = negative ? "-" : "";
-    if (e >= -3 && e <= 15) {
-        if (e <= 0) {
-            text += "0" + std::string(point) + std::string(-e, '0') + d;
-        } else if (count <= e) {
-            text += d + std::string(e - count, '0');
-        } else {
-            text += d.substr(0, e) + std::string(point) + d.substr(e);
-        }
-    } else {
-        text += d.substr(0, 1);
-        if (count > 1) text += std::string(point) + d.substr(1);
-        text += "E" + std::to_string(e - 1);  // to_string writes the "-" and no "+"
-    }
-    return text;
-}
+using format_reference::Decimal;
+using format_reference::FifteenDigits;
+using format_reference::Layout;
+using format_reference::LibraryDigits;
 
 // The rounding boundary the writer is free on: its 18 digits may come from a
 // product scaled at extended precision, rounded once or twice, and so be off
@@ -107,18 +52,6 @@ bool BoundaryCase(Number magnitude) {
     const Decimal wide = LibraryDigits(magnitude, 31);
     const std::uint64_t t = std::strtoull(wide.digits.substr(15, 16).c_str(), nullptr, 10);
     return t + 1 >= 4990000000000000ULL && t < 5000000000000000ULL;
-}
-
-// The one formatted text that reads back below the normal range: the smallest
-// normal value 3.36210314311209350626e-4932 rounds down to these 15 digits.
-std::string SmallestNormalText(std::string_view point, bool negative) {
-    return std::string(negative ? "-" : "") + "3" + std::string(point) + "36210314311209E-4932";
-}
-
-std::string ValueText(Number value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
-    return text;
 }
 
 }  // namespace
@@ -140,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = engine::FormatNumber(value, separator);
     const fuzz::Context context = [&] {
-        return "value " + ValueText(value) + ", separator " + fuzz::Shown(point) +
+        return "value " + fuzz::ValueText(value) + ", separator " + fuzz::Shown(point) +
                ": FormatNumber gave " + fuzz::Shown(text);
     };
 
@@ -174,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (textAgain == text) return 0;
     // Reading the smallest normal value's text gives a subnormal, written "0";
     // that is the only text allowed to change.
-    const bool smallestNormal = text == SmallestNormalText(point, negative) &&
+    const bool smallestNormal = text == fuzz::SmallestNormalText(point, negative) &&
                                 std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
     if (!smallestNormal)
-        fuzz::Mismatch(context() + ", which reads back as " + ValueText(again) +
+        fuzz::Mismatch(context() + ", which reads back as " + fuzz::ValueText(again) +
                        " and formats as " + fuzz::Shown(textAgain));
     return 0;
 }

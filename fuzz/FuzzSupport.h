@@ -1,7 +1,8 @@
 #pragma once
 
 // What the three fuzzers share: reading the separator from an input byte,
-// showing texts in reports, and stopping at a mismatch.
+// showing texts and values in reports, the one formatted text allowed to read
+// back differently, and stopping at a mismatch.
 
 #include <cstddef>
 #include <cstdio>
@@ -42,6 +43,19 @@ inline std::string Shown(std::string_view text) {
         }
     }
     return shown + "»";
+}
+
+// A value as a report shows it: 21 significant digits and the exact bits.
+inline std::string ValueText(long double value) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
+    return text;
+}
+
+// The one formatted text that reads back below the normal range: the smallest
+// normal value 3.36210314311209350626e-4932 rounds down to these 15 digits.
+inline std::string SmallestNormalText(std::string_view point, bool negative) {
+    return std::string(negative ? "-" : "") + "3" + std::string(point) + "36210314311209E-4932";
 }
 
 // Describes the input for a report; called only when there is one to make.

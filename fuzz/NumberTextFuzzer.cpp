@@ -36,12 +36,6 @@ namespace {
 
 using engine::Number;
 
-std::string ValueText(Number value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", value);
-    return text;
-}
-
 // The value of an accepted, in-range shape as the C library reads it,
 // correctly rounded. The digits go to strtold without a decimal point, so its
 // locale plays no part.
@@ -78,13 +72,6 @@ bool WithinOneUnit(Number value, Number reference) {
            value == std::nextafter(reference, -HUGE_VALL);
 }
 
-// The one formatted text that reads back below the normal range: the smallest
-// normal value 3.36210314311209350626e-4932 rounds down to these 15 digits.
-std::string SmallestNormalText(const engine::DecimalSeparator& separator, bool negative) {
-    return std::string(negative ? "-" : "") + "3" + std::string(separator.Text()) +
-           "36210314311209E-4932";
-}
-
 void CheckRoundTrip(Number value, const engine::DecimalSeparator& separator,
                     const fuzz::Context& context) {
     const std::string text = engine::FormatNumber(value, separator);
@@ -102,11 +89,12 @@ void CheckRoundTrip(Number value, const engine::DecimalSeparator& separator,
     if (textAgain == text) return;
     // Reading the text of the smallest normal value gives a subnormal, which
     // is written "0"; that is the only text allowed to change.
-    const bool smallestNormal = text == SmallestNormalText(separator, std::signbit(value)) &&
-                                std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
+    const bool smallestNormal =
+        text == fuzz::SmallestNormalText(separator.Text(), std::signbit(value)) &&
+        std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
     if (!smallestNormal)
-        fuzz::Mismatch(context() + "\nFormatNumber(" + ValueText(value) +
-                       ") = " + fuzz::Shown(text) + " reads back as " + ValueText(again) +
+        fuzz::Mismatch(context() + "\nFormatNumber(" + fuzz::ValueText(value) +
+                       ") = " + fuzz::Shown(text) + " reads back as " + fuzz::ValueText(again) +
                        ", which formats as " + fuzz::Shown(textAgain));
 }
 
@@ -134,12 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!shape.accepted)
-        fuzz::Mismatch(context() + "\naccepted as " + ValueText(value) +
+        fuzz::Mismatch(context() + "\naccepted as " + fuzz::ValueText(value) +
                        ", but the shape is not accepted");
     if (range == fuzz::Range::Overflows)
-        fuzz::Mismatch(context() + "\naccepted as " + ValueText(value) +
+        fuzz::Mismatch(context() + "\naccepted as " + fuzz::ValueText(value) +
                        ", but the value is beyond the extended range");
-    if (!std::isfinite(value)) fuzz::Mismatch(context() + "\nread as " + ValueText(value));
+    if (!std::isfinite(value)) fuzz::Mismatch(context() + "\nread as " + fuzz::ValueText(value));
 
     const Reference reference = ReferenceValue(shape);
     // An open tie at the top of the range may read as the largest value while
@@ -148,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool close =
             reference.whole ? value == reference.value : WithinOneUnit(value, reference.value);
         if (!close || std::signbit(value) != shape.negative)
-            fuzz::Mismatch(context() + "\nread as " + ValueText(value) + ", expected " +
-                           ValueText(reference.value) +
+            fuzz::Mismatch(context() + "\nread as " + fuzz::ValueText(value) + ", expected " +
+                           fuzz::ValueText(reference.value) +
                            (reference.whole ? " exactly" : " within one unit"));
     }
     CheckRoundTrip(value, separator, context);

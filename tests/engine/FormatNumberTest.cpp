@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "FormatReference.h"
 #include "engine/NumberText.h"
 
 namespace engine {
@@ -87,42 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, FormatNumberWrites,
                                                       "5",
                                                       "\xD9\xAB"}));
 
-// An independent reading of the format: the C library's correctly rounded
-// 18 digits, then 15 by the 16th digit, then the layout.
-std::string ReferenceFormat(Number value) {
-    if (std::fabs(value) < LDBL_MIN) return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    }
-    int exponent = std::atoi(p + 1) + 1;
-    const bool up = digits[15] >= '5';
-    digits.resize(15);
-    if (up) {
-        int k = 14;
-        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-        if (k < 0) {
-            digits = "1";
-            ++exponent;
-        } else {
-            ++digits[k];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int count = static_cast<int>(digits.size());
-    std::string text = std::signbit(value) ? "-" : "";
-    if (exponent >= -3 && exponent <= 15) {
-        if (exponent <= 0) return text + "0." + std::string(-exponent, '0') + digits;
-        if (count <= exponent) return text + digits + std::string(exponent - count, '0');
-        return text + digits.substr(0, exponent) + "." + digits.substr(exponent);
-    }
-    text += digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
-    return text + "E" + std::to_string(exponent - 1);
-}
+// The independent reading of the format that the format fuzzer uses too.
+std::string ReferenceFormat(Number value) { return format_reference::Format(value, "."); }
 
 TEST(FormatNumber, AgreesWithTheLibraryDigitsAcrossTheRange) {
     std::mt19937_64 random(20261222);
