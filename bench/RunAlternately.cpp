@@ -1,7 +1,7 @@
-// Runs two commands alternately, several times each, and prints for each the
-// median wall time and the largest peak resident memory of its processes:
-//   run-alternately <runs> <command A...> -- <command B...>
-// Output, one line per command: <median milliseconds> <peak kilobytes>
+// Runs commands in turn, several rounds, and prints for each the median wall
+// time and the largest peak resident memory of its processes:
+//   run-alternately <runs> <command A...> -- <command B...> [-- <command C...>]...
+// Output, one line per command, in their order: <median milliseconds> <peak kilobytes>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,25 +44,32 @@ Sample RunOnce(char** command) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <runs> <command A...> -- <command B...>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <runs> <command A...> -- <command B...> [-- ...]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<char*> first(argv + 2, argv + argc);
-    const auto separator = std::find_if(
-        first.begin(), first.end(), [](const char* word) { return std::strcmp(word, "--") == 0; });
-    if (separator == first.end()) return 2;
-    std::vector<char*> second(separator + 1, first.end());
-    first.erase(separator, first.end());
-    first.push_back(nullptr);
-    second.push_back(nullptr);
-
-    std::vector<Sample> samples[2];
-    for (int run = 0; run < runs; ++run) {
-        samples[0].push_back(RunOnce(first.data()));
-        samples[1].push_back(RunOnce(second.data()));
+    std::vector<std::vector<char*>> commands(1);
+    for (int k = 2; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--") == 0) {
+            commands.emplace_back();
+        } else {
+            commands.back().push_back(argv[k]);
+        }
     }
-    for (std::vector<Sample>& sample : samples) {
+    for (std::vector<char*>& command : commands) {
+        if (command.empty()) return 2;
+        command.push_back(nullptr);
+    }
+    if (commands.size() < 2) return 2;
+
+    std::vector<std::vector<Sample>> samples(commands.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            samples[k].push_back(RunOnce(commands[k].data()));
+        }
+    }
+    for (const std::vector<Sample>& sample : samples) {
         std::vector<double> times;
         long peak = 0;
         for (const Sample& one : sample) {

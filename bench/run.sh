@@ -9,8 +9,8 @@ tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 l
 if [ ! -f build-release/CMakeCache.txt ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build build-release --target NumberTextBench WindowBench StartupProbe EmptyWindowProbe \
-    run-alternately
+cmake --build build-release --target NumberTextBench WindowBench StartupProbe StockWindowProbe \
+    EmptyWindowProbe run-alternately
 bench=build-release/bench
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
@@ -20,9 +20,9 @@ field() { awk -F, -v name="\"$2\"" -v column="$3" '$1 == name { print $column }'
 
 numbers=$(csv NumberTextBench)
 window=$(csv WindowBench)
-read -r startup_ms startup_kb empty_ms empty_kb < <(
-    "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/EmptyWindowProbe" 2>/dev/null |
-        tr '\n' ' '; echo)
+read -r startup_ms startup_kb stock_ms stock_kb empty_ms empty_kb < <(
+    "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/StockWindowProbe" \
+        -- "$bench/EmptyWindowProbe" 2>/dev/null | tr '\n' ' '; echo)
 
 row() {  # row <what> <figure> <floor> <ratio> <goal>
     printf '| %s | %s | %s | %s | %s |\n' "$@"
@@ -47,9 +47,13 @@ row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_seco
     "$(ratio "$format" "$snprintf")×" "≥ 3×"
 row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
     "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
-row "start-up to first paint (median)" "$startup_ms ms" "empty window $empty_ms ms" \
-    "$(ratio "$startup_ms" "$empty_ms")×" "≤ 1.3×"
-row "peak resident memory" "$startup_kb KB" "empty window $empty_kb KB" \
-    "$(ratio "$startup_kb" "$empty_kb")×" "≤ 1.25×"
+row "start-up to first paint (median)" "$startup_ms ms" "stock window $stock_ms ms" \
+    "$(ratio "$startup_ms" "$stock_ms")×" "≤ 1.15×"
+row "start-up, against an empty window" "$startup_ms ms" "empty window $empty_ms ms" \
+    "$(ratio "$startup_ms" "$empty_ms")×" "none: it draws no text"
+row "peak resident memory" "$startup_kb KB" "stock window $stock_kb KB" \
+    "$(ratio "$startup_kb" "$stock_kb")×" "≤ 1.1×"
+row "peak memory, against an empty window" "$startup_kb KB" "empty window $empty_kb KB" \
+    "$(ratio "$startup_kb" "$empty_kb")×" "none: it draws no text"
 row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
     "$(ratio "$long1m" "$long100")×" "≤ 12×"
