@@ -9,15 +9,16 @@
 #include <QFont>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableWidget>
 
 #include "EndAtFirstPaint.h"
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
     Place(new QSpinBox(panel), 225, 5, 16, 21)->hide();
     Place(new QPushButton(Text(ui::text::kClear), panel), 598, 4, 75, 23);
     auto* iconButton = Place(new QPushButton(Text(ui::text::kRandomFill), panel), 961, 4, 25, 25);
-    iconButton->setIcon(application.style()->standardIcon(QStyle::SP_MediaPlay));
+    QPixmap face(18, 18);
+    face.fill(Qt::darkGreen);
+    iconButton->setIcon(QIcon(face));
     iconButton->setIconSize(QSize(18, 18));
     Place(new QLabel(Text(ui::text::kMinorsLabel), panel), 68, 30, 59, 19)->setFont(serif);
     Place(new QLabel(Text(ui::text::kComplementsLabel), panel), 231, 30, 115, 19)->setFont(serif);
