@@ -135,11 +135,11 @@ TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
 TEST_F(Expansion, EachProductJoinsTheTotalAtExtendedPrecision) {
     // Each sum is formed at extended precision and then stored as a double;
     // adding in double arithmetic instead ends the total in ...420.
+    Choose(1, 2);
     SetMatrix({{{"-122", "7617", "-8244", "8074"},
                 {"8072", "-9799", "-7907", "-8356"},
                 {"7132", "-9529", "-7512", "-8215"},
                 {"-9889", "-6490", "3448", "-2764"}}});
-    Choose(1, 2);
     EXPECT_EQ(ComputeMessage(), "");
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 450384279420422")) << answer.Text();
 }
