@@ -21,6 +21,8 @@
 namespace ui {
 namespace {
 
+const QMarginsF kPrintMargins(20, 15, 20, 15);
+
 QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -102,12 +104,22 @@ engine::SolutionWords SolutionCommands::Words() {
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {
     auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(11);
+    document->setDefaultFont(font);
+    // Laid out once, in pages of the printed area of A4 at 96 dots per inch;
+    // printing scales them to the printer. Without a page size of its own the
+    // document would be copied and laid out again at the printer's resolution.
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMargins,
+                           QPageLayout::Millimeter);
+    document->setPageSize(page.paintRect(QPageLayout::Inch).size() * 96);
     document->setHtml(Utf8(engine::SolutionHtml(solution, Words())));
     return document;
 }
 
 void SolutionCommands::Print(const engine::Solution& solution, QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      kPrintMargins, QPageLayout::Millimeter));
     PrintDocument(solution)->print(&printer);
 }
 
