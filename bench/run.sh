@@ -57,7 +57,7 @@ row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf
 
 # The solution commands: the worked example, and the slower of a 1 MiB cell
 # (blanks around a number) and a number written with 4000 digits.
-ms() { awk -v v="$1" -v unit="$2" 'BEGIN { if (unit == "us") v /= 1000; printf "%.2f ms", v }'; }
+ms() { awk -v v="$1" 'BEGIN { printf "%.2f ms", v }'; }
 slower() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
 solution_row() {  # solution_row <what> <benchmark>
     local ordinary huge

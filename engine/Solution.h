@@ -18,9 +18,9 @@ struct SolutionPair {
     TwoByTwoCells minorCells;
     std::string minor;  // the minor's text
     TwoByTwoCells complementCells;
-    int signExponent = 0;     // r1 + r2 + a + b
-    std::string complement;   // the complement's text, sign included
-    std::string product;      // minor x complement
+    int signExponent = 0;    // r1 + r2 + a + b
+    std::string complement;  // the complement's text, sign included
+    std::string product;     // minor x complement
 };
 
 // What the last successful run used and found. Every number is the text the
@@ -41,13 +41,13 @@ struct Solution {
 // The words a written-out solution puts around its numbers, in the window's
 // language.
 struct SolutionWords {
-    std::string title;        // of the HTML document
-    std::string matrix;       // heading of the matrix
-    std::string rows;         // before the two chosen rows
-    std::string minors;       // the three panes' titles
+    std::string title;   // of the HTML document
+    std::string matrix;  // heading of the matrix
+    std::string rows;    // before the two chosen rows
+    std::string minors;  // the three panes' titles
     std::string complements;
     std::string answer;
-    std::string columns;      // headings of the pairs' table
+    std::string columns;  // headings of the pairs' table
     std::string minor;
     std::string sign;
     std::string complement;

@@ -11,8 +11,8 @@ namespace {
 // that the text stays readable on paper.
 constexpr std::string_view kChosenRowBackground = "#ffd6e6";
 constexpr std::string_view kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-constexpr std::string_view kTimes = "\u00b7";       // a middle dot
-constexpr std::string_view kMinus = " \u2212 ";     // a minus sign between terms
+constexpr std::string_view kTimes = "\u00b7";    // a middle dot
+constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 
 // Blanks around a number do not count when deciding whether it needs brackets.
 bool Signed(std::string_view number) {
@@ -92,7 +92,9 @@ void AppendPairs(std::string& html, const Solution& solution, const SolutionWord
         html.append("<td>M<sub>").append(PairName(pair)).append("</sub> = ");
         html.append(Arithmetic(pair.minorCells)).append(" = ");
         html.append(EscapeHtml(pair.minor)).append("</td>");
-        html.append("<td>(\u22121)<sup>").append(IntegerText(pair.signExponent)).append("</sup> = ");
+        html.append("<td>(\u22121)<sup>")
+            .append(IntegerText(pair.signExponent))
+            .append("</sup> = ");
         html.append(negative ? "\u22121" : "+1").append("</td>");
         html.append("<td>").append(negative ? "\u2212(" : "+(");
         html.append(Arithmetic(pair.complementCells)).append(") = ");
@@ -111,12 +113,23 @@ std::string EscapeHtml(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': escaped.append("&amp;"); break;
-            case '<': escaped.append("&lt;"); break;
-            case '>': escaped.append("&gt;"); break;
-            case '"': escaped.append("&quot;"); break;
-            case '\'': escaped.append("&#39;"); break;
-            default: escaped.push_back(c);
+            case '&':
+                escaped.append("&amp;");
+                break;
+            case '<':
+                escaped.append("&lt;");
+                break;
+            case '>':
+                escaped.append("&gt;");
+                break;
+            case '"':
+                escaped.append("&quot;");
+                break;
+            case '\'':
+                escaped.append("&#39;");
+                break;
+            default:
+                escaped.push_back(c);
         }
     }
     return escaped;

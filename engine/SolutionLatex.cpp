@@ -55,24 +55,42 @@ std::string MathCharacter(std::string_view sequence) {
     const char32_t c = CodePoint(sequence);
     if (c >= '0' && c <= '9') return std::string(1, static_cast<char>(c));
     switch (c) {
-        case '.': return ".";
-        case '+': return "{+}";
-        case '-': return "{-}";
-        case ' ': return "\\ ";
-        case '#': return "\\#";
-        case '$': return "\\$";
-        case '%': return "\\%";
-        case '&': return "\\&";
-        case '_': return "\\_";
-        case '{': return "\\{";
-        case '}': return "\\}";
-        case '~': return "\\text{\\textasciitilde}";
-        case '^': return "\\text{\\textasciicircum}";
-        case '\\': return "\\backslash";
-        case 0x00B7: return "{\\cdot}";
-        case 0x2019: return "{'}";
-        case 0x066B: return "{,}";  // the Arabic decimal separator
-        default: break;
+        case '.':
+            return ".";
+        case '+':
+            return "{+}";
+        case '-':
+            return "{-}";
+        case ' ':
+            return "\\ ";
+        case '#':
+            return "\\#";
+        case '$':
+            return "\\$";
+        case '%':
+            return "\\%";
+        case '&':
+            return "\\&";
+        case '_':
+            return "\\_";
+        case '{':
+            return "\\{";
+        case '}':
+            return "\\}";
+        case '~':
+            return "\\text{\\textasciitilde}";
+        case '^':
+            return "\\text{\\textasciicircum}";
+        case '\\':
+            return "\\backslash";
+        case 0x00B7:
+            return "{\\cdot}";
+        case 0x2019:
+            return "{'}";
+        case 0x066B:
+            return "{,}";  // the Arabic decimal separator
+        default:
+            break;
     }
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
         return "\\mathrm{" + std::string(1, static_cast<char>(c)) + "}";

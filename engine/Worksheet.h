@@ -55,9 +55,7 @@ public:
     const ExpansionState& Expansion() const noexcept { return expansion_; }
     // What the last successful Compute used and found; none before the first,
     // after a failed one and after ClearWorksheet.
-    const Solution* LastSolution() const noexcept {
-        return solution_ ? &*solution_ : nullptr;
-    }
+    const Solution* LastSolution() const noexcept { return solution_ ? &*solution_ : nullptr; }
 
     void SetDecimalSeparator(const DecimalSeparator& separator) { separator_ = separator; }
 

@@ -28,11 +28,10 @@ TEST_F(Recorded, WorkedExampleKeepsEveryTextThePanesShow) {
     ComputeWorkedExample();
     const Solution* solution = worksheet.LastSolution();
     ASSERT_NE(solution, nullptr);
-    EXPECT_EQ(solution->cells, (std::vector<std::vector<std::string>>{
-                                   {"1", "2", "3", "4"},
-                                   {"5", "6", "7", "8"},
-                                   {"2", "6", "4", "8"},
-                                   {"3", "1", "1", "2"}}));
+    EXPECT_EQ(solution->cells, (std::vector<std::vector<std::string>>{{"1", "2", "3", "4"},
+                                                                      {"5", "6", "7", "8"},
+                                                                      {"2", "6", "4", "8"},
+                                                                      {"3", "1", "1", "2"}}));
     EXPECT_EQ(solution->firstRow, 1);
     EXPECT_EQ(solution->secondRow, 2);
     ASSERT_EQ(solution->pairs.size(), 6u);
@@ -262,29 +261,28 @@ struct NumberCase {
 
 class LatexNumbers : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(LatexNumbers, AreWrittenSafely) { EXPECT_EQ(LatexNumber(GetParam().text), GetParam().latex); }
+TEST_P(LatexNumbers, AreWrittenSafely) {
+    EXPECT_EQ(LatexNumber(GetParam().text), GetParam().latex);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LatexNumbers,
-    ::testing::Values(
-        NumberCase{"Whole", "72", "72"},
-        NumberCase{"BlanksAroundGo", "   5  ", "5"},
-        NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
-        NumberCase{"ExponentUpright", "2.5E-7", "2.5\\mathrm{E}{-}7"},
-        NumberCase{"SmallExponentLetter", "+1e+3", "{+}1\\mathrm{e}{+}3"},
-        NumberCase{"CommaIsBraced", "1,5", "1{,}5"},
-        NumberCase{"HashEscaped", "1#5", "1\\#5"},
-        NumberCase{"BracesEscaped", "1{5}", "1\\{5\\}"},
-        NumberCase{"TildeAsText", "1~5", "1\\text{\\textasciitilde}5"},
-        NumberCase{"BackslashAsSymbol", "1\\5", "1\\backslash5"},
-        NumberCase{"InnerBlank", "1 5", "1\\ 5"},
-        NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
-        NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{U+0436}5"},
-        NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{U+1F600}5"},
-        NumberCase{"LongNumberInLinesOfForty",
-                   "  1." + std::string(79, '0') + "  ",
-                   "\\begin{array}{@{}l@{}}1." + std::string(38, '0') + "\\\\" +
-                       std::string(40, '0') + "\\\\0\\end{array}"}),
+    ::testing::Values(NumberCase{"Whole", "72", "72"}, NumberCase{"BlanksAroundGo", "   5  ", "5"},
+                      NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
+                      NumberCase{"ExponentUpright", "2.5E-7", "2.5\\mathrm{E}{-}7"},
+                      NumberCase{"SmallExponentLetter", "+1e+3", "{+}1\\mathrm{e}{+}3"},
+                      NumberCase{"CommaIsBraced", "1,5", "1{,}5"},
+                      NumberCase{"HashEscaped", "1#5", "1\\#5"},
+                      NumberCase{"BracesEscaped", "1{5}", "1\\{5\\}"},
+                      NumberCase{"TildeAsText", "1~5", "1\\text{\\textasciitilde}5"},
+                      NumberCase{"BackslashAsSymbol", "1\\5", "1\\backslash5"},
+                      NumberCase{"InnerBlank", "1 5", "1\\ 5"},
+                      NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
+                      NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{U+0436}5"},
+                      NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{U+1F600}5"},
+                      NumberCase{"LongNumberInLinesOfForty", "  1." + std::string(79, '0') + "  ",
+                                 "\\begin{array}{@{}l@{}}1." + std::string(38, '0') + "\\\\" +
+                                     std::string(40, '0') + "\\\\0\\end{array}"}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 // A huge cell stays whole where the reader can see blanks and digits.

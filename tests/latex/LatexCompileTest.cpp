@@ -92,8 +92,7 @@ protected:
 
 TEST_P(LatexCompiles, AndShowsTheDeterminant) {
     const LatexCase& latexCase = GetParam();
-    const engine::Solution solution =
-        solution_of::SolutionOf(latexCase.rows, latexCase.separator);
+    const engine::Solution solution = solution_of::SolutionOf(latexCase.rows, latexCase.separator);
     {
         std::ofstream document(directory_ / "solution.tex");
         document << "\\documentclass{article}\n\\usepackage{amsmath}\n\\pagestyle{empty}\n"
@@ -101,14 +100,17 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
                  << engine::SolutionLatex(solution) << "\\end{document}\n";
     }
     const std::string quoted = "'" + directory_.string() + "'";
-    const std::string log =
-        OutputOf("cd " + quoted +
-            " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape solution.tex "
-            "</dev/null 2>&1");
-    ASSERT_FALSE(log.starts_with("FAILED")) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    const std::string log = OutputOf(
+        "cd " + quoted +
+        " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape solution.tex "
+        "</dev/null 2>&1");
+    ASSERT_FALSE(log.starts_with("FAILED"))
+        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     const std::string text = OutputOf("pdftotext " + quoted + "/solution.pdf - 2>&1");
     ASSERT_FALSE(text.starts_with("FAILED")) << text;
-    EXPECT_TRUE(Squeezed(text).ends_with("=" + latexCase.total)) << "read back: " << Squeezed(text).substr(Squeezed(text).size() > 400 ? Squeezed(text).size() - 400 : 0);
+    EXPECT_TRUE(Squeezed(text).ends_with("=" + latexCase.total))
+        << "read back: "
+        << Squeezed(text).substr(Squeezed(text).size() > 400 ? Squeezed(text).size() - 400 : 0);
 }
 
 std::vector<LatexCase> Cases() {
@@ -124,16 +126,30 @@ std::vector<LatexCase> Cases() {
     // Every TeX special, a blank, ASCII punctuation and characters beyond
     // ASCII, each as the decimal separator of a whole matrix.
     const std::pair<const char*, const char*> separators[] = {
-        {"Hash", "#"},        {"Dollar", "$"},      {"Percent", "%"},   {"Ampersand", "&"},
-        {"Underscore", "_"},  {"OpenBrace", "{"},   {"CloseBrace", "}"}, {"Tilde", "~"},
-        {"Caret", "^"},       {"Backslash", "\\"},  {"Blank", " "},     {"Quote", "'"},
-        {"DoubleQuote", "\""}, {"Letter", "x"},     {"MiddleDot", "\u00b7"},
-        {"ArabicSeparator", "\u066b"}, {"Apostrophe", "\u2019"}, {"Cyrillic", "\u0436"},
+        {"Hash", "#"},
+        {"Dollar", "$"},
+        {"Percent", "%"},
+        {"Ampersand", "&"},
+        {"Underscore", "_"},
+        {"OpenBrace", "{"},
+        {"CloseBrace", "}"},
+        {"Tilde", "~"},
+        {"Caret", "^"},
+        {"Backslash", "\\"},
+        {"Blank", " "},
+        {"Quote", "'"},
+        {"DoubleQuote", "\""},
+        {"Letter", "x"},
+        {"MiddleDot", "\u00b7"},
+        {"ArabicSeparator", "\u066b"},
+        {"Apostrophe", "\u2019"},
+        {"Cyrillic", "\u0436"},
         {"Emoji", "\U0001F600"},
     };
     for (const auto& [name, separator] : separators)
         // A blank separator in front is a leading blank: " 1e1" is 10.
-        cases.push_back({name, separator, WrittenWith(separator), *separator == ' ' ? "-144" : "72"});
+        cases.push_back(
+            {name, separator, WrittenWith(separator), *separator == ' ' ? "-144" : "72"});
     return cases;
 }
 
