@@ -34,6 +34,7 @@ private slots:
     void keysWorkWherever();
     void clipboardHoldsTextAndHtmlOfTheRun();
     void latexIsTheSolutionsFragment();
+    void hugeCellsReachTheClipboardWhole();
     void gridMenuEndsWithTheCommands();
     void paneMenuIsTheStandardOneAndTheCommands();
     void htmlReadsBackAsTables();
@@ -173,6 +174,28 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
     QVERIFY(latex.endsWith(QStringLiteral("&=72\n\\end{align*}\n\\endgroup\n")));
+}
+
+void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
+    const QString blanks(512 * 1024, u' ');
+    const QString mebibyte = blanks + "6" + blanks;
+    const QString digits = "1." + QString(3998, u'0');
+    TypeMatrix(worked_example::Matrix());
+    Form().ShMatriza->SetCellText(2, 2, mebibyte);
+    Form().ShMatriza->SetCellText(1, 1, digits);
+    ComputeAlongRowsOneAndTwo();
+    QCOMPARE(Form().Worksheet().LastSolution()->total, std::string("72"));
+
+    Press(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->text().contains("\t" + mebibyte + "\t"));
+    QVERIFY(data->text().contains("\n" + digits + "\t"));
+    QVERIFY(data->html().contains("<b>" + mebibyte + "</b>"));
+    QVERIFY(data->html().contains("<b>" + digits + "</b>"));
+    Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString latex = QGuiApplication::clipboard()->text();
+    QVERIFY(!latex.contains(QStringLiteral("  ")));
+    QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1.000")));
 }
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
