@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -65,6 +66,9 @@ private:
         auto opened = std::make_shared<QString>();
         AnswerNextModal([opened](QWidget* modal) {
             *opened = QString::fromLatin1(modal->metaObject()->className());
+            // The preview shows the solution's one page.
+            auto* pages = modal->findChild<QPrintPreviewWidget*>();
+            if (pages == nullptr || pages->pageCount() != 1) *opened += QStringLiteral(" pages?");
             modal->close();
         });
         Press(widget, Qt::Key_P, Qt::ControlModifier);
@@ -222,10 +226,13 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
     for (const bool solved : {false, true}) {
         if (solved) ComputeWorkedExample();
         for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+            // A right click reaches the viewport, the menu key the pane.
             const QPoint at(20, 20);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
-                                    pane->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(pane->viewport(), &event);
+            const bool byKey = pane == Form().Memo3;
+            QWidget* target = byKey ? static_cast<QWidget*>(pane) : pane->viewport();
+            QContextMenuEvent event(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                    at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
             QMenu* menu = nullptr;
             QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) !=
                         nullptr);
