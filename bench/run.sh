@@ -9,8 +9,8 @@ tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 l
 if [ ! -f build-release/CMakeCache.txt ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build build-release --target NumberTextBench WindowBench StartupProbe StockWindowProbe \
-    EmptyWindowProbe run-alternately
+cmake --build build-release --target NumberTextBench WindowBench SolutionBench StartupProbe \
+    StockWindowProbe EmptyWindowProbe run-alternately
 bench=build-release/bench
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
@@ -20,6 +20,7 @@ field() { awk -F, -v name="\"$2\"" -v column="$3" '$1 == name { print $column }'
 
 numbers=$(csv NumberTextBench)
 window=$(csv WindowBench)
+solution=$(csv SolutionBench)
 read -r startup_ms startup_kb stock_ms stock_kb empty_ms empty_kb < <(
     "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/StockWindowProbe" \
         -- "$bench/EmptyWindowProbe" 2>/dev/null | tr '\n' ' '; echo)
@@ -57,3 +58,27 @@ row "peak memory, against an empty window" "$startup_kb KB" "empty window $empty
     "$(ratio "$startup_kb" "$empty_kb")×" "none: it draws no text"
 row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
     "$(ratio "$long1m" "$long100")×" "≤ 12×"
+
+# The solution commands: the worked example, and the slower of a 1 MiB cell
+# (blanks around a number) and a number written with 4000 digits.
+ms() { awk -v v="$1" 'BEGIN { printf "%.2f ms", v }'; }
+slower() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
+solution_row() {  # solution_row <what> <benchmark>
+    local ordinary huge
+    ordinary=$(field "$solution" "$2/case:0" 3)
+    huge=$(slower "$(field "$solution" "$2/case:1" 3)" "$(field "$solution" "$2/case:2" 3)")
+    row "$1, worked example" "$(ms "$ordinary")" "—" "—" "≤ 10 ms"
+    row "$1, 1 MiB cell or 4000 digits" "$(ms "$huge")" "—" "—" "≤ 1 s"
+}
+solution_row "Копировать решение (text and HTML)" CopySolutionCommand
+solution_row "Копировать решение в LaTeX" CopyLatexCommand
+blank=$(field "$solution" PreviewBlankPage 3)
+preview=$(field "$solution" PreviewSolution/case:0 3)
+preview_huge=$(slower "$(field "$solution" PreviewSolution/case:1 3)" \
+    "$(field "$solution" PreviewSolution/case:2 3)")
+row "Печать решения… to its preview, worked example" "$(ms "$preview")" \
+    "blank page $(ms "$blank")" "$(ratio "$preview" "$blank")×" "≤ 10 ms"
+row "Печать решения… to its preview, 1 MiB cell or 4000 digits" "$(ms "$preview_huge")" "—" "—" \
+    "≤ 1 s"
+row "the printed solution saved as PDF, worked example" \
+    "$(ms "$(field "$solution" PrintSolutionToPdf/case:0 3)")" "—" "—" "—"

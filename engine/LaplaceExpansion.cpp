@@ -13,6 +13,8 @@
 
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
+#include "engine/RecordingPane.h"
+#include "engine/Solution.h"
 #include "engine/Worksheet.h"
 
 namespace engine {
@@ -51,12 +53,15 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 // a row of the 2 x 2 table the complement is computed from.
 using ComplementCells = std::array<std::string, 2>;
 
-// One run of the expansion over the worksheet's parts.
+// One run of the expansion over the worksheet's parts. It keeps what it reads
+// and writes in `solution` as it goes.
 class ExpansionRun {
 public:
     ExpansionRun(const WorksheetParts& parts, const DecimalSeparator& separator,
-                 ExpansionState& state)
-        : parts_(parts), separator_(separator), state_(state) {}
+                 ExpansionState& state, Solution& solution)
+        : parts_(parts), separator_(separator), state_(state), solution_(solution) {}
+
+    void TakeCells();
 
     void WriteMinors(int r1, int r2);
     void FindComplementRows(int r1, int r2);
@@ -85,7 +90,18 @@ private:
     const WorksheetParts& parts_;
     const DecimalSeparator& separator_;
     ExpansionState& state_;
+    Solution& solution_;
 };
+
+void ExpansionRun::TakeCells() {
+    const int rows = Order();
+    solution_.cells.resize(static_cast<std::size_t>(rows));
+    for (int row = 1; row <= rows; ++row) {
+        const int columns = Order();
+        for (int column = 1; column <= columns; ++column)
+            solution_.cells[row - 1].push_back(CellText(column, row));
+    }
+}
 
 Number ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
     // Separate statements: the order of evaluation of arguments is unspecified.
@@ -119,6 +135,10 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
 
             state_.MinorTexts[p] =
                 Text(CrossDifference(topLeft, bottomRight, topRight, bottomLeft));
+            SolutionPair& step = solution_.pairs.emplace_back();
+            step.columns = {i, j};
+            step.minorCells = {topLeft, topRight, bottomLeft, bottomRight};
+            step.minor = state_.MinorTexts[p];
 
             pane.AddLine(Concat({"|          |=", topLeft, "*", bottomRight, "-", topRight, "*",
                                  bottomLeft, " = ", state_.MinorTexts[p]}));
@@ -187,6 +207,10 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
             pane.AddLine("(");
         }
         pane.AppendText(Concat({e11, "*", e22, "-", e12, "*", e21, ")= ", cofactor}));
+        SolutionPair& step = solution_.pairs.at(static_cast<std::size_t>(p - 1));
+        step.complementCells = {upper[0], upper[1], lower[0], lower[1]};
+        step.signExponent = exponent;
+        step.complement = cofactor;
         pane.AddLine("");
         pane.AddLine("");
     }
@@ -201,17 +225,22 @@ void ExpansionRun::WriteTotal() {
         // One product serves the pane and the total: the texts parse the same
         // both times, so a second reading could not fail where the first did not.
         const Number product = ProductOf(minor, cofactor);
-        pane.AppendText(Concat({minor, "*", cofactor, "(", Text(product), ") "}));
+        std::string& productText = solution_.pairs.at(static_cast<std::size_t>(p - 1)).product;
+        productText = Text(product);
+        pane.AppendText(Concat({minor, "*", cofactor, "(", productText, ") "}));
         if (p < state_.PairCount) pane.AppendText(" + ");
         total = AddToTotal(total, product);
     }
-    pane.AddLine(Concat({"= ", Text(total)}));
+    solution_.total = Text(total);
+    pane.AddLine(Concat({"= ", solution_.total}));
 }
 
 }  // namespace
 
 void Worksheet::Compute() {
     if (firstRow_ == 0 && secondRow_ == 0) return;
+    // A run that fails leaves no solution behind.
+    solution_.reset();
     if (firstRow_ == secondRow_) throw SameRowTwiceError();
     if (firstRow_ > secondRow_) std::swap(firstRow_, secondRow_);
     const int r1 = firstRow_;
@@ -222,11 +251,22 @@ void Worksheet::Compute() {
     parts_.answer.Clear();
     expansion_.PairCount = 0;
 
-    ExpansionRun run(parts_, separator_, expansion_);
+    Solution solution;
+    solution.firstRow = firstRow_;
+    solution.secondRow = secondRow_;
+    RecordingPane minors(parts_.minors, solution.minorsPane);
+    RecordingPane complements(parts_.complements, solution.complementsPane);
+    RecordingPane answer(parts_.answer, solution.answerPane);
+    const WorksheetParts recorded{parts_.cells, parts_.order, parts_.requests,
+                                  minors,       complements,  answer};
+
+    ExpansionRun run(recorded, separator_, expansion_, solution);
+    run.TakeCells();
     run.WriteMinors(r1, r2);
     run.FindComplementRows(r1, r2);
     run.WriteComplements(r1, r2);
     run.WriteTotal();
+    solution_ = std::move(solution);
 }
 
 }  // namespace engine

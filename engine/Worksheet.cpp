@@ -40,6 +40,7 @@ void Worksheet::ClearWorksheet() {
     parts_.complements.Clear();
     firstRow_ = 0;
     secondRow_ = 0;
+    solution_.reset();
     parts_.requests.FocusMatrix();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/CellBlock.h"
 #include "engine/DecimalSeparator.h"
 #include "engine/ExpansionState.h"
 #include "engine/MatrixCells.h"
 #include "engine/Pane.h"
 #include "engine/RandomDigits.h"
+#include "engine/Solution.h"
 
 namespace engine {
 
@@ -31,7 +34,7 @@ public:
     // both instead. Then the matrix is repainted and focused.
     void RowSelect(RowNumber row);
     // Every data cell "0", minors and complements emptied (the answer stays),
-    // no row chosen, the matrix focused.
+    // no row chosen, no solution, the matrix focused.
     void ClearWorksheet();
     // Every data cell a random digit 0..8, from a fresh seed.
     void RandomFill();
@@ -50,6 +53,9 @@ public:
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }
     const ExpansionState& Expansion() const noexcept { return expansion_; }
+    // What the last successful Compute used and found; none before the first,
+    // after a failed one and after ClearWorksheet.
+    const Solution* LastSolution() const noexcept { return solution_ ? &*solution_ : nullptr; }
 
     void SetDecimalSeparator(const DecimalSeparator& separator) { separator_ = separator; }
 
@@ -66,6 +72,7 @@ private:
     RowNumber firstRow_ = 0;
     RowNumber secondRow_ = 0;
     ExpansionState expansion_;
+    std::optional<Solution> solution_;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@
 //   double limits), and the answer pane ends in "= " and a number.
 // - Whole-number cells of up to four digits: the exact expansion (see
 //   CheckWholeNumbers).
+// - A successful run leaves a solution whose pane texts, minors, complements
+//   and total are the panes' and the tables', and every number of it written
+//   for LaTeX is plain ASCII with every TeX special escaped; a failed run
+//   leaves none.
 // Then, on the same worksheet after "Зачистка", a second run on sixteen whole
 // numbers derived from the cell texts and two different rows derived from the
 // row bytes, checked the same ways; so every input reaches the exact check.
@@ -49,6 +53,7 @@
 #include "engine/MemoryMatrix.h"
 #include "engine/MemoryPane.h"
 #include "engine/NumberText.h"
+#include "engine/SolutionLatex.h"
 #include "engine/Worksheet.h"
 
 namespace {
@@ -250,6 +255,56 @@ std::string Context(const Input& input) {
 }
 
 // The run against ExpansionModel: the same message, pane texts and tables.
+// True when `latex` cannot break a document in math mode: ASCII only, no
+// blank or TeX special unless escaped by a backslash, braces balanced.
+bool SafeLatex(std::string_view latex) {
+    int depth = 0;
+    for (std::size_t i = 0; i < latex.size(); ++i) {
+        const auto c = static_cast<unsigned char>(latex[i]);
+        if (c < 0x20 || c >= 0x7F) return false;
+        if (c == '\\') {
+            ++i;  // the escaped character, or the first letter of a command
+            if (i == latex.size()) return false;
+            continue;
+        }
+        if (std::string_view("#$%&_~^ ").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+        if (c == '{') ++depth;
+        if (c == '}' && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
+void CheckSolution(const engine::Worksheet& worksheet, const engine::MemoryPane& minors,
+                   const engine::MemoryPane& complements, const engine::MemoryPane& answer,
+                   bool succeeded, const fuzz::Context& context) {
+    const engine::Solution* solution = worksheet.LastSolution();
+    if (!succeeded) {
+        if (solution != nullptr) fuzz::Mismatch(context() + "\na failed run left a solution");
+        return;
+    }
+    if (solution == nullptr) fuzz::Mismatch(context() + "\na run left no solution");
+    if (solution->minorsPane != minors.Text() || solution->complementsPane != complements.Text() ||
+        solution->answerPane != answer.Text())
+        fuzz::Mismatch(context() + "\nthe solution's pane texts are not the panes'");
+    const engine::ExpansionState& state = worksheet.Expansion();
+    if (static_cast<int>(solution->pairs.size()) != state.PairCount)
+        fuzz::Mismatch(context() + "\nthe solution has the wrong number of pairs");
+    for (int p = 1; p <= state.PairCount; ++p) {
+        const engine::SolutionPair& pair = solution->pairs[p - 1];
+        if (pair.minor != state.MinorTexts[p] || pair.complement != state.CofactorTexts[p])
+            fuzz::Mismatch(context() + "\nthe solution's pair " + std::to_string(p) +
+                           " is not the tables'");
+        for (const std::string& cell : pair.minorCells) {
+            if (!SafeLatex(engine::LatexNumber(cell)))
+                fuzz::Mismatch(context() + "\nunsafe LaTeX for " + fuzz::Shown(cell) + ": " +
+                               fuzz::Shown(engine::LatexNumber(cell)));
+        }
+    }
+    if (!answer.Text().ends_with("= " + solution->total))
+        fuzz::Mismatch(context() + "\nthe solution's total is not the answer's");
+}
+
 void CompareWithModel(const engine::Worksheet& worksheet, const engine::MemoryPane& minors,
                       const engine::MemoryPane& complements, const engine::MemoryPane& answer,
                       const Cells& cells, int r1, int r2, const std::optional<std::string>& message,
@@ -267,6 +322,7 @@ void CompareWithModel(const engine::Worksheet& worksheet, const engine::MemoryPa
     if (complements.Text() != model.complements)
         differs("complements pane", complements.Text(), model.complements);
     if (answer.Text() != model.answer) differs("answer pane", answer.Text(), model.answer);
+    CheckSolution(worksheet, minors, complements, answer, !message.has_value(), context);
     const engine::ExpansionState& state = worksheet.Expansion();
     if (state.PairCount != model.pairCount)
         differs("PairCount", std::to_string(state.PairCount), std::to_string(model.pairCount));

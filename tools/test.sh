@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
-    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev)
+    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
+    texlive-latex-base poppler-utils)
 
 tools/build.sh --tests "${packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"

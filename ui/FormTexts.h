@@ -51,3 +51,23 @@ inline constexpr char kHowItWorks[] =
     "В нижнем поле выводится сумма произведений минора на соотв. алг. дополнение = определитель";
 
 }  // namespace ui::text
+
+// The commands that hand on the last solution, and the words around its numbers.
+namespace ui::text {
+
+inline constexpr char kCopySolution[] = "Копировать решение";
+inline constexpr char kCopySolutionLatex[] = "Копировать решение в LaTeX";
+inline constexpr char kPrintSolution[] = "Печать решения…";
+
+inline constexpr char kSolutionTitle[] = "Решение: определитель по теореме Лапласа";
+inline constexpr char kSolutionMatrix[] = "Матрица";
+inline constexpr char kSolutionRows[] = "Строки разложения:";
+inline constexpr char kSolutionAnswer[] = "Сумма произведений и определитель";
+inline constexpr char kSolutionColumns[] = "Столбцы";
+inline constexpr char kSolutionMinor[] = "Минор";
+inline constexpr char kSolutionSign[] = "Знак";
+inline constexpr char kSolutionComplement[] = "Алг. дополнение";
+inline constexpr char kSolutionProduct[] = "Произведение";
+inline constexpr char kSolutionDeterminant[] = "Определитель";
+
+}  // namespace ui::text

@@ -106,6 +106,9 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     worksheet_ = std::make_unique<engine::Worksheet>(
         engine::WorksheetParts{*cells_, *order_, *requests_, *minors_, *complements_, *answer_});
     ReadDecimalSeparator();
+    Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
+    Solution->AddToActionsMenu(*ShMatriza);
+    for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) Solution->AddToPaneMenu(*pane);
 
     // The order field already shows its text, so connecting its change
     // handler now runs nothing.
@@ -271,10 +274,12 @@ void TForm1::Run(Command command) {
     } catch (const engine::EngineError& error) {
         // What the command wrote before it failed stays in the panes.
         FlushPanes();
+        Solution->Update();
         application_.ShowException(QString::fromStdString(error.Message()));
         return;
     }
     FlushPanes();
+    Solution->Update();
 }
 
 void TForm1::FlushPanes() {

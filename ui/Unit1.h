@@ -7,6 +7,7 @@
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
+#include "ui/SolutionCommands.h"
 
 class QAction;
 class QLabel;
@@ -72,6 +73,8 @@ public:
     QAction* N3;
     QAction* N4;
     FontDialog* FontDialog1;
+    // Copying and printing the last solution.
+    SolutionCommands* Solution;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

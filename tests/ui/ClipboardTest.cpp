@@ -134,7 +134,9 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     QCOMPARE(Form().ShMatriza->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList items;
     for (QAction* action : Form().ShMatriza->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Копировать", "Вставить"}));
+    // The grid's own items, then the solution's commands behind a separator.
+    QCOMPARE(items, (QStringList{"Копировать", "Вставить", "", "Копировать решение",
+                                 "Копировать решение в LaTeX", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Form().CopyAction->trigger();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ExpansionState.h"
+
+namespace engine {
+
+// Four cells of a 2 x 2 determinant as the run read them: top left, top
+// right, bottom left, bottom right. Its arithmetic is [0]*[3]-[1]*[2].
+using TwoByTwoCells = std::array<std::string, 4>;
+
+// One column pair of a run: its minor and its algebraic complement.
+struct SolutionPair {
+    ColumnPair columns;
+    TwoByTwoCells minorCells;
+    std::string minor;  // the minor's text
+    TwoByTwoCells complementCells;
+    int signExponent = 0;    // r1 + r2 + a + b
+    std::string complement;  // the complement's text, sign included
+    std::string product;     // minor x complement
+};
+
+// What the last successful run used and found. Every number is the text the
+// panes show; nothing here is computed again from it.
+struct Solution {
+    // The cells as they stood when the run started, rows[row - 1][column - 1].
+    std::vector<std::vector<std::string>> cells;
+    RowNumber firstRow = 0;  // after the swap: firstRow < secondRow
+    RowNumber secondRow = 0;
+    std::vector<SolutionPair> pairs;
+    std::string total;
+    // The three panes' texts as the run wrote them, lines ending in "\r\n".
+    std::string minorsPane;
+    std::string complementsPane;
+    std::string answerPane;
+};
+
+// The words a written-out solution puts around its numbers, in the window's
+// language.
+struct SolutionWords {
+    std::string title;   // of the HTML document
+    std::string matrix;  // heading of the matrix
+    std::string rows;    // before the two chosen rows
+    std::string minors;  // the three panes' titles
+    std::string complements;
+    std::string answer;
+    std::string columns;  // headings of the pairs' table
+    std::string minor;
+    std::string sign;
+    std::string complement;
+    std::string product;
+    std::string determinant;  // before the total
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "engine/Solution.h"
+
+class QAction;
+class QPlainTextEdit;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace ui {
+
+// The three commands that hand on the last solution: to the clipboard as
+// plain text and HTML, to the clipboard as LaTeX, and to the print preview.
+// Their keys work wherever the focus is in the window; without a solution
+// they are disabled.
+class SolutionCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    using SolutionSource = std::function<const engine::Solution*()>;
+
+    // The commands' keys belong to `window`; `source` gives the solution.
+    SolutionCommands(QWidget& window, SolutionSource source);
+
+    QAction* CopySolutionAction;
+    QAction* CopyLatexAction;
+    QAction* PrintSolutionAction;
+
+    // Appends the commands to `widget`'s own context menu items, behind a
+    // separator.
+    void AddToActionsMenu(QWidget& widget);
+    // Extends the pane's standard context menu with the commands.
+    void AddToPaneMenu(QPlainTextEdit& pane);
+    // Enables the commands exactly when there is a solution.
+    void Update();
+
+    // The words the window writes around the solution's numbers.
+    static engine::SolutionWords Words();
+    // The document the print preview shows.
+    static std::unique_ptr<QTextDocument> PrintDocument(const engine::Solution& solution);
+    // Prints the solution on `printer`, A4.
+    static void Print(const engine::Solution& solution, QPrinter& printer);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CopySolution();
+    void CopyLatex();
+    void PrintSolution();
+    void ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position, const QPoint& globalPosition);
+
+    QWidget& window_;
+    SolutionSource source_;
+};
+
+}  // namespace ui
