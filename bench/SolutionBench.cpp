@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 
 #include "SolutionOf.h"
+#include "WindowBenchmarkMain.h"
 #include "WorkedExample.h"
-#include "app/Application.h"
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
 #include "engine/SolutionText.h"
@@ -26,12 +26,7 @@
 namespace {
 
 ui::TForm1* form = nullptr;
-bool failed = false;
-
-void Fail(benchmark::State& state, const char* message) {
-    state.SkipWithError(message);
-    failed = true;
-}
+void Fail(benchmark::State& state, const char* message) { state.SkipWithError(message); }
 
 // 0: the worked example; 1: a cell of 1 MiB, blanks around "6"; 2: "1", the
 // separator and 3998 zeros. Every one has the determinant 72.
@@ -155,14 +150,4 @@ BENCHMARK(PrintSolutionToPdf)->Apply(NameCases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app::Application application(argc, argv);
-    ui::TForm1 window(application);
-    window.show();
-    form = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::RunWindowBenchmarks(argc, argv, form); }

@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "BenchmarkMain.h"
+#include "WindowBenchmarkMain.h"
 #include "WorkedExample.h"
-#include "app/Application.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -78,11 +77,4 @@ BENCHMARK(ComputeWithLongCell)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app::Application application(argc, argv);
-    ui::TForm1 window(application);
-    window.show();
-    form = &window;
-    return bench::RunBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return bench::RunWindowBenchmarks(argc, argv, form); }
