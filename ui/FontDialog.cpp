@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -45,6 +46,13 @@ const char* const kStyles[] = {"Обычный", "Курсив", "Полужир
 
 const int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
+// The size box counts in points; a font sized in pixels shows its nearest
+// point size at the screen's resolution.
+QString SizeText(const QFont& font) {
+    if (font.pixelSize() > 0) return QString::number(qRound(QFontInfo(font).pointSizeF()));
+    return QString::number(qRound(font.pointSizeF()));
+}
+
 QIcon Swatch(const QColor& colour) {
     QPixmap pixmap(16, 12);
     pixmap.fill(colour);
@@ -55,8 +63,9 @@ QIcon Swatch(const QColor& colour) {
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Шрифт"));
+    // The window's own font: 11 pixels, which the size box shows as 8 points.
     choice_.font = QFont(QStringLiteral("MS Sans Serif"));
-    choice_.font.setPointSize(8);
+    choice_.font.setPixelSize(11);
 }
 
 // The controls are built when the dialog is first shown: listing the
@@ -137,7 +146,8 @@ void FontDialog::ShowChoice(const FontChoice& choice) {
     if (face_->findText(family) < 0) face_->addItem(family);
     face_->setCurrentText(family);
     style_->setCurrentIndex((choice.font.italic() ? 1 : 0) + (choice.font.bold() ? 2 : 0));
-    size_->setCurrentText(QString::number(choice.font.pointSize()));
+    sizeShown_ = SizeText(choice.font);
+    size_->setCurrentText(sizeShown_);
     strikeOut_->setChecked(choice.font.strikeOut());
     underline_->setChecked(choice.font.underline());
     const int colour = colour_->findData(choice.colour);
@@ -150,7 +160,17 @@ FontChoice FontDialog::ChoiceShown() const {
     FontChoice choice;
     choice.font = QFont(face_->currentText());
     const int size = size_->currentText().toInt();
-    choice.font.setPointSize(size > 0 ? size : choice_.font.pointSize());
+    if (size_->currentText() == sizeShown_ || size <= 0) {
+        // The size as it was, in its own unit: an untouched 11-pixel font
+        // stays 11 pixels rather than becoming 8 points (10.67 pixels).
+        if (choice_.font.pixelSize() > 0) {
+            choice.font.setPixelSize(choice_.font.pixelSize());
+        } else {
+            choice.font.setPointSizeF(choice_.font.pointSizeF());
+        }
+    } else {
+        choice.font.setPointSize(size);
+    }
     choice.font.setItalic((style_->currentIndex() & 1) != 0);
     choice.font.setBold((style_->currentIndex() & 2) != 0);
     choice.font.setStrikeOut(strikeOut_->isChecked());

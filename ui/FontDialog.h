@@ -44,6 +44,8 @@ private:
     QCheckBox* underline_ = nullptr;
     QComboBox* colour_ = nullptr;
     QLabel* sample_ = nullptr;
+    // The size box's text when the dialog opened.
+    QString sizeShown_;
     FontChoice choice_;
 };
 

@@ -21,6 +21,8 @@ private slots:
     void fontDialogOpensWithTheDesignFont();
     void fontEffectReachesThePaneAsItself_data();
     void fontEffectReachesThePaneAsItself();
+    void untouchedFontDialogGivesTheWindowFont_data();
+    void untouchedFontDialogGivesTheWindowFont();
     void exitClosesTheWindow();
 
 private:
@@ -174,6 +176,49 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
     Form().N7->trigger();
     WaitUntilActiveAgain();
     QCOMPARE(checked, QStringList{box});
+}
+
+void MenuTest::untouchedFontDialogGivesTheWindowFont_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("minors") << "N6" << "Memo1";
+    QTest::newRow("matrix") << "N8" << "ShMatriza";
+    QTest::newRow("answer") << "N9" << "Memo3";
+}
+
+// The dialog's first font is the window's own, 11 pixels; 8 points would be
+// drawn at 10.67 pixels and confirming the untouched dialog would shrink the
+// text a little. Only its face may be picked anew: the size stays in pixels.
+void MenuTest::untouchedFontDialogGivesTheWindowFont() {
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    auto* action = Form().findChild<QAction*>(command);
+    auto* widget = Form().findChild<QWidget*>(target);
+    QVERIFY(action != nullptr && widget != nullptr);
+    QCOMPARE(Form().FontDialog1->Choice().font.pixelSize(), 11);
+
+    int samplePixels = 0;
+    AnswerNextModal([&samplePixels](QWidget* dialog) {
+        samplePixels = QFontInfo(dialog->findChild<QLabel*>(QStringLiteral("Sample"))->font())
+                           .pixelSize();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    action->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(samplePixels, 11);
+    QCOMPARE(widget->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(widget->font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
+
+    // Another face, the size untouched: still 11 pixels.
+    AnswerNextModal([](QWidget* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))
+            ->setCurrentText(QStringLiteral("Liberation Serif"));
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    action->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(widget->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(widget->font().pixelSize(), 11);
 }
 
 void MenuTest::exitClosesTheWindow() {
