@@ -117,6 +117,8 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
 
     resize(kDesignSize);
     move(kDesignPosition);
+    outerFrame_ = std::make_unique<OuterFrame>(*this, QRect(kDesignPosition, kDesignSize),
+                                               [this] { FormResize(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
@@ -292,7 +294,12 @@ void TForm1::FormCreate() {
     Run([this] { worksheet_->InitializeWorksheet(); });
 }
 
-QSize TForm1::OuterSize() const { return frameGeometry().size(); }
+QSize TForm1::OuterSize() const {
+    // The platform window's frame is the one on screen now; the widget's copy
+    // of it is updated only with the next move or resize.
+    if (const QWindow* handle = windowHandle()) return handle->frameGeometry().size();
+    return frameGeometry().size();
+}
 
 void TForm1::FormPaint(QPainter& painter) {
     const QSize outer = OuterSize();
@@ -418,14 +425,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Under a window manager the design size is the outer size, frame
-    // included; the frame is known once the window is on screen.
-    if (designFrameApplied_ || windowHandle() == nullptr) return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) return;
-    designFrameApplied_ = true;
-    resize(kDesignSize.shrunkBy(frame));
-    move(kDesignPosition);
+    // The design size is the outer size, frame included; a platform that
+    // knows the frame already at this point gets it right away.
+    outerFrame_->Check();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
+#include "ui/OuterFrame.h"
 #include "ui/SolutionCommands.h"
 
 class QAction;
@@ -148,7 +149,7 @@ private:
     std::unique_ptr<PlainTextPane> complements_;
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
-    bool designFrameApplied_ = false;
+    std::unique_ptr<OuterFrame> outerFrame_;
 };
 
 }  // namespace ui
