@@ -90,6 +90,8 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     : QMainWindow(parent), application_(application) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(text::kCaption));
+    // Task bars and window lists show the icon name: the program title.
+    setWindowIconText(application_.Title());
     setWindowIcon(LifeRingIcon());
     setFont(WindowFont());
     CreateComponents();
