@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <exception>
 
@@ -23,13 +22,16 @@ void SubstituteDesignFonts() {
                               QStringLiteral("Liberation Serif"));
 }
 
-// Qt's own texts (context menus, standard buttons) in the user's language,
-// where Qt's translations are installed.
+// Qt's own texts (context menus, standard buttons, the print and file
+// dialogs) in Russian whatever the user's language, as every other text of
+// the window; English where Qt's translations are not installed.
 void LoadQtTranslations(QApplication& application) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
+    } else {
+        delete translator;
     }
 }
 
