@@ -10,9 +10,8 @@ namespace ui {
 // text exactly as the user typed it.
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
-// An informational message without an icon.
-inline void ShowMessage(const QString& caption, const QString& text) {
-    ShowMessageBox(QMessageBox::NoIcon, caption, text);
-}
+// An informational message without an icon, its lines broken at each line
+// break and wrapped only where longer than half the screen's width.
+void ShowMessage(const QString& caption, const QString& text);
 
 }  // namespace ui
