@@ -1,5 +1,6 @@
 #include "ui/MatrixGrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
+#include "ui/MatrixAccessible.h"
 
 namespace ui {
 namespace {
@@ -75,6 +77,7 @@ private:
 }  // namespace
 
 MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
+    MatrixAccessible::Install();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -122,6 +125,33 @@ void MatrixGrid::keyPressEvent(QKeyEvent* event) {
     } else {
         QTableWidget::keyPressEvent(event);
     }
+}
+
+namespace {
+
+void NotifyCell(MatrixGrid& grid, QAccessible::Event type, const QModelIndex& index) {
+    if (!QAccessible::isActive() || !index.isValid()) return;
+    const int child = MatrixAccessible::ChildIndex(grid, index.column(), index.row());
+    if (child < 0) return;
+    QAccessibleEvent event(&grid, type);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+// Qt's table view would send these with the cell's number among all grid
+// cells and both headers; the rest of its work is the item view's.
+void MatrixGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    NotifyCell(*this, QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void MatrixGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    NotifyCell(*this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    NotifyCell(*this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 QString MatrixGrid::CellText(int column, int row) const {

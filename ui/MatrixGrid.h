@@ -52,6 +52,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tell a screen reader which cell of the matrix became current or
+    // selected, numbered as its table numbers them (data cells only).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     DrawCellHandler drawCell_;

@@ -210,10 +210,18 @@ void ClipboardTest::everyControlHasARussianName() {
 
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().ShMatriza);
     QVERIFY(grid != nullptr && grid->tableInterface() != nullptr);
-    QAccessibleInterface* cell = grid->tableInterface()->cellAt(2, 3);
-    QVERIFY(cell != nullptr);
+    // The table holds the matrix's own cells, counted from 0, under headers
+    // that name its rows and columns 1-4; the grid's fixed cells are not in it.
+    QCOMPARE(grid->tableInterface()->rowCount(), 4);
+    QCOMPARE(grid->tableInterface()->columnCount(), 4);
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(1, 2);
+    QVERIFY(cell != nullptr && cell->tableCellInterface() != nullptr);
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("Строка 2, столбец 3"));
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0"));
+    QCOMPARE(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("2"));
+    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("3"));
 }
 
 void ClipboardTest::rowButtonNameSaysTheRowItChooses_data() {

@@ -1,0 +1,309 @@
+#include "ui/MatrixAccessible.h"
+
+#include <QPointer>
+#include <QWindow>
+
+#include "ui/MatrixGrid.h"
+
+namespace ui {
+namespace {
+
+// The grid's fixed row and column come before the matrix's own.
+constexpr int kFixed = 1;
+
+QRect OnScreen(const MatrixGrid& grid, const QModelIndex& index) {
+    const QRect cell = grid.visualRect(index).intersected(grid.viewport()->rect());
+    if (cell.isEmpty()) return {};
+    return QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+// One cell of the matrix, at its row and column from 0.
+class MatrixCellAccessible final : public QAccessibleInterface,
+                                   public QAccessibleTableCellInterface {
+public:
+    MatrixCellAccessible(MatrixGrid& grid, int row, int column)
+        : grid_(&grid), row_(row), column_(column) {}
+
+    bool isValid() const override {
+        return grid_ != nullptr && row_ + kFixed < grid_->rowCount() &&
+               column_ + kFixed < grid_->columnCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return grid_ != nullptr ? grid_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override {
+        if (!isValid()) return {};
+        switch (type) {
+            case QAccessible::Name:
+                return grid_->CellText(column_ + kFixed, row_ + kFixed);
+            case QAccessible::Description:
+                return Index().data(Qt::AccessibleDescriptionRole).toString();
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return isValid() ? OnScreen(*grid_, Index()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.selectable = true;
+        state.editable = true;
+        state.multiSelectable = true;
+        state.selected = isSelected();
+        state.focused = grid_->hasFocus() && grid_->currentIndex() == Index();
+        state.invisible = rect().isEmpty();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    bool isSelected() const override {
+        return isValid() && grid_->selectionModel()->isSelected(Index());
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return HeaderOf(Qt::Horizontal, column_);
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return HeaderOf(Qt::Vertical, row_);
+    }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    int Row() const { return row_; }
+    int Column() const { return column_; }
+
+private:
+    QModelIndex Index() const {
+        return grid_->model()->index(row_ + kFixed, column_ + kFixed);
+    }
+    QList<QAccessibleInterface*> HeaderOf(Qt::Orientation orientation, int index) const {
+        auto* matrix = dynamic_cast<MatrixAccessible*>(parent());
+        if (matrix == nullptr) return {};
+        return {matrix->Header(orientation, index)};
+    }
+
+    QPointer<MatrixGrid> grid_;
+    int row_;
+    int column_;
+};
+
+// A row or column header: the grid's fixed cell beside the row or above the
+// column, named by the matrix's row or column number.
+class MatrixHeaderAccessible final : public QAccessibleInterface {
+public:
+    MatrixHeaderAccessible(MatrixGrid& grid, Qt::Orientation orientation, int index)
+        : grid_(&grid), orientation_(orientation), index_(index) {}
+
+    bool isValid() const override { return grid_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return grid_ != nullptr ? grid_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? QString::number(index_ + 1) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (grid_ == nullptr) return {};
+        const QModelIndex fixed = orientation_ == Qt::Horizontal
+                                      ? grid_->model()->index(0, index_ + kFixed)
+                                      : grid_->model()->index(index_ + kFixed, 0);
+        return OnScreen(*grid_, fixed);
+    }
+    QAccessible::Role role() const override {
+        return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader
+                                              : QAccessible::RowHeader;
+    }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<MatrixGrid> grid_;
+    Qt::Orientation orientation_;
+    int index_;
+};
+
+QAccessibleInterface* MatrixFactory(const QString& /*className*/, QObject* object) {
+    if (auto* grid = qobject_cast<MatrixGrid*>(object)) return new MatrixAccessible(*grid);
+    return nullptr;
+}
+
+}  // namespace
+
+MatrixAccessible::MatrixAccessible(MatrixGrid& grid)
+    : QAccessibleWidget(&grid, QAccessible::Table) {}
+
+MatrixAccessible::~MatrixAccessible() {
+    for (const QAccessible::Id id : std::as_const(kept_)) QAccessible::deleteAccessibleInterface(id);
+}
+
+void MatrixAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MatrixFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+int MatrixAccessible::ChildIndex(const MatrixGrid& grid, int column, int row) {
+    const int columns = grid.columnCount() - kFixed;
+    if (column < kFixed || row < kFixed || column >= grid.columnCount() ||
+        row >= grid.rowCount()) {
+        return -1;
+    }
+    return (row - kFixed) * columns + (column - kFixed);
+}
+
+MatrixGrid& MatrixAccessible::Grid() const { return *static_cast<MatrixGrid*>(widget()); }
+
+void* MatrixAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* MatrixAccessible::Kept(
+    int key, const std::function<QAccessibleInterface*()>& make) const {
+    const auto found = kept_.constFind(key);
+    if (found != kept_.constEnd()) return QAccessible::accessibleInterface(found.value());
+    QAccessibleInterface* made = make();
+    kept_.insert(key, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+int MatrixAccessible::childCount() const { return rowCount() * columnCount(); }
+
+QAccessibleInterface* MatrixAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columnCount(), index % columnCount());
+}
+
+int MatrixAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* cell = dynamic_cast<const MatrixCellAccessible*>(child);
+    if (cell == nullptr || cell->parent() != this) return -1;
+    return cell->Row() * columnCount() + cell->Column();
+}
+
+QAccessibleInterface* MatrixAccessible::childAt(int x, int y) const {
+    const MatrixGrid& grid = Grid();
+    const QModelIndex index = grid.indexAt(grid.viewport()->mapFromGlobal(QPoint(x, y)));
+    if (!index.isValid()) return nullptr;
+    return child(ChildIndex(grid, index.column(), index.row()));
+}
+
+QAccessibleInterface* MatrixAccessible::focusChild() const {
+    const MatrixGrid& grid = Grid();
+    if (!grid.hasFocus()) return nullptr;
+    const QModelIndex current = grid.currentIndex();
+    return child(ChildIndex(grid, current.column(), current.row()));
+}
+
+QAccessibleInterface* MatrixAccessible::cellAt(int row, int column) const {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+    const int key = row * columnCount() + column;
+    return Kept(key, [this, row, column] { return new MatrixCellAccessible(Grid(), row, column); });
+}
+
+QAccessibleInterface* MatrixAccessible::Header(Qt::Orientation orientation, int index) const {
+    const int count = orientation == Qt::Horizontal ? columnCount() : rowCount();
+    if (index < 0 || index >= count) return nullptr;
+    // Keys past every cell's.
+    const int key = -1 - (orientation == Qt::Horizontal ? 0 : 1) - 2 * index;
+    return Kept(key, [this, orientation, index] {
+        return new MatrixHeaderAccessible(Grid(), orientation, index);
+    });
+}
+
+int MatrixAccessible::columnCount() const { return std::max(Grid().columnCount() - kFixed, 0); }
+
+int MatrixAccessible::rowCount() const { return std::max(Grid().rowCount() - kFixed, 0); }
+
+QString MatrixAccessible::columnDescription(int column) const {
+    return QString::number(column + 1);
+}
+
+QString MatrixAccessible::rowDescription(int row) const { return QString::number(row + 1); }
+
+QList<QAccessibleInterface*> MatrixAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    const MatrixGrid& grid = Grid();
+    for (const QModelIndex& index : grid.selectionModel()->selectedIndexes()) {
+        if (QAccessibleInterface* cell = child(ChildIndex(grid, index.column(), index.row()))) {
+            cells << cell;
+        }
+    }
+    return cells;
+}
+
+int MatrixAccessible::selectedCellCount() const {
+    return static_cast<int>(selectedCells().size());
+}
+
+bool MatrixAccessible::isColumnSelected(int column) const {
+    if (column < 0 || column >= columnCount() || rowCount() == 0) return false;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!Grid().selectionModel()->isSelected(
+                Grid().model()->index(row + kFixed, column + kFixed))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MatrixAccessible::isRowSelected(int row) const {
+    if (row < 0 || row >= rowCount() || columnCount() == 0) return false;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (!Grid().selectionModel()->isSelected(
+                Grid().model()->index(row + kFixed, column + kFixed))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<int> MatrixAccessible::selectedColumns() const {
+    QList<int> columns;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnSelected(column)) columns << column;
+    }
+    return columns;
+}
+
+QList<int> MatrixAccessible::selectedRows() const {
+    QList<int> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isRowSelected(row)) rows << row;
+    }
+    return rows;
+}
+
+}  // namespace ui
