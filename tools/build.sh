@@ -22,8 +22,9 @@ directory=build
 
 # The window's design faces ("Times New Roman", "MS Sans Serif") are drawn
 # with the metric-compatible Liberation fonts; Qt's translations give its own
-# texts (context menus, standard buttons) in the user's language.
-tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 \
+# texts (context menus, standard buttons) in Russian; the window reads its
+# frame's extents from the X server's events (libxcb1-dev).
+tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2 \
     qt6-translations-l10n "$@"
 
 configured=$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$directory/CMakeCache.txt" 2>/dev/null || true)

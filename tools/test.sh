@@ -3,14 +3,16 @@
 # in a plain build, once under AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, where any report fails its test. Then each
 # fuzzer runs for a minute from its seed corpus.
-# Window tests run on Qt's offscreen platform; two tests start the program on
-# an Xvfb server of their own.
+# Window tests run on Qt's offscreen platform; the Xvfb and desktop tests
+# start the program on an X server of their own, the desktop ones with and
+# without a window manager (openbox) and read it over AT-SPI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
     dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
-    texlive-latex-base poppler-utils)
+    texlive-latex-base poppler-utils
+    openbox xdotool dbus-daemon at-spi2-core python3-pyatspi locales)
 
 tools/build.sh --tests "${packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"

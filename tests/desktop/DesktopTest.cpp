@@ -1,0 +1,326 @@
+// The window on a real X server, with or without a window manager, as the X
+// server and the desktop's own tools (xprop, xwininfo, xdotool) see it: the
+// outer rectangle frame included, the panel centred for it, the icon name
+// task bars show, Qt's own texts in Russian whatever the language, and the
+// how-it-works box on a wide screen. DesktopSession.sh starts the X server
+// and the window manager; DESKTOP_WM names the window manager, if any.
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "WindowTest.h"
+#include "ui/Painting.h"
+
+namespace {
+
+constexpr QRect kDesignRect(191, 126, 1117, 521);
+constexpr int kTimeout = 5000;
+
+bool UnderWindowManager() { return !qEnvironmentVariableIsEmpty("DESKTOP_WM"); }
+
+// The standard output of a desktop tool; nothing when it fails.
+std::optional<QString> Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(kTimeout) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Output(const QString& program, const QStringList& arguments) {
+    return Run(program, arguments).value_or(QString());
+}
+
+QString Hex(WId window) { return QStringLiteral("0x") + QString::number(window, 16); }
+
+// The window manager's frame around `window`: _NET_FRAME_EXTENTS, if set.
+std::optional<QMargins> FrameExtents(WId window) {
+    const QString text = Output(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    // left, right, top, bottom
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(),
+                    match.captured(2).toInt(), match.captured(4).toInt());
+}
+
+struct XWindowInfo {
+    QRect rect;  // inside the border, on the root window
+    int border = 0;
+    QString parent;
+    bool parentIsRoot = false;
+};
+
+XWindowInfo Info(const QString& window) {
+    const QString text = Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QString tree =
+        Output(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"), window});
+    const auto field = [&text](const char* name) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("%1: +(-?\\d+)").arg(QLatin1String(name))).match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    XWindowInfo info;
+    info.rect = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                      field("Width"), field("Height"));
+    info.border = field("Border width");
+    const QRegularExpressionMatch parent =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?"))
+            .match(tree);
+    info.parent = parent.captured(1);
+    info.parentIsRoot = !parent.captured(2).isEmpty();
+    return info;
+}
+
+// The window's client area as the X server has it.
+QRect ClientOnScreen(WId window) { return Info(Hex(window)).rect; }
+
+// The outer rectangle: the top-level X window holding the client (the window
+// manager's frame, or the client itself), border included.
+QRect OuterOnScreen(WId window) {
+    QString id = Hex(window);
+    XWindowInfo info = Info(id);
+    for (int depth = 0; depth < 8 && !info.parentIsRoot && !info.parent.isEmpty(); ++depth) {
+        id = info.parent;
+        info = Info(id);
+    }
+    return info.rect.marginsAdded(QMargins(info.border, info.border, info.border, info.border));
+}
+
+// The visible texts of the popup menu the widget opens on a right click.
+QStringList ContextMenuTexts(QWidget* widget) {
+    QStringList texts;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&texts, &watch] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible()) continue;
+            // Without the mnemonic and the shortcut after the tab.
+            texts << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+        watch.stop();
+        menu->close();
+    });
+    watch.start();
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    // The menu pops up now or later, and the watch reads and closes it.
+    if (!QTest::qWaitFor([&watch] { return !watch.isActive(); }, kTimeout)) return {};
+    return texts;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+// Asks the window manager, as a pager or a user's menu does, to take the
+// window's decorations away (openbox's own _NET_WM_STATE for it) or give
+// them back.
+void SetUndecorated(WId window, bool undecorated) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = Atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = undecorated ? 1 : 0;  // add, remove
+    message.data.data32[1] = Atom(connection, "_OB_WM_STATE_UNDECORATED");
+    message.data.data32[3] = 2;  // from a pager
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+bool IsRussian(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.contains(cyrillic) && !text.contains(latin);
+}
+
+}  // namespace
+
+class DesktopTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    explicit DesktopTest(app::Application& application) : WindowTest(application) {
+        application.installEventFilter(this);
+    }
+
+protected:
+    // A bare X server has no window manager to give a new window the focus;
+    // the test gives it, as the user's click would.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !UnderWindowManager()) {
+            if (auto* form = qobject_cast<ui::TForm1*>(watched)) form->activateWindow();
+        }
+        return WindowTest::eventFilter(watched, event);
+    }
+
+private slots:
+    void outerRectangleIsTheDesign();
+    void resizeCentresThePanelForTheOuterSize_data();
+    void resizeCentresThePanelForTheOuterSize();
+    void frameChangeKeepsTheOuterRectangle();
+    void iconNameIsTheProgramTitle();
+    void contextMenusAreRussian_data();
+    void contextMenusAreRussian();
+    void howItWorksLinesStayWhole();
+
+private:
+    WId Window() { return Form().winId(); }
+    // Waits until the X server shows the window's outer rectangle as `outer`
+    // and the window's own idea of it agrees.
+    void ExpectOuter(const QRect& outer);
+};
+
+void DesktopTest::ExpectOuter(const QRect& outer) {
+    QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
+    const QMargins frame = FrameExtents(Window()).value_or(QMargins());
+    QCOMPARE(ClientOnScreen(Window()).marginsAdded(frame), outer);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), outer, kTimeout);
+    QCOMPARE(Form().windowHandle()->frameMargins(), frame);
+}
+
+void DesktopTest::outerRectangleIsTheDesign() {
+    if (UnderWindowManager()) {
+        QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()).has_value(), kTimeout);
+        QVERIFY(!FrameExtents(Window())->isNull());
+    } else {
+        QVERIFY(!FrameExtents(Window()).has_value());
+    }
+    ExpectOuter(kDesignRect);
+    // The panel sits where the design's outer size puts it.
+    QCOMPARE(Form().Panel1->pos(), ui::CentredPanelPosition(kDesignRect.size(), Form().Panel1->size()));
+    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+}
+
+void DesktopTest::resizeCentresThePanelForTheOuterSize_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("smaller") << QSize(900, 400);
+    QTest::newRow("larger") << QSize(1300, 700);
+    QTest::newRow("narrow and tall") << QSize(700, 900);
+}
+
+// Resized from outside, as a user drags the frame's edge: the panel is
+// centred for the outer size, frame included.
+void DesktopTest::resizeCentresThePanelForTheOuterSize() {
+    QFETCH(QSize, client);
+    ExpectOuter(kDesignRect);
+    QVERIFY(Run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowsize"), QString::number(Window()),
+                 QString::number(client.width()), QString::number(client.height())}));
+    QTRY_COMPARE_WITH_TIMEOUT(Form().size(), client, kTimeout);
+    const QMargins frame = FrameExtents(Window()).value_or(QMargins());
+    const QRect outer = OuterOnScreen(Window());
+    QCOMPARE(outer.size(), client.grownBy(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
+                              ui::CentredPanelPosition(outer.size(), Form().Panel1->size()), kTimeout);
+}
+
+// The window manager takes the frame away and gives it back (as it does
+// when the user turns decorations off and on): the outer rectangle stays.
+void DesktopTest::frameChangeKeepsTheOuterRectangle() {
+    if (!UnderWindowManager()) QSKIP("no window manager: the window has no frame to change");
+    ExpectOuter(kDesignRect);
+    const QMargins decorated = FrameExtents(Window()).value();
+    SetUndecorated(Window(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) != decorated, kTimeout);
+    ExpectOuter(kDesignRect);
+    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+
+    SetUndecorated(Window(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) == decorated, kTimeout);
+    ExpectOuter(kDesignRect);
+    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+}
+
+void DesktopTest::iconNameIsTheProgramTitle() {
+    const QString text = Output(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), Hex(Window()), QStringLiteral("_NET_WM_ICON_NAME")});
+    QCOMPARE(text.trimmed(),
+             QStringLiteral("_NET_WM_ICON_NAME(UTF8_STRING) = \"||По теореме Лапласса\""));
+}
+
+void DesktopTest::contextMenusAreRussian_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("minors pane") << "Memo1";
+    QTest::newRow("complements pane") << "Memo2";
+    QTest::newRow("answer pane") << "Memo3";
+    QTest::newRow("order field") << "KStrok";
+}
+
+// Qt's own context menus speak the window's language, whatever the user's.
+void DesktopTest::contextMenusAreRussian() {
+    QFETCH(QString, widget);
+    Form().Memo1->setPlainText(QStringLiteral("1"));
+    auto* target = Form().findChild<QWidget*>(widget);
+    QVERIFY(target != nullptr);
+    if (auto* pane = qobject_cast<QAbstractScrollArea*>(target)) target = pane->viewport();
+    const QStringList texts = ContextMenuTexts(target);
+    QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u", ")));
+    for (const QString& text : texts) QVERIFY2(IsRussian(text), qPrintable(text));
+    // And so are the standard buttons of Qt's dialogs.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+}
+
+// On a 1920-pixel screen the lines of 500 to 640 pixels stay whole: the box
+// wraps only beyond half the screen's width.
+void DesktopTest::howItWorksLinesStayWhole() {
+    QCOMPARE(Form().screen()->geometry().width(), 1920);
+    int widest = 0;
+    int lines = 0;
+    int wrappedLines = 0;
+    int labelWidth = 0;
+    int boxWidth = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (box == nullptr || label == nullptr) return;
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList text = label->text().split(u'\n');
+        lines = static_cast<int>(text.size());
+        for (const QString& line : text) widest = std::max(widest, metrics.horizontalAdvance(line));
+        labelWidth = label->contentsRect().width();
+        // How many lines the text takes at the label's width.
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, labelWidth, 100000),
+                                                 Qt::TextWordWrap, label->text());
+        wrappedLines = qRound(static_cast<double>(drawn.height()) / metrics.lineSpacing());
+        boxWidth = box->width();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Form().N4->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(lines, 5);
+    QVERIFY2(widest > 500 && widest <= 960, qPrintable(QString::number(widest)));
+    QVERIFY2(labelWidth >= widest, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widest)));
+    QCOMPARE(wrappedLines, 5);
+    QVERIFY(boxWidth >= widest && boxWidth < 960);
+}
+
+WINDOW_TEST_MAIN(DesktopTest)
+
+#include "DesktopTest.moc"

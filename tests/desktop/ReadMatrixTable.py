@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""The matrix as a screen reader reads it over AT-SPI.
+
+Starts the program (its accessibility on, as when a screen reader runs),
+finds its window on the accessibility bus and reads the matrix's table:
+four rows and four columns, headers naming the matrix's own rows and columns
+1-4, and every cell where its description says it is; the fixed header row
+and column of the grid add no cells.
+    ReadMatrixTable.py <program>
+Needs a D-Bus session and an X server (DesktopSession.sh gives both).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 10.0
+failures = []
+
+
+def check(what, got, wanted):
+    if got != wanted:
+        failures.append(f"{what}: got {got!r}, expected {wanted!r}")
+
+
+def wait_for(what, probe):
+    """probe() until it returns something true; fails after TIMEOUT seconds."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            found = probe()
+        except Exception:  # the bus may not answer while the program starts
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {what} within {TIMEOUT} s")
+        time.sleep(0.05)
+
+
+def application_of(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def matrix_of(app):
+    return pyatspi.findDescendant(
+        app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Матрица")
+
+
+def main():
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        app = wait_for("the program on the accessibility bus",
+                       lambda: application_of(program.pid))
+        table_object = wait_for("the matrix's table", lambda: matrix_of(app))
+        table = table_object.queryTable()
+
+        check("rows", table.nRows, 4)
+        check("columns", table.nColumns, 4)
+        check("children", table_object.childCount, 16)
+        for k in range(table.nRows):
+            header = table.getRowHeader(k)
+            check(f"header of row {k}", header.name if header else None, str(k + 1))
+        for k in range(table.nColumns):
+            header = table.getColumnHeader(k)
+            check(f"header of column {k}", header.name if header else None, str(k + 1))
+
+        # Every cell the table holds is a matrix cell, where it says it is.
+        for row in range(4):
+            for column in range(4):
+                cell = table.getAccessibleAt(row, column)
+                where = f"cell at {row}, {column}"
+                if cell is None:
+                    failures.append(f"{where}: missing")
+                    continue
+                check(f"{where} role", cell.getRole(), pyatspi.ROLE_TABLE_CELL)
+                check(f"{where} description", cell.description,
+                      f"Строка {row + 1}, столбец {column + 1}")
+                check(f"{where} text", cell.name, "0")
+                index = table.getIndexAt(row, column)
+                check(f"{where} index", table_object.getChildAtIndex(index).description,
+                      cell.description)
+                check(f"{where} row from its index", table.getRowAtIndex(index), row)
+                check(f"{where} column from its index", table.getColumnAtIndex(index), column)
+        for index in range(table_object.childCount):
+            child = table_object.getChildAtIndex(index)
+            if not child.description.startswith("Строка "):
+                failures.append(f"child {index} is no matrix cell: {child.name!r}")
+    finally:
+        program.terminate()
+        program.wait(timeout=TIMEOUT)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("the matrix reads as a 4 x 4 table with rows and columns 1-4")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
