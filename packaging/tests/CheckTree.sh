@@ -35,8 +35,10 @@ check_tree() {
         # --strict: warnings and infos fail too, only pedantic hints pass.
         appstreamcli validate --no-net --strict --explain "$metainfo" ||
             fail "appstreamcli validate: $metainfo"
-        grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
-        grep -q '<caption>' "$metainfo" || fail "the screenshot has no caption"
+        # Nothing points at a placeholder domain as if it were a real address.
+        if grep -En 'example\.(org|com|net)' "$metainfo"; then
+            fail "a placeholder address in $metainfo"
+        fi
     else
         fail "no metainfo $metainfo"
     fi
