@@ -1,6 +1,8 @@
 // The menu: the two messages, the four font commands and "Выход".
 
 #include <QCheckBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "WindowTest.h"
 
@@ -16,6 +18,7 @@ private slots:
     void menuHoldsTheCommandsInOrder();
     void messages_data();
     void messages();
+    void messageWrapsOnlyBeyondHalfTheScreen();
     void fontConfirmedGoesToItsPane();
     void fontCancelledChangesNothing();
     void fontDialogOpensWithTheDesignFont();
@@ -97,6 +100,31 @@ void MenuTest::messages() {
     QCOMPARE(box.buttons, 1);
     QCOMPARE(box.format, Qt::PlainText);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// On the offscreen platform's 800-pixel screen the how-it-works lines of up
+// to 640 pixels are longer than half the screen: they wrap at 400 pixels.
+void MenuTest::messageWrapsOnlyBeyondHalfTheScreen() {
+    const int half = Form().screen()->geometry().width() / 2;
+    int widest = 0;
+    int labelWidth = -1;
+    int lines = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr) return;
+        const QFontMetrics metrics = label->fontMetrics();
+        for (const QString& line : label->text().split(u'\n')) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        labelWidth = label->width();
+        lines = qRound(static_cast<double>(label->height()) / metrics.lineSpacing());
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Form().N4->trigger();
+    WaitUntilActiveAgain();
+    QVERIFY2(widest > half, qPrintable(QStringLiteral("%1 <= %2").arg(widest).arg(half)));
+    QCOMPARE(labelWidth, half);
+    QVERIFY2(lines > 5, qPrintable(QString::number(lines)));
 }
 
 void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int colour,
