@@ -96,9 +96,7 @@ public:
     int Column() const { return column_; }
 
 private:
-    QModelIndex Index() const {
-        return grid_->model()->index(row_ + kFixed, column_ + kFixed);
-    }
+    QModelIndex Index() const { return grid_->model()->index(row_ + kFixed, column_ + kFixed); }
     QList<QAccessibleInterface*> HeaderOf(Qt::Orientation orientation, int index) const {
         auto* matrix = dynamic_cast<MatrixAccessible*>(parent());
         if (matrix == nullptr) return {};
@@ -142,8 +140,7 @@ public:
         return OnScreen(*grid_, fixed);
     }
     QAccessible::Role role() const override {
-        return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader
-                                              : QAccessible::RowHeader;
+        return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
     }
     QAccessible::State state() const override { return {}; }
 
@@ -164,7 +161,8 @@ MatrixAccessible::MatrixAccessible(MatrixGrid& grid)
     : QAccessibleWidget(&grid, QAccessible::Table) {}
 
 MatrixAccessible::~MatrixAccessible() {
-    for (const QAccessible::Id id : std::as_const(kept_)) QAccessible::deleteAccessibleInterface(id);
+    for (const QAccessible::Id id : std::as_const(kept_))
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void MatrixAccessible::Install() {
@@ -177,8 +175,7 @@ void MatrixAccessible::Install() {
 
 int MatrixAccessible::ChildIndex(const MatrixGrid& grid, int column, int row) {
     const int columns = grid.columnCount() - kFixed;
-    if (column < kFixed || row < kFixed || column >= grid.columnCount() ||
-        row >= grid.rowCount()) {
+    if (column < kFixed || row < kFixed || column >= grid.columnCount() || row >= grid.rowCount()) {
         return -1;
     }
     return (row - kFixed) * columns + (column - kFixed);
@@ -264,9 +261,7 @@ QList<QAccessibleInterface*> MatrixAccessible::selectedCells() const {
     return cells;
 }
 
-int MatrixAccessible::selectedCellCount() const {
-    return static_cast<int>(selectedCells().size());
-}
+int MatrixAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
 
 bool MatrixAccessible::isColumnSelected(int column) const {
     if (column < 0 || column >= columnCount() || rowCount() == 0) return false;

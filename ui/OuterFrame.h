@@ -34,8 +34,7 @@ public:
     // The margins last applied; null until a frame is known.
     QMargins Margins() const { return margins_; }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message,
-                           qintptr* result) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // Runs Check() once the event loop has handed the event to Qt.

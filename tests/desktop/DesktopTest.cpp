@@ -46,14 +46,14 @@ QString Hex(WId window) { return QStringLiteral("0x") + QString::number(window, 
 
 // The window manager's frame around `window`: _NET_FRAME_EXTENTS, if set.
 std::optional<QMargins> FrameExtents(WId window) {
-    const QString text = Output(QStringLiteral("xprop"),
-                                {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString text = Output(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
     if (!match.hasMatch()) return std::nullopt;
     // left, right, top, bottom
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(),
-                    match.captured(2).toInt(), match.captured(4).toInt());
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                    match.captured(4).toInt());
 }
 
 struct XWindowInfo {
@@ -65,11 +65,12 @@ struct XWindowInfo {
 
 XWindowInfo Info(const QString& window) {
     const QString text = Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    const QString tree =
-        Output(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"), window});
+    const QString tree = Output(QStringLiteral("xwininfo"),
+                                {QStringLiteral("-children"), QStringLiteral("-id"), window});
     const auto field = [&text](const char* name) {
         const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("%1: +(-?\\d+)").arg(QLatin1String(name))).match(text);
+            QRegularExpression(QStringLiteral("%1: +(-?\\d+)").arg(QLatin1String(name)))
+                .match(text);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     };
     XWindowInfo info;
@@ -77,7 +78,8 @@ XWindowInfo Info(const QString& window) {
                       field("Width"), field("Height"));
     info.border = field("Border width");
     const QRegularExpressionMatch parent =
-        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?"))
+        QRegularExpression(
+            QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?"))
             .match(tree);
     info.parent = parent.captured(1);
     info.parentIsRoot = !parent.captured(2).isEmpty();
@@ -214,7 +216,8 @@ void DesktopTest::outerRectangleIsTheDesign() {
     }
     ExpectOuter(kDesignRect);
     // The panel sits where the design's outer size puts it.
-    QCOMPARE(Form().Panel1->pos(), ui::CentredPanelPosition(kDesignRect.size(), Form().Panel1->size()));
+    QCOMPARE(Form().Panel1->pos(),
+             ui::CentredPanelPosition(kDesignRect.size(), Form().Panel1->size()));
     QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
 }
 
@@ -238,7 +241,8 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize() {
     const QRect outer = OuterOnScreen(Window());
     QCOMPARE(outer.size(), client.grownBy(frame));
     QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
-                              ui::CentredPanelPosition(outer.size(), Form().Panel1->size()), kTimeout);
+                              ui::CentredPanelPosition(outer.size(), Form().Panel1->size()),
+                              kTimeout);
 }
 
 // The window manager takes the frame away and gives it back (as it does
@@ -259,8 +263,8 @@ void DesktopTest::frameChangeKeepsTheOuterRectangle() {
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
-    const QString text = Output(QStringLiteral("xprop"),
-                                {QStringLiteral("-id"), Hex(Window()), QStringLiteral("_NET_WM_ICON_NAME")});
+    const QString text = Output(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(Window()),
+                                                          QStringLiteral("_NET_WM_ICON_NAME")});
     QCOMPARE(text.trimmed(),
              QStringLiteral("_NET_WM_ICON_NAME(UTF8_STRING) = \"||По теореме Лапласса\""));
 }
@@ -306,8 +310,8 @@ void DesktopTest::howItWorksLinesStayWhole() {
         for (const QString& line : text) widest = std::max(widest, metrics.horizontalAdvance(line));
         labelWidth = label->contentsRect().width();
         // How many lines the text takes at the label's width.
-        const QRect drawn = metrics.boundingRect(QRect(0, 0, labelWidth, 100000),
-                                                 Qt::TextWordWrap, label->text());
+        const QRect drawn =
+            metrics.boundingRect(QRect(0, 0, labelWidth, 100000), Qt::TextWordWrap, label->text());
         wrappedLines = qRound(static_cast<double>(drawn.height()) / metrics.lineSpacing());
         boxWidth = box->width();
         QTest::keyClick(modal, Qt::Key_Return);
@@ -316,7 +320,8 @@ void DesktopTest::howItWorksLinesStayWhole() {
     WaitUntilActiveAgain();
     QCOMPARE(lines, 5);
     QVERIFY2(widest > 500 && widest <= 960, qPrintable(QString::number(widest)));
-    QVERIFY2(labelWidth >= widest, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widest)));
+    QVERIFY2(labelWidth >= widest,
+             qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widest)));
     QCOMPARE(wrappedLines, 5);
     QVERIFY(boxWidth >= widest && boxWidth < 960);
 }

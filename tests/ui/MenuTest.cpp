@@ -209,9 +209,9 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
 void MenuTest::untouchedFontDialogGivesTheWindowFont_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("target");
-    QTest::newRow("minors") << "N6" << "Memo1";
-    QTest::newRow("matrix") << "N8" << "ShMatriza";
-    QTest::newRow("answer") << "N9" << "Memo3";
+    QTest::newRow("minors") << QStringLiteral("N6") << QStringLiteral("Memo1");
+    QTest::newRow("matrix") << QStringLiteral("N8") << QStringLiteral("ShMatriza");
+    QTest::newRow("answer") << QStringLiteral("N9") << QStringLiteral("Memo3");
 }
 
 // The dialog's first font is the window's own, 11 pixels; 8 points would be
@@ -227,8 +227,8 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
 
     int samplePixels = 0;
     AnswerNextModal([&samplePixels](QWidget* dialog) {
-        samplePixels = QFontInfo(dialog->findChild<QLabel*>(QStringLiteral("Sample"))->font())
-                           .pixelSize();
+        samplePixels =
+            QFontInfo(dialog->findChild<QLabel*>(QStringLiteral("Sample"))->font()).pixelSize();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     action->trigger();
