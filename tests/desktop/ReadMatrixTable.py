@@ -5,7 +5,9 @@ Starts the program (its accessibility on, as when a screen reader runs),
 finds its window on the accessibility bus and reads the matrix's table:
 four rows and four columns, headers naming the matrix's own rows and columns
 1-4, and every cell where its description says it is; the fixed header row
-and column of the grid add no cells.
+and column of the grid add no cells. Then it moves the current cell with the
+keyboard (xdotool) and follows the focus events a screen reader announces:
+each names the cell the user reached.
     ReadMatrixTable.py <program>
 Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 """
@@ -15,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 10.0
 failures = []
@@ -50,6 +53,53 @@ def application_of(pid):
 def matrix_of(app):
     return pyatspi.findDescendant(
         app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Матрица")
+
+
+def mapped_window_of(pid):
+    """The program's mapped top-level X window, by xdotool and xwininfo."""
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid)],
+                           capture_output=True, text=True).stdout.split()
+    for window in found:
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        if "Map State: IsViewable" in info:
+            return window
+    return None
+
+
+def focus_follows_the_keyboard(pid):
+    """Focus events while the user moves right and down from the first cell."""
+    window = wait_for("the program's window on the X server", lambda: mapped_window_of(pid))
+    wanted = ["Строка 1, столбец 2", "Строка 2, столбец 2"]
+    announced = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None \
+                and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            announced.append(event.source.description)
+            if announced[-len(wanted):] == wanted:
+                pyatspi.Registry.stop()
+
+    def press_keys():
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        subprocess.run(["xdotool", "key", "--delay", "100", "Right", "Down"], check=True)
+        return False
+
+    def give_up():
+        failures.append(f"focus events within {TIMEOUT} s: got {announced!r}, "
+                        f"expected them to end with {wanted!r}")
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(100, press_keys)
+    timeout = GLib.timeout_add(int(TIMEOUT * 1000), give_up)
+    pyatspi.Registry.start()
+    if announced[-len(wanted):] == wanted:
+        GLib.source_remove(timeout)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    for description in announced:
+        if not description.startswith("Строка "):
+            failures.append(f"focus announced a cell that is no matrix cell: {description!r}")
 
 
 def main():
@@ -92,6 +142,8 @@ def main():
             child = table_object.getChildAtIndex(index)
             if not child.description.startswith("Строка "):
                 failures.append(f"child {index} is no matrix cell: {child.name!r}")
+
+        focus_follows_the_keyboard(program.pid)
     finally:
         program.terminate()
         program.wait(timeout=TIMEOUT)
