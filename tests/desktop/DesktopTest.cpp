@@ -1,9 +1,10 @@
 // The window on a real X server, with or without a window manager, as the X
 // server and the desktop's own tools (xprop, xwininfo, xdotool) see it: the
 // outer rectangle frame included, the panel centred for it, the icon name
-// task bars show, Qt's own texts in Russian whatever the language, and the
-// how-it-works box on a wide screen. DesktopSession.sh starts the X server
-// and the window manager; DESKTOP_WM names the window manager, if any.
+// task bars show, Qt's own texts in Russian whatever the language, the
+// how-it-works box on a wide screen and the font dialog's first font.
+// DesktopSession.sh starts the X server and the window manager; DESKTOP_WM
+// names the window manager, if any.
 
 #include <xcb/xcb.h>
 
@@ -191,6 +192,7 @@ private slots:
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
     void howItWorksLinesStayWhole();
+    void fontDialogStartsWithTheWindowFont();
 
 private:
     WId Window() { return Form().winId(); }
@@ -324,6 +326,17 @@ void DesktopTest::howItWorksLinesStayWhole() {
              qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widest)));
     QCOMPARE(wrappedLines, 5);
     QVERIFY(boxWidth >= widest && boxWidth < 960);
+}
+
+// Confirmed untouched, the font dialog gives a pane the window's own font,
+// 11 pixels on this screen as on any other.
+void DesktopTest::fontDialogStartsWithTheWindowFont() {
+    QCOMPARE(Form().FontDialog1->Choice().font.pixelSize(), 11);
+    AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    Form().N6->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(QFontInfo(Form().Memo1->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(Form().Memo1->font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
 }
 
 WINDOW_TEST_MAIN(DesktopTest)
