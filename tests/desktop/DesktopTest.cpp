@@ -157,10 +157,11 @@ void SetUndecorated(WId window, bool undecorated) {
     xcb_flush(connection);
 }
 
+// Russian words, maybe beside a name such as "LaTeX"; Qt's English texts
+// ("Undo", "Select All") hold no Cyrillic letter.
 bool IsRussian(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
-    return text.contains(cyrillic) && !text.contains(latin);
+    return text.contains(cyrillic);
 }
 
 }  // namespace
