@@ -7,6 +7,7 @@
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
+#include "ui/UndoHistory.h"
 
 class QAction;
 class QLabel;
@@ -35,6 +36,7 @@ public:
     ~TForm1() override;
 
     const engine::Worksheet& Worksheet() const { return *worksheet_; }
+    UndoHistory& History() { return *history_; }
 
     // The components, named as the window's parts.
     QWidget* ClientArea;
@@ -59,6 +61,8 @@ public:
     QPushButton* Button9;
     QPushButton* Button1;
     QPlainTextEdit* Memo3;
+    QAction* UndoAction;
+    QAction* RedoAction;
     QAction* CopyAction;
     QAction* PasteAction;
     QMenuBar* MainMenu1;
@@ -128,6 +132,9 @@ private:
     // and the window stays usable.
     template <typename Command>
     void Run(Command command);
+    // Runs a worksheet command as one step of the undo history.
+    template <typename Command>
+    void RunStep(Command command);
     void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
@@ -145,6 +152,7 @@ private:
     std::unique_ptr<PlainTextPane> complements_;
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
+    std::unique_ptr<UndoHistory> history_;
     bool designFrameApplied_ = false;
 };
 

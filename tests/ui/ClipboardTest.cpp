@@ -130,7 +130,7 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     QCOMPARE(Form().ShMatriza->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList items;
     for (QAction* action : Form().ShMatriza->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Копировать", "Вставить"}));
+    QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Form().CopyAction->trigger();
