@@ -95,7 +95,6 @@ void UndoHistory::Record(const std::function<void()>& command) {
 void UndoHistory::EndCellEdit() { ++editSession_; }
 
 void UndoHistory::CellEditorOpened(int column, int row) {
-    ++editSession_;
     editorOpen_ = true;
     editColumn_ = column;
     editRow_ = row;
@@ -105,10 +104,8 @@ void UndoHistory::CellEditorOpened(int column, int row) {
 void UndoHistory::CellEdited(int column, int row) {
     // Putting a step back writes into an open editor's cell; that is no keystroke.
     if (applying_ || !editorOpen_ || column != editColumn_ || row != editRow_) return;
-    std::string text = worksheet_.Cell(column, row);
-    Push(engine::WorksheetChange::OfCell(column, row, std::exchange(editText_, text),
-                                         std::move(text)),
-         editSession_);
+    std::string before = std::exchange(editText_, worksheet_.Cell(column, row));
+    Push(engine::WorksheetChange::OfCell(column, row, std::move(before), editText_), editSession_);
 }
 
 void UndoHistory::CellEditorClosing() {

@@ -191,6 +191,7 @@ void TForm1::CreateComponents() {
     undoSeparator->setSeparator(true);
     for (QAction* action : {UndoAction, RedoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(false);
     }
     ShMatriza->addActions({UndoAction, RedoAction, undoSeparator});
