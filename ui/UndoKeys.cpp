@@ -21,9 +21,9 @@ public:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
-        // The standard keys are the editor's own already.
-        if (key->matches(QKeySequence::Redo) ||
-            !RedoKeys().contains(QKeySequence(key->keyCombination()))) {
+        // Ctrl+Y is the one key RedoKeys() may add; the standard ones are
+        // the editor's own already.
+        if (QKeySequence(key->keyCombination()) != kControlY || key->matches(QKeySequence::Redo)) {
             return false;
         }
         auto* line = qobject_cast<QLineEdit*>(watched);
