@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
+packages=(libgtest-dev libbenchmark-dev xvfb x11-utils openbox
     dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev)
 
 tools/build.sh --tests "${packages[@]}"
