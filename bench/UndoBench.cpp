@@ -14,6 +14,13 @@
 namespace {
 
 ui::TForm1* form = nullptr;
+bool failed = false;
+
+// A failed check fails the benchmark and, at the end, the program.
+void Fail(benchmark::State& state, const char* message) {
+    state.SkipWithError(message);
+    failed = true;
+}
 
 using Cells = std::array<QString, 16>;
 
@@ -25,41 +32,47 @@ Cells ReadCells() {
 
 // One step to take back and forth: the random fill over a matrix of zeros,
 // rows 1 and 2 chosen.
-Cells StepOfOrdinaryCells() {
+Cells StepOfOrdinaryCells(benchmark::State& state) {
     form->Button2->click();
     form->Button3->click();
     form->Button4->click();
     form->BitBtn1->click();
-    return ReadCells();
+    const Cells filled = ReadCells();
+    form->UndoAction->trigger();
+    const bool undone = ReadCells() != filled;
+    form->RedoAction->trigger();
+    if (!undone || ReadCells() != filled)
+        Fail(state, "undo and redo do not take the random fill back and forth");
+    return filled;
 }
 
 void UndoStep(benchmark::State& state) {
-    const Cells filled = StepOfOrdinaryCells();
+    const Cells filled = StepOfOrdinaryCells(state);
     for (auto _ : state) {
         form->UndoAction->trigger();
         state.PauseTiming();
         form->RedoAction->trigger();
         state.ResumeTiming();
     }
-    if (ReadCells() != filled) state.SkipWithError("redo did not bring the random fill back");
+    if (ReadCells() != filled) Fail(state, "redo did not bring the random fill back");
 }
 BENCHMARK(UndoStep)->Unit(benchmark::kMicrosecond);
 
 void RedoStep(benchmark::State& state) {
-    const Cells filled = StepOfOrdinaryCells();
+    const Cells filled = StepOfOrdinaryCells(state);
     for (auto _ : state) {
         state.PauseTiming();
         form->UndoAction->trigger();
         state.ResumeTiming();
         form->RedoAction->trigger();
     }
-    if (ReadCells() != filled) state.SkipWithError("redo did not bring the random fill back");
+    if (ReadCells() != filled) Fail(state, "redo did not bring the random fill back");
 }
 BENCHMARK(RedoStep)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same sixteen texts written into the grid, repainted at once.
 void WriteCellsAndRepaint(benchmark::State& state) {
-    const Cells filled = StepOfOrdinaryCells();
+    const Cells filled = StepOfOrdinaryCells(state);
     form->UndoAction->trigger();
     const Cells zeros = ReadCells();
     bool forth = true;
@@ -85,5 +98,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }
