@@ -1,5 +1,9 @@
 #include "ui/UndoHistory.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QUndoCommand>
 #include <memory>
 #include <utility>
@@ -63,6 +67,12 @@ private:
     bool done_ = true;
 };
 
+bool HasUndoOfItsOwn(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    return false;
+}
+
 const StepCommand& Step(const QUndoStack& stack, int index) {
     return static_cast<const StepCommand&>(*stack.command(index));
 }
@@ -75,6 +85,18 @@ UndoHistory::UndoHistory(engine::Worksheet& worksheet, QObject* parent)
 }
 
 UndoHistory::~UndoHistory() = default;
+
+void UndoHistory::DriveActions(QAction& undo, QAction& redo) {
+    const auto update = [this, &undo, &redo] {
+        const bool editorsOwn = HasUndoOfItsOwn(QApplication::focusWidget());
+        undo.setEnabled(stack_.canUndo() && !editorsOwn);
+        redo.setEnabled(stack_.canRedo() && !editorsOwn);
+    };
+    connect(&stack_, &QUndoStack::canUndoChanged, this, update);
+    connect(&stack_, &QUndoStack::canRedoChanged, this, update);
+    connect(qApp, &QApplication::focusChanged, this, update);
+    update();
+}
 
 std::size_t UndoHistory::Bytes() const {
     std::size_t bytes = 0;

@@ -8,6 +8,8 @@
 
 #include "engine/Worksheet.h"
 
+class QAction;
+
 namespace ui {
 
 // The window's undo history of the matrix cells and the two chosen rows,
@@ -27,8 +29,11 @@ public:
     explicit UndoHistory(engine::Worksheet& worksheet, QObject* parent = nullptr);
     ~UndoHistory() override;
 
-    // For its signals; the history itself changes it only through the calls below.
-    const QUndoStack& Stack() const { return stack_; }
+    // Keeps the window's `undo` and `redo` enabled while there is a step to
+    // undo or redo and the focus is not in a text editor with an undo of its
+    // own (an open cell editor, a pane). There the keys are the editor's,
+    // and its context menu shows them next to its own undo and redo.
+    void DriveActions(QAction& undo, QAction& redo);
     // Steps held, undone ones included, and their bytes of cell text.
     int Steps() const { return stack_.count(); }
     std::size_t Bytes() const;

@@ -13,9 +13,8 @@ QList<QKeySequence> UndoKeys();
 // the standard list on Linux desktops lacks.
 QList<QKeySequence> RedoKeys();
 
-// Lets the text editor `editor` (a line or plain text edit) take every redo
-// key of RedoKeys() as its own redo, so that inside it none of them reaches
-// the window's redo. The editor keeps its standard undo and redo keys anyway.
+// Lets the text editor `editor` (a line or plain text edit) take Ctrl+Y, which
+// RedoKeys() may add, as its own redo, as it takes its standard redo keys.
 void KeepRedoKeysInEditor(QWidget& editor);
 
 }  // namespace ui

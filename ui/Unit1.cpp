@@ -181,8 +181,8 @@ void TForm1::CreateComponents() {
     Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
 
     // Undo and redo, in the grid's context menu, work wherever the focus is
-    // in the window; an open cell editor and the panes take the keys first
-    // for their own undo.
+    // in the window but in an open cell editor or a pane, which keep the
+    // keys for their own undo.
     UndoAction = new QAction(QString::fromUtf8(text::kUndo), ShMatriza);
     UndoAction->setShortcuts(UndoKeys());
     RedoAction = new QAction(QString::fromUtf8(text::kRedo), ShMatriza);
@@ -192,7 +192,6 @@ void TForm1::CreateComponents() {
     for (QAction* action : {UndoAction, RedoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
-        action->setEnabled(false);
     }
     ShMatriza->addActions({UndoAction, RedoAction, undoSeparator});
 
@@ -275,8 +274,7 @@ void TForm1::ConnectHandlers() {
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(UndoAction, &QAction::triggered, history_.get(), &UndoHistory::Undo);
     connect(RedoAction, &QAction::triggered, history_.get(), &UndoHistory::Redo);
-    connect(&history_->Stack(), &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
-    connect(&history_->Stack(), &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+    history_->DriveActions(*UndoAction, *RedoAction);
     connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
     connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
     connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::CellEditorClosing);

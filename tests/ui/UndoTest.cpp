@@ -47,6 +47,7 @@ private slots:
     void paneUndoNeverRemovesWhatTheProgramWrote_data();
     void paneUndoNeverRemovesWhatTheProgramWrote();
     void contextMenuOffersUndoAndRedo();
+    void editorsMenusShowTheirOwnKeys();
 
 private:
     QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
@@ -502,6 +503,33 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
     QCOMPARE(CellText(1, 2), QStringLiteral("0"));
     QCOMPARE(menu(QStringLiteral("Повторить")), std::optional(std::pair(false, true)));
     QCOMPARE(CellText(1, 2), QStringLiteral("4"));
+}
+
+void UndoTest::editorsMenusShowTheirOwnKeys() {
+    Click(Form().Button3);  // a step the window could undo
+    QVERIFY(Form().UndoAction->isEnabled());
+    const QString undoKey =
+        u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+
+    // Inside a pane or an open cell editor the keys are the editor's: the
+    // window's undo steps aside, and the editor's menu names its keys.
+    Form().Memo2->setFocus();
+    QVERIFY(!Form().UndoAction->isEnabled());
+    const std::unique_ptr<QMenu> paneMenu(Form().Memo2->createStandardContextMenu());
+    QVERIFY2(paneMenu->actions().first()->text().endsWith(undoKey),
+             qPrintable(paneMenu->actions().first()->text()));
+    TypeIntoCell(2, 2, QStringLiteral("5"), false);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QVERIFY(!Form().UndoAction->isEnabled());
+    const std::unique_ptr<QMenu> editorMenu(editor->createStandardContextMenu());
+    QVERIFY2(editorMenu->actions().first()->text().endsWith(undoKey),
+             qPrintable(editorMenu->actions().first()->text()));
+
+    // The read-only order field has no undo of its own.
+    Form().KStrok->setFocus();
+    QVERIFY(Form().UndoAction->isEnabled());
+    QVERIFY(!Form().RedoAction->isEnabled());
 }
 
 WINDOW_TEST_MAIN(UndoTest)
