@@ -4,6 +4,8 @@
 // application object and one shown window on the offscreen platform (unless
 // QT_QPA_PLATFORM says otherwise), handed to the benchmarks through `form`.
 
+#include <QCoreApplication>
+
 #include "BenchmarkMain.h"
 #include "app/Application.h"
 #include "ui/Unit1.h"
@@ -15,6 +17,8 @@ inline int RunWindowBenchmarks(int& argc, char** argv, ui::TForm1*& form) {
     app::Application application(argc, argv);
     ui::TForm1 window(application);
     window.show();
+    // On screen and painted once, so that a repaint draws the cells.
+    QCoreApplication::processEvents();
     form = &window;
     const int status = RunBenchmarks(argc, argv);
     form = nullptr;

@@ -9,8 +9,8 @@ tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 l
 if [ ! -f build-release/CMakeCache.txt ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build build-release --target NumberTextBench WindowBench SolutionBench StartupProbe \
-    StockWindowProbe EmptyWindowProbe run-alternately
+cmake --build build-release --target NumberTextBench WindowBench SolutionBench UndoBench \
+    UndoMemoryProbe StartupProbe StockWindowProbe EmptyWindowProbe run-alternately
 bench=build-release/bench
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
@@ -24,6 +24,10 @@ solution=$(csv SolutionBench)
 read -r startup_ms startup_kb stock_ms stock_kb empty_ms empty_kb < <(
     "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/StockWindowProbe" \
         -- "$bench/EmptyWindowProbe" 2>/dev/null | tr '\n' ' '; echo)
+undo=$(csv UndoBench)
+read -r _ full_kb _ empty_history_kb < <(
+    "$bench/run-alternately" "${UNDO_RUNS:-3}" "$bench/UndoMemoryProbe" full -- \
+        "$bench/UndoMemoryProbe" empty 2>/dev/null | tr '\n' ' '; echo)
 
 row() {  # row <what> <figure> <floor> <ratio> <goal>
     printf '| %s | %s | %s | %s | %s |\n' "$@"
@@ -39,6 +43,10 @@ compute=$(field "$window" ComputeThroughWindow 3)
 floor=$(field "$window" SetFinalTextsOnce 3)
 long100=$(field "$window" ComputeWithLongCell/102400 3)
 long1m=$(field "$window" ComputeWithLongCell/1048576 3)
+undo_step=$(field "$undo" UndoStep 3)
+redo_step=$(field "$undo" RedoStep 3)
+write_cells=$(field "$undo" WriteCellsAndRepaint 3)
+slower_step=$(awk -v a="$undo_step" -v b="$redo_step" 'BEGIN { print (a > b ? a : b) }')
 
 echo "| what | figure | floor | ratio | goal |"
 echo "|---|---|---|---|---|"
@@ -58,6 +66,14 @@ row "peak memory, against an empty window" "$startup_kb KB" "empty window $empty
     "$(ratio "$startup_kb" "$empty_kb")×" "none: it draws no text"
 row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
     "$(ratio "$long1m" "$long100")×" "≤ 12×"
+row "undo / redo, a step of 16 ordinary cells" \
+    "$(printf '%.0f / %.0f µs' "$undo_step" "$redo_step")" \
+    "SetCellText ×16 + repaint $(printf '%.0f µs' "$write_cells")" \
+    "$(ratio "$slower_step" "$write_cells")×" "≤ 1 ms"
+row "peak memory, history full (1 MiB cell pasted 200×)" "$full_kb KB" \
+    "empty history $empty_history_kb KB" \
+    "$(awk -v a="$full_kb" -v b="$empty_history_kb" 'BEGIN { printf "+%.1f MiB", (a - b) / 1024 }')" \
+    "≤ +72 MiB"
 
 # The solution commands: the worked example, and the slower of a 1 MiB cell
 # (blanks around a number) and a number written with 4000 digits.

@@ -80,6 +80,30 @@ CellBlock Worksheet::CopyBlock(int left, int top, int right, int bottom) const {
     return block;
 }
 
+WorksheetState Worksheet::State() const {
+    WorksheetState state;
+    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
+        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+            state.cells[WorksheetState::Index(column, row)] = parts_.cells.Cell(column, row);
+        }
+    }
+    state.firstRow = firstRow_;
+    state.secondRow = secondRow_;
+    return state;
+}
+
+void Worksheet::Restore(const WorksheetState& state) {
+    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
+        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+            parts_.cells.SetCell(column, row, state.cells[WorksheetState::Index(column, row)]);
+        }
+    }
+    firstRow_ = state.firstRow;
+    secondRow_ = state.secondRow;
+    parts_.requests.RepaintMatrix();
+    parts_.requests.FocusMatrix();
+}
+
 void Worksheet::OrderChanged() {
     const int order = Order();
     parts_.cells.SetSize(order + 1, order + 1);

@@ -9,6 +9,7 @@
 #include "engine/Pane.h"
 #include "engine/RandomDigits.h"
 #include "engine/Solution.h"
+#include "engine/WorksheetState.h"
 
 namespace engine {
 
@@ -49,6 +50,14 @@ public:
     // Throws EngineError at the first bad cell or overflow, leaving everything
     // written so far in place.
     void Compute();
+
+    // The data cells' texts and the row slots, as an undo step keeps them.
+    WorksheetState State() const;
+    // Puts back the cells and the rows of `state`, then repaints the matrix at
+    // once, so that the highlight follows, and focuses it.
+    void Restore(const WorksheetState& state);
+    // The cell's text exactly as stored.
+    std::string Cell(int column, int row) const { return parts_.cells.Cell(column, row); }
 
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }

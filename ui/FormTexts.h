@@ -27,6 +27,8 @@ inline constexpr char kMenuHowItWorks[] = "Как работает";
 
 inline constexpr char kCopy[] = "Копировать";
 inline constexpr char kPaste[] = "Вставить";
+inline constexpr char kUndo[] = "Отменить";
+inline constexpr char kRedo[] = "Повторить";
 
 // Names for screen readers.
 inline constexpr char kMatrixName[] = "Матрица";

@@ -11,6 +11,7 @@
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
 #include "ui/MatrixAccessible.h"
+#include "ui/UndoKeys.h"
 
 namespace ui {
 namespace {
@@ -42,7 +43,7 @@ public:
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& /*index*/) const override {
+                          const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         // A cell holds any text, however long; a line edit would stop at 32767.
         editor->setMaxLength(std::numeric_limits<int>::max());
@@ -51,9 +52,11 @@ public:
         QPalette palette = editor->palette();
         palette.setColor(QPalette::Text, grid_.EditorTextColour());
         editor->setPalette(palette);
+        KeepRedoKeysInEditor(*editor);
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
+        emit grid_.EditorOpened(index.column(), index.row());
         return editor;
     }
 
@@ -67,7 +70,11 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        // Closing the editor writes back too; only a change is an edit.
+        if (index.data(Qt::EditRole).toString() == text) return;
+        model->setData(index, text, Qt::EditRole);
+        emit grid_.CellEdited(index.column(), index.row());
     }
 
 private:
@@ -152,6 +159,12 @@ void MatrixGrid::selectionChanged(const QItemSelection& selected,
     NotifyCell(*this, QAccessible::SelectionAdd, selected.indexes().value(0));
     NotifyCell(*this, QAccessible::SelectionRemove, deselected.indexes().value(0));
     QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Before the base class, which may open the next cell's editor at once.
+    emit EditorClosing();
+    QTableWidget::closeEditor(editor, hint);
 }
 
 QString MatrixGrid::CellText(int column, int row) const {

@@ -49,6 +49,11 @@ signals:
     // stay the editor's.
     void CopyRequested();
     void PasteRequested();
+    // A cell editor opened on (column, row); a keystroke in it changed the
+    // cell's text; it is about to close.
+    void EditorOpened(int column, int row);
+    void CellEdited(int column, int row);
+    void EditorClosing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +62,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     DrawCellHandler drawCell_;

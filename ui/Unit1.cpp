@@ -22,6 +22,7 @@
 #include "ui/Messages.h"
 #include "ui/OrderEdit.h"
 #include "ui/Painting.h"
+#include "ui/UndoKeys.h"
 
 namespace ui {
 namespace {
@@ -62,6 +63,7 @@ QPlainTextEdit* Pane(QWidget* parent, const char* name, int left, int top, int w
     pane->setVerticalScrollBarPolicy(bars);
     // Scrolling panes keep long lines whole; the answer pane wraps them.
     pane->setLineWrapMode(scrolling ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    KeepRedoKeysInEditor(*pane);
     return pane;
 }
 
@@ -107,6 +109,7 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     answer_ = std::make_unique<PlainTextPane>(*Memo3);
     worksheet_ = std::make_unique<engine::Worksheet>(
         engine::WorksheetParts{*cells_, *order_, *requests_, *minors_, *complements_, *answer_});
+    history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
     Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
     Solution->AddToActionsMenu(*ShMatriza);
@@ -183,6 +186,21 @@ void TForm1::CreateComponents() {
     }
     Button1 = Button(Panel1, "Button1", text::kCompute, 401, 266, 78, 25);
     Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
+
+    // Undo and redo, in the grid's context menu, work wherever the focus is
+    // in the window but in an open cell editor or a pane, which keep the
+    // keys for their own undo.
+    UndoAction = new QAction(QString::fromUtf8(text::kUndo), ShMatriza);
+    UndoAction->setShortcuts(UndoKeys());
+    RedoAction = new QAction(QString::fromUtf8(text::kRedo), ShMatriza);
+    RedoAction->setShortcuts(RedoKeys());
+    auto* undoSeparator = new QAction(ShMatriza);
+    undoSeparator->setSeparator(true);
+    for (QAction* action : {UndoAction, RedoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+    }
+    ShMatriza->addActions({UndoAction, RedoAction, undoSeparator});
 
     // The grid's own context menu; Ctrl+C and Ctrl+V do the same.
     CopyAction = new QAction(QString::fromUtf8(text::kCopy), ShMatriza);
@@ -261,6 +279,12 @@ void TForm1::ConnectHandlers() {
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N8, &QAction::triggered, this, &TForm1::N8Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(UndoAction, &QAction::triggered, history_.get(), &UndoHistory::Undo);
+    connect(RedoAction, &QAction::triggered, history_.get(), &UndoHistory::Redo);
+    history_->DriveActions(*UndoAction, *RedoAction);
+    connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
+    connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
+    connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::CellEditorClosing);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
@@ -284,6 +308,11 @@ void TForm1::Run(Command command) {
     }
     FlushPanes();
     Solution->Update();
+}
+
+template <typename Command>
+void TForm1::RunStep(Command command) {
+    history_->Record([this, &command] { Run(command); });
 }
 
 void TForm1::FlushPanes() {
@@ -335,18 +364,20 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRe
 }
 
 void TForm1::Button1Click() {
+    // No step of its own: it writes only the panes.
+    history_->EndCellEdit();
     Run([this] { worksheet_->Compute(); });
 }
 
 void TForm1::Button2Click() {
-    Run([this] { worksheet_->ClearWorksheet(); });
+    RunStep([this] { worksheet_->ClearWorksheet(); });
 }
 
 void TForm1::RowButtonClick(QPushButton* TForm1::*button) {
     for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
         if (kRowButtons[k].button != button) continue;
         const auto row = static_cast<engine::RowNumber>(k + 1);
-        Run([this, row] { worksheet_->RowSelect(row); });
+        RunStep([this, row] { worksheet_->RowSelect(row); });
         return;
     }
 }
@@ -365,7 +396,7 @@ void TForm1::KStrokChange() {
 }
 
 void TForm1::BitBtn1Click() {
-    Run([this] { worksheet_->RandomFill(); });
+    RunStep([this] { worksheet_->RandomFill(); });
 }
 
 void TForm1::N1Click() { close(); }
@@ -402,8 +433,10 @@ void TForm1::CopyCells() {
 void TForm1::PasteCells() {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
-    worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(),
-                           engine::ParseCellBlock(text.toStdString()));
+    const engine::CellBlock block = engine::ParseCellBlock(text.toStdString());
+    RunStep([&] {
+        worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(), block);
+    });
 }
 
 void TForm1::ReadDecimalSeparator() {

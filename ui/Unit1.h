@@ -9,6 +9,7 @@
 #include "ui/MatrixGrid.h"
 #include "ui/OuterFrame.h"
 #include "ui/SolutionCommands.h"
+#include "ui/UndoHistory.h"
 
 class QAction;
 class QLabel;
@@ -37,6 +38,7 @@ public:
     ~TForm1() override;
 
     const engine::Worksheet& Worksheet() const { return *worksheet_; }
+    UndoHistory& History() { return *history_; }
 
     // The components, named as the window's parts.
     QWidget* ClientArea;
@@ -61,6 +63,8 @@ public:
     QPushButton* Button9;
     QPushButton* Button1;
     QPlainTextEdit* Memo3;
+    QAction* UndoAction;
+    QAction* RedoAction;
     QAction* CopyAction;
     QAction* PasteAction;
     QMenuBar* MainMenu1;
@@ -132,6 +136,9 @@ private:
     // and the window stays usable.
     template <typename Command>
     void Run(Command command);
+    // Runs a worksheet command as one step of the undo history.
+    template <typename Command>
+    void RunStep(Command command);
     void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
@@ -150,6 +157,7 @@ private:
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
     std::unique_ptr<OuterFrame> outerFrame_;
+    std::unique_ptr<UndoHistory> history_;
 };
 
 }  // namespace ui

@@ -134,9 +134,11 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     QCOMPARE(Form().ShMatriza->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList items;
     for (QAction* action : Form().ShMatriza->actions()) items << action->text();
-    // The grid's own items, then the solution's commands behind a separator.
-    QCOMPARE(items, (QStringList{"Копировать", "Вставить", "", "Копировать решение",
-                                 "Копировать решение в LaTeX", "Печать решения…"}));
+    // Undo and redo, the grid's own items, then the solution's commands
+    // behind a separator.
+    QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
+                                 "Копировать решение", "Копировать решение в LaTeX",
+                                 "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Form().CopyAction->trigger();

@@ -230,6 +230,9 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
             const QPoint at(20, 20);
             const bool byKey = pane == Form().Memo3;
             QWidget* target = byKey ? static_cast<QWidget*>(pane) : pane->viewport();
+            // A right click or the menu key reaches a pane that has the focus;
+            // only then are its own undo keys shown in the menu.
+            pane->setFocus(Qt::MouseFocusReason);
             QContextMenuEvent event(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
                                     at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &event);

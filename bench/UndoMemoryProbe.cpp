@@ -1,0 +1,48 @@
+// The window after a 1 MiB cell was pasted 200 times, each time another text:
+//   UndoMemoryProbe full    the history keeps its steps (up to its bound)
+//   UndoMemoryProbe empty   the history is emptied after every paste
+// Run under run-alternately, the two give the peak resident memory of the
+// same window with its history full and empty.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "app/Application.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool keep = argc == 2 && std::strcmp(argv[1], "full") == 0;
+    if (!keep && !(argc == 2 && std::strcmp(argv[1], "empty") == 0)) {
+        std::fprintf(stderr, "usage: %s full|empty\n", argv[0]);
+        return 2;
+    }
+    app::Application application(argc, argv);
+    ui::TForm1 form(application);
+    form.show();
+
+    constexpr int kPastes = 200;
+    constexpr int kCellBytes = 1 << 20;
+    for (int paste = 1; paste <= kPastes; ++paste) {
+        QString text = QString::number(paste);
+        text += QString(kCellBytes - text.size(), u'x');
+        QGuiApplication::clipboard()->setText(text);
+        form.ShMatriza->setCurrentCell(1, 1);
+        form.PasteAction->trigger();
+        if (!keep) form.History().Clear();
+    }
+
+    const ui::UndoHistory& history = form.History();
+    const bool full = history.Bytes() <= ui::UndoHistory::kByteLimit &&
+                      history.Bytes() > ui::UndoHistory::kByteLimit - 2 * kCellBytes;
+    if (form.ShMatriza->CellText(1, 1).size() != kCellBytes ||
+        (keep ? !full : history.Steps() != 0)) {
+        std::fprintf(stderr, "the history holds %d steps of %zu bytes\n", history.Steps(),
+                     history.Bytes());
+        return 1;
+    }
+    return 0;
+}

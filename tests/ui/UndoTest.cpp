@@ -1,0 +1,536 @@
+// Undo and redo of the matrix cells and the chosen rows: the steps, the keys
+// wherever the focus is, the context menu, the bounds of the history, and the
+// cell editor and panes keeping their own undo.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <utility>
+
+#include "WindowTest.h"
+#include "WorkedExample.h"
+#include "ui/Colours.h"
+
+namespace {
+
+// What replaces the worked example, rows 1 and 2 chosen, in one step.
+enum class Action { Clear, RandomFill, BlockPaste, CellEdit, ThirdRowPress };
+
+// The two row slots.
+using RowNumbers = std::pair<int, int>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class UndoTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void undoBringsBackCellsAndRows_data();
+    void undoBringsBackCellsAndRows();
+    void redoWithEitherKey_data();
+    void redoWithEitherKey();
+    void keysWorkWhereverTheFocusIs_data();
+    void keysWorkWhereverTheFocusIs();
+    void eachCellEditIsAStepOfItsOwn();
+    void newChangeDropsWhatCouldBeRedone();
+    void whatChangesNothingIsNoStep();
+    void commandWhileEditingEndsTheEditsStep();
+    void historyKeepsTheNewestHundredSteps();
+    void historyKeepsAtMostSixtyFourMebibytes();
+    void insideTheCellEditorUndoIsTheEditors();
+    void insideAPaneUndoIsThePanes();
+    void paneUndoNeverRemovesWhatTheProgramWrote_data();
+    void paneUndoNeverRemovesWhatTheProgramWrote();
+    void contextMenuOffersUndoAndRedo();
+    void editorsMenusShowTheirOwnKeys();
+
+private:
+    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
+    QStringList Cells() {
+        QStringList cells;
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) cells << CellText(column, row);
+        }
+        return cells;
+    }
+    static QStringList ExampleCells() {
+        QStringList cells;
+        for (const auto& row : worked_example::Matrix()) {
+            for (const std::string& cell : row) cells << QString::fromStdString(cell);
+        }
+        return cells;
+    }
+    QStringList Panes() {
+        return {Form().Memo1->toPlainText(), Form().Memo2->toPlainText(),
+                Form().Memo3->toPlainText()};
+    }
+    // The worked example typed cell by cell, rows 1 and 2 chosen, computed.
+    void WorkedExampleComputed() {
+        TypeMatrix(worked_example::Matrix());
+        ComputeAlongRowsOneAndTwo();
+        ExpectWorkedExamplePanes();
+    }
+    void PasteAt(int column, int row, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        ClickCell(column, row);
+        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    }
+    // The keys go to whatever has the focus, as a user's would.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    static void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+    static void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    // Exactly the rows in `chosen` show the highlight on every data cell but
+    // the current one, which shows the focus.
+    void ExpectHighlight(const QList<int>& chosen) {
+        const QImage image = Form().ShMatriza->viewport()->grab().toImage();
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                if (column == Form().ShMatriza->currentColumn() &&
+                    row == Form().ShMatriza->currentRow()) {
+                    continue;
+                }
+                const QRect cell = CellRect(column, row);
+                const QColor expected =
+                    chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
+                QVERIFY2(image.pixelColor(cell.right() - 4, cell.bottom() - 4) == expected,
+                         qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
+            }
+        }
+    }
+    void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), Form().ShMatriza); }
+};
+
+void UndoTest::undoBringsBackCellsAndRows_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addRow("Зачистка") << Action::Clear;
+    QTest::addRow("random fill from its focused button") << Action::RandomFill;
+    QTest::addRow("block paste") << Action::BlockPaste;
+    QTest::addRow("one cell edit of three keystrokes") << Action::CellEdit;
+    QTest::addRow("third row press") << Action::ThirdRowPress;
+}
+
+void UndoTest::undoBringsBackCellsAndRows() {
+    QFETCH(Action, action);
+    WorkedExampleComputed();
+    ExpectHighlight({1, 2});
+
+    switch (action) {
+        case Action::Clear:
+            Click(Form().Button2);
+            break;
+        case Action::RandomFill:
+            Form().BitBtn1->setFocus();
+            QTest::keyClick(Form().BitBtn1, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), Form().BitBtn1);
+            break;
+        case Action::BlockPaste:
+            PasteAt(2, 2, QStringLiteral("9\t9\t9\n9\t9\t9\n9\t9\t9"));
+            break;
+        case Action::CellEdit:
+            TypeIntoCell(3, 1, QStringLiteral("123"));
+            QCOMPARE(CellText(3, 1), QStringLiteral("123"));
+            break;
+        case Action::ThirdRowPress:
+            Click(Form().Button5);
+            ExpectHighlight({});
+            break;
+    }
+    const QStringList changed = Cells();
+    const RowNumbers rowsChanged{Form().Worksheet().FirstRow(), Form().Worksheet().SecondRow()};
+    const QStringList panes = Panes();
+    QVERIFY(changed != ExampleCells() || rowsChanged != RowNumbers(1, 2));
+
+    Undo();
+    QCOMPARE(Cells(), ExampleCells());
+    QCOMPARE(Form().Worksheet().FirstRow(), 1);
+    QCOMPARE(Form().Worksheet().SecondRow(), 2);
+    ExpectHighlight({1, 2});
+    ExpectGridFocused();
+    // The panes are output: undo leaves them as the action left them.
+    QCOMPARE(Panes(), panes);
+    Click(Form().Button1);
+    ExpectWorkedExamplePanes();
+
+    Redo();
+    QCOMPARE(Cells(), changed);
+    QCOMPARE((RowNumbers{Form().Worksheet().FirstRow(), Form().Worksheet().SecondRow()}),
+             rowsChanged);
+    ExpectGridFocused();
+    Undo();
+    QCOMPARE(Cells(), ExampleCells());
+    ExpectHighlight({1, 2});
+}
+
+void UndoTest::redoWithEitherKey_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addRow("Ctrl+Shift+Z") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                     Qt::Key_Z);
+    QTest::addRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+void UndoTest::redoWithEitherKey() {
+    QFETCH(QKeyCombination, key);
+    Click(Form().Button5);  // row 3
+    TypeIntoCell(1, 4, QStringLiteral("5"));
+    Undo();
+    Undo();
+    QCOMPARE(Cells(), QStringList(16, QStringLiteral("0")));
+    ExpectHighlight({});
+
+    Form().Button2->setFocus();
+    Press(key.key(), key.keyboardModifiers());
+    ExpectGridFocused();
+    ExpectHighlight({3});
+    QCOMPARE(CellText(1, 4), QStringLiteral("0"));
+    Press(key.key(), key.keyboardModifiers());
+    QCOMPARE(CellText(1, 4), QStringLiteral("5"));
+    // Nothing left to redo.
+    QVERIFY(!Form().RedoAction->isEnabled());
+    Press(key.key(), key.keyboardModifiers());
+    QCOMPARE(CellText(1, 4), QStringLiteral("5"));
+    ExpectHighlight({3});
+}
+
+void UndoTest::keysWorkWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addRow("grid") << "ShMatriza";
+    QTest::addRow("Вычислить") << "Button1";
+    QTest::addRow("a row button") << "Button8";
+    QTest::addRow("the random fill button") << "BitBtn1";
+    QTest::addRow("order field") << "KStrok";
+}
+
+void UndoTest::keysWorkWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    auto* target = Form().findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    Click(Form().Button4);  // row 2
+    Click(Form().Button6);  // row 4
+
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    Undo();
+    ExpectGridFocused();
+    ExpectHighlight({2});
+
+    target->setFocus();
+    Redo();
+    ExpectGridFocused();
+    ExpectHighlight({2, 4});
+
+    target->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    ExpectHighlight({});
+    target->setFocus();
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    ExpectHighlight({2});
+}
+
+void UndoTest::eachCellEditIsAStepOfItsOwn() {
+    TypeIntoCell(2, 2, QStringLiteral("1"));
+    TypeIntoCell(2, 2, QStringLiteral("2"));
+    // Tab closes one editor and, typing on, opens the next at once.
+    TypeIntoCell(3, 3, QStringLiteral("4"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    window_test::TypeText(QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(CellText(3, 3), QStringLiteral("4"));
+    QCOMPARE(CellText(4, 3), QStringLiteral("5"));
+
+    Undo();
+    QCOMPARE(CellText(4, 3), QStringLiteral("0"));
+    QCOMPARE(CellText(3, 3), QStringLiteral("4"));
+    Undo();
+    QCOMPARE(CellText(3, 3), QStringLiteral("0"));
+    QCOMPARE(CellText(2, 2), QStringLiteral("2"));
+    Undo();
+    QCOMPARE(CellText(2, 2), QStringLiteral("1"));
+    Undo();
+    QCOMPARE(CellText(2, 2), QStringLiteral("0"));
+}
+
+void UndoTest::newChangeDropsWhatCouldBeRedone() {
+    TypeIntoCell(2, 2, QStringLiteral("7"));
+    TypeIntoCell(3, 3, QStringLiteral("8"));
+    Undo();
+    QCOMPARE(CellText(3, 3), QStringLiteral("0"));
+    QVERIFY(Form().RedoAction->isEnabled());
+
+    Click(Form().Button3);
+    QVERIFY(!Form().RedoAction->isEnabled());
+    Redo();
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(CellText(3, 3), QStringLiteral("0"));
+    ExpectHighlight({1});
+    // The steps before the undo are still there.
+    Undo();
+    ExpectHighlight({});
+    Undo();
+    QCOMPARE(CellText(2, 2), QStringLiteral("0"));
+    QVERIFY(!Form().UndoAction->isEnabled());
+}
+
+void UndoTest::whatChangesNothingIsNoStep() {
+    // A fresh window: every cell 0, no row chosen.
+    QVERIFY(!Form().UndoAction->isEnabled());
+    Undo();  // nothing to undo; the key opens no cell editor either
+    ExpectGridFocused();
+    Click(Form().Button2);
+    TypeIntoCell(2, 2, QStringLiteral("0"));
+    TypeIntoCell(3, 3, QStringLiteral("5\b"), false);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    PasteAt(1, 1, QStringLiteral("0 0\n0 0"));
+    QCOMPARE(Form().History().Steps(), 0);
+    QVERIFY(!Form().UndoAction->isEnabled());
+
+    // "Вычислить" writes only the panes, even when it swaps the two slots.
+    Click(Form().Button4);
+    Click(Form().Button3);
+    Click(Form().Button1);
+    QCOMPARE(Form().History().Steps(), 2);
+    Undo();
+    ExpectHighlight({2});
+}
+
+void UndoTest::commandWhileEditingEndsTheEditsStep() {
+    Click(Form().Button3);
+    Click(Form().Button4);
+    TypeIntoCell(1, 1, QStringLiteral("7"), false);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    // Pressed through its accessible action, as a screen reader does, the
+    // button leaves the focus in the open cell editor.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form().Button1);
+    QVERIFY(button != nullptr && button->actionInterface() != nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY2(Form().Memo1->toPlainText().startsWith(QStringLiteral("7 | 0 | ")),
+                 qPrintable(Form().Memo1->toPlainText()));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, QStringLiteral("8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);  // the editor closes later
+    QCOMPARE(CellText(1, 1), QStringLiteral("78"));
+
+    // "Вычислить" ended the first step with what was typed so far.
+    Undo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("7"));
+    Undo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("0"));
+    ExpectHighlight({1, 2});
+}
+
+void UndoTest::historyKeepsTheNewestHundredSteps() {
+    for (int step = 1; step <= 101; ++step) PasteAt(1, 1, QString::number(step));
+    QCOMPARE(Form().History().Steps(), 100);
+    for (int step = 0; step < 100; ++step) Undo();
+    // The first step is gone: its paste stays.
+    QCOMPARE(CellText(1, 1), QStringLiteral("1"));
+    QVERIFY(!Form().UndoAction->isEnabled());
+    Undo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("1"));
+    for (int step = 0; step < 100; ++step) Redo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("101"));
+}
+
+void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
+    // Each paste replaces one 1 MiB text with another, a step of 2 MiB of
+    // cell text (the first: 1 MiB and "0"). Forty pastes would hold 79 MiB;
+    // the newest 32 steps are 64 MiB.
+    constexpr int kPastes = 40;
+    constexpr int kKept = 32;
+    const auto text = [](int paste) {
+        QString text = QString::number(paste);
+        return text + QString((1 << 20) - text.size(), u'x');
+    };
+    for (int paste = 1; paste <= kPastes; ++paste) PasteAt(2, 3, text(paste));
+    QCOMPARE(Form().History().Steps(), kKept);
+    QVERIFY(Form().History().Bytes() <= ui::UndoHistory::kByteLimit);
+
+    for (int step = 0; step < kKept; ++step) Undo();
+    QVERIFY(!Form().UndoAction->isEnabled());
+    QCOMPARE(CellText(2, 3), text(kPastes - kKept));
+    Redo();
+    QCOMPARE(CellText(2, 3), text(kPastes - kKept + 1));
+}
+
+void UndoTest::insideTheCellEditorUndoIsTheEditors() {
+    Click(Form().Button5);  // a step the window could undo
+    TypeIntoCell(2, 2, QStringLiteral("12"), false);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+
+    Undo();
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QVERIFY(editor->text() != QStringLiteral("12"));
+    QCOMPARE(CellText(2, 2), editor->text());
+    ExpectHighlight({3});
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}) {
+        Press(key.key(), key.keyboardModifiers());
+        QCOMPARE(editor->text(), QStringLiteral("12"));
+        Undo();
+        QVERIFY(editor->text() != QStringLiteral("12"));
+    }
+    Redo();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(CellText(2, 2), QStringLiteral("12"));
+
+    // The whole edit is one step of the window.
+    Undo();
+    QCOMPARE(CellText(2, 2), QStringLiteral("0"));
+    ExpectHighlight({3});
+}
+
+void UndoTest::insideAPaneUndoIsThePanes() {
+    WorkedExampleComputed();
+    const QString answer = Form().Memo3->toPlainText();
+    Form().Memo3->setFocus();
+    Form().Memo3->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Form().Memo3, QStringLiteral(" ok"));
+    QCOMPARE(Form().Memo3->toPlainText(), answer + QStringLiteral(" ok"));
+
+    Undo();
+    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(QApplication::focusWidget(), Form().Memo3);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Form().Memo3->toPlainText(), answer + QStringLiteral(" ok"));
+    Undo();
+    Undo();
+    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    // The window's steps are untouched.
+    QCOMPARE(Cells(), ExampleCells());
+    ExpectHighlight({1, 2});
+    QCOMPARE(Form().History().Steps(), 18);
+}
+
+void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote_data() {
+    QTest::addColumn<QString>("pane");
+    QTest::addRow("minors") << "Memo1";
+    QTest::addRow("complements") << "Memo2";
+    QTest::addRow("answer") << "Memo3";
+}
+
+void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
+    QFETCH(QString, pane);
+    auto* edit = Form().findChild<QPlainTextEdit*>(pane);
+    QVERIFY(edit != nullptr);
+    WorkedExampleComputed();
+    Click(Form().Button1);  // written a second time over the first
+    const QString written = edit->toPlainText();
+    QVERIFY(!written.isEmpty());
+
+    edit->setFocus();
+    for (int press = 0; press < 3; ++press) Undo();
+    QCOMPARE(edit->toPlainText(), written);
+    QVERIFY(!edit->document()->isUndoAvailable());
+
+    // Also after text the program wrote before a failure.
+    TypeIntoCell(4, 4, QStringLiteral("x"));
+    const window_test::SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+    QVERIFY(box.text.contains(QStringLiteral("'x'")));
+    const QString partial = edit->toPlainText();
+    edit->setFocus();
+    for (int press = 0; press < 3; ++press) Undo();
+    QCOMPARE(edit->toPlainText(), partial);
+}
+
+void UndoTest::contextMenuOffersUndoAndRedo() {
+    QCOMPARE(Form().UndoAction->text(), QStringLiteral("Отменить"));
+    QCOMPARE(Form().RedoAction->text(), QStringLiteral("Повторить"));
+    QCOMPARE(Form().UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(Form().RedoAction->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    QVERIFY(Form().RedoAction->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    QVERIFY(Form().UndoAction->isShortcutVisibleInContextMenu());
+    QVERIFY(Form().RedoAction->isShortcutVisibleInContextMenu());
+
+    // Opens the grid's context menu, and returns whether its two items are
+    // enabled; with `pick`, picks that item.
+    const auto menu = [this](const QString& pick = QString()) {
+        auto seen = std::make_shared<std::optional<std::pair<bool, bool>>>();
+        QTimer::singleShot(0, this, [seen, pick] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup == nullptr) return;
+            QAction* undo = nullptr;
+            QAction* redo = nullptr;
+            for (QAction* action : popup->actions()) {
+                if (action->text() == QStringLiteral("Отменить")) undo = action;
+                if (action->text() == QStringLiteral("Повторить")) redo = action;
+            }
+            if (undo == nullptr || redo == nullptr) {
+                popup->close();
+                return;
+            }
+            *seen = std::pair(undo->isEnabled(), redo->isEnabled());
+            QAction* picked = pick == undo->text() ? undo : pick == redo->text() ? redo : nullptr;
+            if (picked != nullptr) {
+                QTest::mouseClick(popup, Qt::LeftButton, {},
+                                  popup->actionGeometry(picked).center());
+            } else {
+                popup->close();
+            }
+        });
+        const QRect cell = CellRect(3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
+                                Form().ShMatriza->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(Form().ShMatriza->viewport(), &event);
+        WaitUntilActiveAgain();
+        return *seen;
+    };
+
+    QCOMPARE(menu(), std::optional(std::pair(false, false)));
+    TypeIntoCell(1, 2, QStringLiteral("4"));
+    Click(Form().Button2);
+    QCOMPARE(menu(), std::optional(std::pair(true, false)));
+    Form().Button2->setFocus();
+    QCOMPARE(menu(QStringLiteral("Отменить")), std::optional(std::pair(true, false)));
+    QCOMPARE(CellText(1, 2), QStringLiteral("4"));
+    ExpectGridFocused();
+    QCOMPARE(menu(), std::optional(std::pair(true, true)));
+    QCOMPARE(menu(QStringLiteral("Отменить")), std::optional(std::pair(true, true)));
+    QCOMPARE(CellText(1, 2), QStringLiteral("0"));
+    QCOMPARE(menu(QStringLiteral("Повторить")), std::optional(std::pair(false, true)));
+    QCOMPARE(CellText(1, 2), QStringLiteral("4"));
+}
+
+void UndoTest::editorsMenusShowTheirOwnKeys() {
+    Click(Form().Button3);  // a step the window could undo
+    QVERIFY(Form().UndoAction->isEnabled());
+    const QString undoKey =
+        u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+
+    // Inside a pane or an open cell editor the keys are the editor's: the
+    // window's undo steps aside, and the editor's menu names its keys.
+    Form().Memo2->setFocus();
+    QVERIFY(!Form().UndoAction->isEnabled());
+    const std::unique_ptr<QMenu> paneMenu(Form().Memo2->createStandardContextMenu());
+    QVERIFY2(paneMenu->actions().first()->text().endsWith(undoKey),
+             qPrintable(paneMenu->actions().first()->text()));
+    TypeIntoCell(2, 2, QStringLiteral("5"), false);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QVERIFY(!Form().UndoAction->isEnabled());
+    const std::unique_ptr<QMenu> editorMenu(editor->createStandardContextMenu());
+    QVERIFY2(editorMenu->actions().first()->text().endsWith(undoKey),
+             qPrintable(editorMenu->actions().first()->text()));
+
+    // The read-only order field has no undo of its own.
+    Form().KStrok->setFocus();
+    QVERIFY(Form().UndoAction->isEnabled());
+    QVERIFY(!Form().RedoAction->isEnabled());
+}
+
+WINDOW_TEST_MAIN(UndoTest)
+#include "UndoTest.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+class QWidget;
+
+namespace ui {
+
+// The window's undo keys: the platform's standard ones (Ctrl+Z).
+QList<QKeySequence> UndoKeys();
+// The window's redo keys: the platform's standard ones and Ctrl+Y, which
+// the standard list on Linux desktops lacks.
+QList<QKeySequence> RedoKeys();
+
+// Lets the text editor `editor` (a line or plain text edit) take Ctrl+Y, which
+// RedoKeys() may add, as its own redo, as it takes its standard redo keys.
+void KeepRedoKeysInEditor(QWidget& editor);
+
+}  // namespace ui
