@@ -8,6 +8,7 @@
 # window manager) and exits with its status. A locale the C library does not have (en_US.UTF-8
 # on a fresh machine) is compiled into the scratch folder first.
 set -euo pipefail
+source "$(dirname "$0")/../support/StartXvfb.sh"
 if [ -z "${DESKTOP_SESSION_BUS:-}" ]; then
     # The session bus and what it starts (the accessibility bus and its
     # registry) keep their sockets in a runtime folder of this session's own,
@@ -44,32 +45,20 @@ fi
 env "${language_environment[@]}" locale charmap 2>&1 | grep -qx UTF-8 ||
     { echo "the locale $language is not usable"; exit 1; }
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-started+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb "$scratch" 1920x1080
+started+=("$xvfb_pid")
 
 case "$wm" in
     none) unset DESKTOP_WM ;;
     openbox)
-        openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-        started+=($!)
-        # The window manager is ready once it names its check window on the root.
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
-        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-            { echo "openbox did not start"; cat "$scratch/openbox.log"; exit 1; }
+        start_openbox "$scratch"
+        started+=("$openbox_pid")
         export DESKTOP_WM=openbox
         ;;
     *) echo "unknown window manager '$wm'"; exit 2 ;;
 esac
 
 export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
 
 status=0
 env "${language_environment[@]}" "$@" || status=$?
