@@ -17,17 +17,12 @@ QRect OnScreen(const MatrixGrid& grid, const QModelIndex& index) {
     return QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
 }
 
-// One cell of the matrix, at its row and column from 0.
-class MatrixCellAccessible final : public QAccessibleInterface,
-                                   public QAccessibleTableCellInterface {
+// A part of the matrix's table with no children and no object of its own: a
+// cell or a header, which the table hands out and the grid owns.
+class MatrixPartAccessible : public QAccessibleInterface {
 public:
-    MatrixCellAccessible(MatrixGrid& grid, int row, int column)
-        : grid_(&grid), row_(row), column_(column) {}
+    explicit MatrixPartAccessible(MatrixGrid& grid) : grid_(&grid) {}
 
-    bool isValid() const override {
-        return grid_ != nullptr && row_ + kFixed < grid_->rowCount() &&
-               column_ + kFixed < grid_->columnCount();
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return grid_ != nullptr ? grid_->window()->windowHandle() : nullptr;
@@ -40,6 +35,23 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<MatrixGrid> grid_;
+};
+
+// One cell of the matrix, at its row and column from 0.
+class MatrixCellAccessible final : public MatrixPartAccessible,
+                                   public QAccessibleTableCellInterface {
+public:
+    MatrixCellAccessible(MatrixGrid& grid, int row, int column)
+        : MatrixPartAccessible(grid), row_(row), column_(column) {}
+
+    bool isValid() const override {
+        return grid_ != nullptr && row_ + kFixed < grid_->rowCount() &&
+               column_ + kFixed < grid_->columnCount();
+    }
 
     QString text(QAccessible::Text type) const override {
         if (!isValid()) return {};
@@ -52,7 +64,6 @@ public:
                 return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return isValid() ? OnScreen(*grid_, Index()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -103,35 +114,21 @@ private:
         return {matrix->Header(orientation, index)};
     }
 
-    QPointer<MatrixGrid> grid_;
     int row_;
     int column_;
 };
 
 // A row or column header: the grid's fixed cell beside the row or above the
 // column, named by the matrix's row or column number.
-class MatrixHeaderAccessible final : public QAccessibleInterface {
+class MatrixHeaderAccessible final : public MatrixPartAccessible {
 public:
     MatrixHeaderAccessible(MatrixGrid& grid, Qt::Orientation orientation, int index)
-        : grid_(&grid), orientation_(orientation), index_(index) {}
+        : MatrixPartAccessible(grid), orientation_(orientation), index_(index) {}
 
     bool isValid() const override { return grid_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return grid_ != nullptr ? grid_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name ? QString::number(index_ + 1) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (grid_ == nullptr) return {};
         const QModelIndex fixed = orientation_ == Qt::Horizontal
@@ -145,7 +142,6 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<MatrixGrid> grid_;
     Qt::Orientation orientation_;
     int index_;
 };
