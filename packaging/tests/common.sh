@@ -19,19 +19,7 @@ need() {  # need <command> <Debian package>
         { echo "'$1' is missing: install the Debian package $2"; exit 1; }
 }
 
-# A scratch folder, removed on exit after the processes started by
-# stop_on_exit <pid> are stopped.
-scratch=$(mktemp -d)
-started=()
-stop_on_exit() { started+=("$1"); }
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/Scratch.sh"
 
 the_deb() {  # the_deb <folder>: the one package the fixture built there
     local debs=("$1"/*.deb)

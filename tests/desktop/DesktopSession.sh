@@ -24,16 +24,7 @@ wm=$1
 language=$2
 shift 2
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/Scratch.sh"
 
 language_environment=(LC_ALL="$language")
 if ! env LC_ALL="$language" locale charmap 2>/dev/null | grep -qx UTF-8; then
@@ -46,13 +37,13 @@ env "${language_environment[@]}" locale charmap 2>&1 | grep -qx UTF-8 ||
     { echo "the locale $language is not usable"; exit 1; }
 
 start_xvfb "$scratch" 1920x1080
-started+=("$xvfb_pid")
+stop_on_exit "$xvfb_pid"
 
 case "$wm" in
     none) unset DESKTOP_WM ;;
     openbox)
         start_openbox "$scratch"
-        started+=("$openbox_pid")
+        stop_on_exit "$openbox_pid"
         export DESKTOP_WM=openbox
         ;;
     *) echo "unknown window manager '$wm'"; exit 2 ;;

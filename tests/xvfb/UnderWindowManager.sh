@@ -7,15 +7,11 @@ set -euo pipefail
 source "$(dirname "$0")/../support/StartXvfb.sh"
 export LC_ALL=C.UTF-8
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null || true
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/Scratch.sh"
 
-start_xvfb "$work"
-start_openbox "$work"
+start_xvfb "$scratch"
+stop_on_exit "$xvfb_pid"
+start_openbox "$scratch"
+stop_on_exit "$openbox_pid"
 
 QT_QPA_PLATFORM=xcb "$@"

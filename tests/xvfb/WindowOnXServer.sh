@@ -10,18 +10,13 @@ screenshot=$3
 caption="Нахождение определителя по теореме Лапласса        От Ксантомб"
 export LC_ALL=C.UTF-8
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/Scratch.sh"
 
-start_xvfb "$work"
+start_xvfb "$scratch"
+stop_on_exit "$xvfb_pid"
 
-"$program" 2>"$work/program.log" &
-program_pid=$!
+"$program" 2>"$scratch/program.log" &
+stop_on_exit $!
 window=""
 for _ in $(seq 100); do
     window=$(xwininfo -root -tree | awk -v c="\"$caption\":" 'index($0, c) { print $1; exit }')
