@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ExpansionState.h"
+#include "engine/NumberText.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ struct SolutionPair {
     int signExponent = 0;    // r1 + r2 + a + b
     std::string complement;  // the complement's text, sign included
     std::string product;     // minor x complement
+
+    // An odd exponent: the complement is the negated 2 x 2 determinant.
+    bool NegativeSign() const noexcept { return signExponent % 2 != 0; }
 };
 
 // What the last successful run used and found. Every number is the text the
@@ -54,5 +59,20 @@ struct SolutionWords {
     std::string product;
     std::string determinant;  // before the total
 };
+
+// What the writers share of a pair's notation.
+
+// The sum in the sign's exponent, "r1+r2+a+b", as the panes' sign line adds it.
+inline std::string ExponentSum(const Solution& solution, const SolutionPair& pair) {
+    return IntegerText(solution.firstRow) + "+" + IntegerText(solution.secondRow) + "+" +
+           IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second);
+}
+
+// True when a number's text, blanks aside, starts with a sign: as a factor of
+// a product it goes in brackets.
+inline bool StartsWithSign(std::string_view number) {
+    const std::size_t first = number.find_first_not_of(' ');
+    return first != std::string_view::npos && (number[first] == '-' || number[first] == '+');
+}
 
 }  // namespace engine

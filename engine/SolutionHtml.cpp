@@ -14,16 +14,10 @@ constexpr std::string_view kTable = "<table border=\"1\" cellspacing=\"0\" cellp
 constexpr std::string_view kTimes = "\u00b7";    // a middle dot
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 
-// Blanks around a number do not count when deciding whether it needs brackets.
-bool Signed(std::string_view number) {
-    const std::size_t first = number.find_first_not_of(' ');
-    return first != std::string_view::npos && (number[first] == '-' || number[first] == '+');
-}
-
 // A factor of a product: a signed number in brackets.
 std::string Factor(std::string_view number) {
     std::string text = EscapeHtml(number);
-    return Signed(number) ? "(" + text + ")" : text;
+    return StartsWithSign(number) ? "(" + text + ")" : text;
 }
 
 // a*d - b*c of a 2 x 2 determinant's cells.
@@ -32,11 +26,6 @@ std::string Arithmetic(const TwoByTwoCells& cells) {
     text.append(kTimes).append(Factor(cells[3])).append(kMinus);
     text.append(Factor(cells[1])).append(kTimes).append(Factor(cells[2]));
     return text;
-}
-
-std::string Exponent(const Solution& solution, const SolutionPair& pair) {
-    return IntegerText(solution.firstRow) + "+" + IntegerText(solution.secondRow) + "+" +
-           IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second);
 }
 
 std::string PairName(const SolutionPair& pair) {
@@ -72,7 +61,7 @@ void AppendFormula(std::string& html, const Solution& solution) {
     for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
         const SolutionPair& pair = solution.pairs[p];
         if (p > 0) html.append(" + ");
-        html.append("(\u22121)<sup>").append(Exponent(solution, pair)).append("</sup>");
+        html.append("(\u22121)<sup>").append(ExponentSum(solution, pair)).append("</sup>");
         html.append(kTimes).append("M<sub>").append(PairName(pair)).append("</sub>");
         html.append(kTimes).append("M\u2032<sub>").append(PairName(pair)).append("</sub>");
     }
@@ -87,7 +76,7 @@ void AppendPairs(std::string& html, const Solution& solution, const SolutionWord
         html.append("<th>").append(EscapeHtml(*heading)).append("</th>");
     html.append("</tr>\n");
     for (const SolutionPair& pair : solution.pairs) {
-        const bool negative = pair.signExponent % 2 != 0;
+        const bool negative = pair.NegativeSign();
         html.append("<tr><td>").append(PairName(pair)).append("</td>");
         html.append("<td>M<sub>").append(PairName(pair)).append("</sub> = ");
         html.append(Arithmetic(pair.minorCells)).append(" = ");

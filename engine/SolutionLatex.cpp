@@ -100,10 +100,8 @@ std::string MathCharacter(std::string_view sequence) {
 
 // A factor of a product: a signed number in brackets.
 std::string Factor(std::string_view number) {
-    const std::string_view trimmed = Trimmed(number);
-    const bool signed_ = !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+');
     const std::string text = LatexNumber(number);
-    return signed_ ? "(" + text + ")" : text;
+    return StartsWithSign(number) ? "(" + text + ")" : text;
 }
 
 std::string Arithmetic(const TwoByTwoCells& cells) {
@@ -130,14 +128,13 @@ void AppendMatrix(std::string& latex, const Solution& solution) {
 }
 
 std::string Exponent(const Solution& solution, const SolutionPair& pair) {
-    return "(-1)^{" + IntegerText(solution.firstRow) + "+" + IntegerText(solution.secondRow) + "+" +
-           IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second) + "}";
+    return "(-1)^{" + ExponentSum(solution, pair) + "}";
 }
 
 // The complement's arithmetic, its sign in front.
 std::string SignedArithmetic(const SolutionPair& pair) {
     const std::string arithmetic = "(" + Arithmetic(pair.complementCells) + ")";
-    return pair.signExponent % 2 != 0 ? "\\bigl(-" + arithmetic + "\\bigr)" : arithmetic;
+    return pair.NegativeSign() ? "\\bigl(-" + arithmetic + "\\bigr)" : arithmetic;
 }
 
 // One step of the chain of equalities, a term to a line: "\Delta&=" or "&="
