@@ -2,12 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QUndoCommand>
+#include <QWidget>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "ui/UndoKeys.h"
 
 namespace ui {
 namespace {
@@ -66,12 +67,6 @@ private:
     int editSession_;
     bool done_ = true;
 };
-
-bool HasUndoOfItsOwn(const QWidget* widget) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
-    return false;
-}
 
 const StepCommand& Step(const QUndoStack& stack, int index) {
     return static_cast<const StepCommand&>(*stack.command(index));

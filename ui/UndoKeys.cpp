@@ -26,14 +26,10 @@ public:
         if (QKeySequence(key->keyCombination()) != kControlY || key->matches(QKeySequence::Redo)) {
             return false;
         }
-        auto* line = qobject_cast<QLineEdit*>(watched);
-        auto* text = qobject_cast<QPlainTextEdit*>(watched);
-        if ((line != nullptr && line->isReadOnly()) || (text != nullptr && text->isReadOnly())) {
-            return false;
-        }
+        if (!HasUndoOfItsOwn(watched)) return false;
         if (event->type() == QEvent::KeyPress) {
-            if (line != nullptr) line->redo();
-            if (text != nullptr) text->redo();
+            if (auto* line = qobject_cast<QLineEdit*>(watched)) line->redo();
+            if (auto* text = qobject_cast<QPlainTextEdit*>(watched)) text->redo();
         }
         event->accept();
         return true;
@@ -41,6 +37,12 @@ public:
 };
 
 }  // namespace
+
+bool HasUndoOfItsOwn(const QObject* object) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(object)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(object)) return !text->isReadOnly();
+    return false;
+}
 
 QList<QKeySequence> UndoKeys() { return QKeySequence::keyBindings(QKeySequence::Undo); }
 
