@@ -284,8 +284,7 @@ void DesktopTest::contextMenusAreRussian_data() {
 void DesktopTest::contextMenusAreRussian() {
     QFETCH(QString, widget);
     Form().Memo1->setPlainText(QStringLiteral("1"));
-    auto* target = Form().findChild<QWidget*>(widget);
-    QVERIFY(target != nullptr);
+    auto* target = &Child<QWidget>(widget);
     if (auto* pane = qobject_cast<QAbstractScrollArea*>(target)) target = pane->viewport();
     const QStringList texts = ContextMenuTexts(target);
     QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u", ")));

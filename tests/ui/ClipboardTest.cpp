@@ -33,12 +33,6 @@ private slots:
     void menuIsReachableFromTheKeyboard();
 
 private:
-    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
-    void PasteAt(int column, int row, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        ClickCell(column, row);
-        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
-    }
     QStringList Row(int row) {
         QStringList cells;
         for (int column = 1; column <= 4; ++column) cells << CellText(column, row);
@@ -136,9 +130,9 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     for (QAction* action : Form().ShMatriza->actions()) items << action->text();
     // Undo and redo, the grid's own items, then the solution's commands
     // behind a separator.
-    QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
-                                 "Копировать решение", "Копировать решение в LaTeX",
-                                 "Печать решения…"}));
+    QCOMPARE(items,
+             (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
+                          "Копировать решение", "Копировать решение в LaTeX", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Form().CopyAction->trigger();
@@ -158,8 +152,7 @@ void ClipboardTest::keysOutsideTheGridLeaveGridAndClipboard_data() {
 
 void ClipboardTest::keysOutsideTheGridLeaveGridAndClipboard() {
     QFETCH(QString, control);
-    auto* widget = Form().findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
+    auto* widget = &Child<QWidget>(control);
     widget->setFocus();
     QCOMPARE(QApplication::focusWidget(), widget);
     QGuiApplication::clipboard()->setText(QStringLiteral("7\t8"));
@@ -179,11 +172,11 @@ void ClipboardTest::paneTextCanBeSelectedAndCopied() {
 }
 
 void ClipboardTest::buttonsAnswerSpaceAndEnter() {
-    Form().Button5->setFocus();
-    QTest::keyClick(Form().Button5, Qt::Key_Space);
+    RowButton(3)->setFocus();
+    QTest::keyClick(RowButton(3), Qt::Key_Space);
     QCOMPARE(Form().Worksheet().FirstRow(), 3);
-    Form().Button10->setFocus();
-    QTest::keyClick(Form().Button10, Qt::Key_Return);
+    RowButton(7)->setFocus();
+    QTest::keyClick(RowButton(7), Qt::Key_Return);
     QCOMPARE(Form().Worksheet().SecondRow(), 7);
     // Enter also ends a cell edit.
     TypeIntoCell(1, 1, QStringLiteral("3"), false);
@@ -195,9 +188,9 @@ void ClipboardTest::buttonsAnswerSpaceAndEnter() {
 void ClipboardTest::everyControlHasARussianName() {
     const QList<QPair<QWidget*, QString>> names = {
         {Form().ShMatriza, "Матрица"},
-        {Form().Button3, "Выбрать строку 1"},
-        {Form().Button10, "Выбрать строку 7"},
-        {Form().Button9, "Выбрать строку 8"},
+        {RowButton(1), "Выбрать строку 1"},
+        {RowButton(7), "Выбрать строку 7"},
+        {RowButton(8), "Выбрать строку 8"},
         {Form().Button1, "Вычислить"},
         {Form().Button2, "Зачистка"},
         {Form().BitBtn1, "Заполнить случайными цифрами"},

@@ -24,9 +24,7 @@ private slots:
 };
 
 void ComputeTest::workedExampleEndToEnd() {
-    TypeMatrix(worked_example::Matrix());
-    ComputeAlongRowsOneAndTwo();
-    ExpectWorkedExamplePanes();
+    ComputeWorkedExample();
     // The caret is behind the text that was written.
     QCOMPARE(Form().Memo3->textCursor().position(), Form().Memo3->toPlainText().size());
 }
@@ -57,8 +55,8 @@ void ComputeTest::nothingChosenLeavesThePanes() {
 
 void ComputeTest::badCellShowsTheErrorBoxAndTheWindowStaysUsable() {
     TypeIntoCell(2, 2, QStringLiteral("6x"));
-    Click(Form().Button3);
-    Click(Form().Button4);
+    ChooseRow(1);
+    ChooseRow(2);
     const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
@@ -94,8 +92,8 @@ void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
 
 void ComputeTest::sameRowTwiceIsRefused() {
     QTest::keyClicks(Form().Memo3, QStringLiteral("earlier answer"));
-    Click(Form().Button5);
-    Click(Form().Button5);
+    ChooseRow(3);
+    ChooseRow(3);
     const SeenBox box = BoxShownBy([this] { Click(Form().Button1); }, Qt::Key_Escape);
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
@@ -106,13 +104,13 @@ void ComputeTest::sameRowTwiceIsRefused() {
 void ComputeTest::markupInACellIsShownAsText() {
     for (const QString& cell : {QStringLiteral("<b>x</b>"), QStringLiteral("<img src=a.png>")}) {
         TypeIntoCell(1, 1, cell);
-        Click(Form().Button3);
-        Click(Form().Button4);
+        ChooseRow(1);
+        ChooseRow(2);
         const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
         QCOMPARE(box.text, "'" + cell + "' is not a valid floating point value.");
         QCOMPARE(box.format, Qt::PlainText);
         QVERIFY(PaneText(Form().Memo1).starts_with(cell.toStdString() + " | 0 | "));
-        Click(Form().Button3);  // the third press empties both slots
+        ChooseRow(1);  // the third press empties both slots
     }
 }
 

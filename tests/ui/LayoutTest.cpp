@@ -68,8 +68,7 @@ void LayoutTest::components() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    auto* widget = Form().findChild<QWidget*>(name);
-    QVERIFY(widget != nullptr);
+    auto* widget = &Child<QWidget>(name);
     QCOMPARE(widget->geometry(), geometry);
     QString shown;
     if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();

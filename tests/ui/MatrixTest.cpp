@@ -25,9 +25,6 @@ private slots:
     void randomFillWritesDigitsZeroToEight();
     void matrixFontNeverColoursTheCellText();
     void aPastedLongTextFitsACell();
-
-private:
-    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
 };
 
 void MatrixTest::opensWithTheFirstCellFocused() {
@@ -56,8 +53,8 @@ void MatrixTest::typingReplacesTheCellAndTabMovesOn() {
 }
 
 void MatrixTest::chosenRowsAreHighlighted() {
-    Click(Form().Button3);
-    Click(Form().Button5);
+    ChooseRow(1);
+    ChooseRow(3);
     QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QCOMPARE(Form().Worksheet().SecondRow(), 3);
     // The row buttons give the focus back to the matrix.
@@ -72,8 +69,8 @@ void MatrixTest::chosenRowsAreHighlighted() {
 }
 
 void MatrixTest::fixedRowKeepsTheButtonFace() {
-    Click(Form().Button3);
-    Click(Form().Button4);
+    ChooseRow(1);
+    ChooseRow(2);
     for (int column = 0; column <= 4; ++column) {
         QCOMPARE(CellColour(column, 0), ui::ButtonFaceColour());
     }
@@ -82,7 +79,7 @@ void MatrixTest::fixedRowKeepsTheButtonFace() {
 }
 
 void MatrixTest::focusColourLeavesTheGridWithTheFocus() {
-    Click(Form().Button3);
+    ChooseRow(1);
     Click(Form().BitBtn1);
     QCOMPARE(QApplication::focusWidget(), Form().BitBtn1);
     QCOMPARE(CellColour(1, 1), ui::kChosenRowColour);
@@ -149,7 +146,7 @@ void MatrixTest::clearResetsCellsRowsAndTwoPanes() {
 }
 
 void MatrixTest::randomFillWritesDigitsZeroToEight() {
-    Click(Form().Button4);
+    ChooseRow(2);
     QSet<QString> seen;
     for (int fill = 0; fill < 20; ++fill) {
         Click(Form().BitBtn1);
@@ -167,10 +164,12 @@ void MatrixTest::randomFillWritesDigitsZeroToEight() {
 
 void MatrixTest::matrixFontNeverColoursTheCellText() {
     AnswerNextModal([](QWidget* dialog) {
-        dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(9);  // red
-        dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
-            ->setCurrentText(QStringLiteral("20"));
-        dialog->findChild<QComboBox*>(QStringLiteral("StyleBox"))->setCurrentIndex(2);  // bold
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("ColourBox"))
+            .setCurrentIndex(9);  // red
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("SizeBox"))
+            .setCurrentText(QStringLiteral("20"));
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("StyleBox"))
+            .setCurrentIndex(2);  // bold
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     Form().N8->trigger();

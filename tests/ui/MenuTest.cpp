@@ -41,7 +41,7 @@ QStringList MenuTest::FontDialogOpenedBy(QAction* command) {
     QStringList shown;
     AnswerNextModal([&shown](QWidget* dialog) {
         for (const char* box : {"FaceBox", "SizeBox", "ColourBox"}) {
-            shown << dialog->findChild<QComboBox*>(QString::fromLatin1(box))->currentText();
+            shown << window_test::Child<QComboBox>(*dialog, QString::fromLatin1(box)).currentText();
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -91,8 +91,7 @@ void MenuTest::messages() {
     QFETCH(QString, command);
     QFETCH(QStringList, lines);
     QFETCH(int, closingKey);
-    auto* action = Form().findChild<QAction*>(command);
-    QVERIFY(action != nullptr);
+    auto* action = &Child<QAction>(command);
     const SeenBox box = BoxShownBy([action] { action->trigger(); }, Qt::Key(closingKey));
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text.split(u'\n'), lines);
@@ -130,10 +129,10 @@ void MenuTest::messageWrapsOnlyBeyondHalfTheScreen() {
 void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int colour,
                           bool confirm) {
     AnswerNextModal([=](QWidget* dialog) {
-        dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))->setCurrentText(family);
-        dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
-            ->setCurrentText(QString::number(size));
-        dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(colour);
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("FaceBox")).setCurrentText(family);
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("SizeBox"))
+            .setCurrentText(QString::number(size));
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("ColourBox")).setCurrentIndex(colour);
         QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
     });
     command->trigger();
@@ -183,9 +182,7 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
     QFETCH(bool, underline);
     QFETCH(bool, strikeOut);
     AnswerNextModal([box](QWidget* dialog) {
-        auto* effect = dialog->findChild<QCheckBox*>(box);
-        QVERIFY(effect != nullptr);
-        effect->setChecked(true);
+        window_test::Child<QCheckBox>(*dialog, box).setChecked(true);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     Form().N7->trigger();
@@ -220,15 +217,15 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont_data() {
 void MenuTest::untouchedFontDialogGivesTheWindowFont() {
     QFETCH(QString, command);
     QFETCH(QString, target);
-    auto* action = Form().findChild<QAction*>(command);
-    auto* widget = Form().findChild<QWidget*>(target);
-    QVERIFY(action != nullptr && widget != nullptr);
+    auto* action = &Child<QAction>(command);
+    auto* widget = &Child<QWidget>(target);
     QCOMPARE(Form().FontDialog1->Choice().font.pixelSize(), 11);
 
     int samplePixels = 0;
     AnswerNextModal([&samplePixels](QWidget* dialog) {
         samplePixels =
-            QFontInfo(dialog->findChild<QLabel*>(QStringLiteral("Sample"))->font()).pixelSize();
+            QFontInfo(window_test::Child<QLabel>(*dialog, QStringLiteral("Sample")).font())
+                .pixelSize();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     action->trigger();
@@ -239,8 +236,8 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
 
     // Another face, the size untouched: still 11 pixels.
     AnswerNextModal([](QWidget* dialog) {
-        dialog->findChild<QComboBox*>(QStringLiteral("FaceBox"))
-            ->setCurrentText(QStringLiteral("Liberation Serif"));
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("FaceBox"))
+            .setCurrentText(QStringLiteral("Liberation Serif"));
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     action->trigger();

@@ -289,9 +289,7 @@ void ScaleTest::partsDoNotOverlap() {
 
 void ScaleTest::screenshotOfTheWorkedExample() {
     TypeMatrix(worked_example::Matrix());
-    Click(Form().Button3);
-    Click(Form().Button4);
-    Click(Form().Button1);
+    ComputeAlongRowsOneAndTwo();
     QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
 
     const QPixmap screenshot = Form().grab();

@@ -154,9 +154,6 @@ void SoakTest::CheckPanes(int action) {
 void SoakTest::thousandsOfRandomActions() {
     QElapsedTimer total;
     total.start();
-    QPushButton* const rowButtons[] = {Form().Button3,  Form().Button4, Form().Button5,
-                                       Form().Button6,  Form().Button7, Form().Button8,
-                                       Form().Button10, Form().Button9};
     for (int action = 0; action < kActions; ++action) {
         QElapsedTimer timer;
         timer.start();
@@ -176,7 +173,7 @@ void SoakTest::thousandsOfRandomActions() {
             const unsigned finish = random_() % 3;
             if (finish == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (finish == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(Form().ShMatriza->CellText(column, row), text);
+            QCOMPARE(CellText(column, row), text);
         } else if (choice < 32) {
             kind = "paste";
             const QString text = LongText();
@@ -188,9 +185,9 @@ void SoakTest::thousandsOfRandomActions() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else if (choice < 57) {
             kind = "row button";
-            const int button = static_cast<int>(random_() % 8);
-            QVERIFY(!ClickAndAnswer(rowButtons[button]).has_value());
-            model_.worksheet.RowSelect(static_cast<engine::RowNumber>(button + 1));
+            const int chosen = 1 + static_cast<int>(random_() % 8);
+            QVERIFY(!ClickAndAnswer(RowButton(chosen)).has_value());
+            model_.worksheet.RowSelect(static_cast<engine::RowNumber>(chosen));
         } else if (choice < 72) {
             kind = "compute";
             // The model sees the cells as the window holds them.
@@ -236,9 +233,10 @@ void SoakTest::thousandsOfRandomActions() {
             const int size = 6 + static_cast<int>(random_() % 30);
             const int colour = static_cast<int>(random_() % 16);
             AnswerNextModal([=](QWidget* dialog) {
-                dialog->findChild<QComboBox*>(QStringLiteral("SizeBox"))
-                    ->setCurrentText(QString::number(size));
-                dialog->findChild<QComboBox*>(QStringLiteral("ColourBox"))->setCurrentIndex(colour);
+                window_test::Child<QComboBox>(*dialog, QStringLiteral("SizeBox"))
+                    .setCurrentText(QString::number(size));
+                window_test::Child<QComboBox>(*dialog, QStringLiteral("ColourBox"))
+                    .setCurrentIndex(colour);
                 QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
             });
             commands[random_() % 4]->trigger();

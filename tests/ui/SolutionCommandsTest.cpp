@@ -46,11 +46,6 @@ private:
         return {Form().Solution->CopySolutionAction, Form().Solution->CopyLatexAction,
                 Form().Solution->PrintSolutionAction};
     }
-    void ComputeWorkedExample() {
-        TypeMatrix(worked_example::Matrix());
-        ComputeAlongRowsOneAndTwo();
-        ExpectWorkedExamplePanes();
-    }
     const engine::Solution& Solution() {
         const engine::Solution* solution = Form().Worksheet().LastSolution();
         if (solution == nullptr) qFatal("no solution");
@@ -131,8 +126,7 @@ void SolutionCommandsTest::keysWorkWherever_data() {
 void SolutionCommandsTest::keysWorkWherever() {
     QFETCH(QString, focus);
     ComputeWorkedExample();
-    auto* widget = Form().findChild<QWidget*>(focus);
-    QVERIFY(widget != nullptr);
+    auto* widget = &Child<QWidget>(focus);
     widget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), widget);
 

@@ -50,7 +50,6 @@ private slots:
     void editorsMenusShowTheirOwnKeys();
 
 private:
-    QString CellText(int column, int row) { return Form().ShMatriza->CellText(column, row); }
     QStringList Cells() {
         QStringList cells;
         for (int row = 1; row <= 4; ++row) {
@@ -69,41 +68,12 @@ private:
         return {Form().Memo1->toPlainText(), Form().Memo2->toPlainText(),
                 Form().Memo3->toPlainText()};
     }
-    // The worked example typed cell by cell, rows 1 and 2 chosen, computed.
-    void WorkedExampleComputed() {
-        TypeMatrix(worked_example::Matrix());
-        ComputeAlongRowsOneAndTwo();
-        ExpectWorkedExamplePanes();
-    }
-    void PasteAt(int column, int row, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        ClickCell(column, row);
-        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
-    }
     // The keys go to whatever has the focus, as a user's would.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     static void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     static void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    // Exactly the rows in `chosen` show the highlight on every data cell but
-    // the current one, which shows the focus.
-    void ExpectHighlight(const QList<int>& chosen) {
-        const QImage image = Form().ShMatriza->viewport()->grab().toImage();
-        for (int row = 1; row <= 4; ++row) {
-            for (int column = 1; column <= 4; ++column) {
-                if (column == Form().ShMatriza->currentColumn() &&
-                    row == Form().ShMatriza->currentRow()) {
-                    continue;
-                }
-                const QRect cell = CellRect(column, row);
-                const QColor expected =
-                    chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
-                QVERIFY2(image.pixelColor(cell.right() - 4, cell.bottom() - 4) == expected,
-                         qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
-            }
-        }
-    }
     void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), Form().ShMatriza); }
 };
 
@@ -118,7 +88,7 @@ void UndoTest::undoBringsBackCellsAndRows_data() {
 
 void UndoTest::undoBringsBackCellsAndRows() {
     QFETCH(Action, action);
-    WorkedExampleComputed();
+    ComputeWorkedExample();
     ExpectHighlight({1, 2});
 
     switch (action) {
@@ -138,7 +108,7 @@ void UndoTest::undoBringsBackCellsAndRows() {
             QCOMPARE(CellText(3, 1), QStringLiteral("123"));
             break;
         case Action::ThirdRowPress:
-            Click(Form().Button5);
+            ChooseRow(3);
             ExpectHighlight({});
             break;
     }
@@ -177,7 +147,7 @@ void UndoTest::redoWithEitherKey_data() {
 
 void UndoTest::redoWithEitherKey() {
     QFETCH(QKeyCombination, key);
-    Click(Form().Button5);  // row 3
+    ChooseRow(3);
     TypeIntoCell(1, 4, QStringLiteral("5"));
     Undo();
     Undo();
@@ -209,10 +179,9 @@ void UndoTest::keysWorkWhereverTheFocusIs_data() {
 
 void UndoTest::keysWorkWhereverTheFocusIs() {
     QFETCH(QString, focus);
-    auto* target = Form().findChild<QWidget*>(focus);
-    QVERIFY(target != nullptr);
-    Click(Form().Button4);  // row 2
-    Click(Form().Button6);  // row 4
+    auto* target = &Child<QWidget>(focus);
+    ChooseRow(2);
+    ChooseRow(4);
 
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
@@ -265,7 +234,7 @@ void UndoTest::newChangeDropsWhatCouldBeRedone() {
     QCOMPARE(CellText(3, 3), QStringLiteral("0"));
     QVERIFY(Form().RedoAction->isEnabled());
 
-    Click(Form().Button3);
+    ChooseRow(1);
     QVERIFY(!Form().RedoAction->isEnabled());
     Redo();
     Press(Qt::Key_Y, Qt::ControlModifier);
@@ -295,8 +264,8 @@ void UndoTest::whatChangesNothingIsNoStep() {
     QVERIFY(!Form().UndoAction->isEnabled());
 
     // "Вычислить" writes only the panes, even when it swaps the two slots.
-    Click(Form().Button4);
-    Click(Form().Button3);
+    ChooseRow(2);
+    ChooseRow(1);
     Click(Form().Button1);
     QCOMPARE(Form().History().Steps(), 2);
     Undo();
@@ -304,8 +273,8 @@ void UndoTest::whatChangesNothingIsNoStep() {
 }
 
 void UndoTest::commandWhileEditingEndsTheEditsStep() {
-    Click(Form().Button3);
-    Click(Form().Button4);
+    ChooseRow(1);
+    ChooseRow(2);
     TypeIntoCell(1, 1, QStringLiteral("7"), false);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
@@ -365,7 +334,7 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
 }
 
 void UndoTest::insideTheCellEditorUndoIsTheEditors() {
-    Click(Form().Button5);  // a step the window could undo
+    ChooseRow(3);  // a step the window could undo
     TypeIntoCell(2, 2, QStringLiteral("12"), false);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
@@ -395,7 +364,7 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
 }
 
 void UndoTest::insideAPaneUndoIsThePanes() {
-    WorkedExampleComputed();
+    ComputeWorkedExample();
     const QString answer = Form().Memo3->toPlainText();
     Form().Memo3->setFocus();
     Form().Memo3->moveCursor(QTextCursor::End);
@@ -425,9 +394,8 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote_data() {
 
 void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
     QFETCH(QString, pane);
-    auto* edit = Form().findChild<QPlainTextEdit*>(pane);
-    QVERIFY(edit != nullptr);
-    WorkedExampleComputed();
+    auto* edit = &Child<QPlainTextEdit>(pane);
+    ComputeWorkedExample();
     Click(Form().Button1);  // written a second time over the first
     const QString written = edit->toPlainText();
     QVERIFY(!written.isEmpty());
@@ -506,7 +474,7 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
 }
 
 void UndoTest::editorsMenusShowTheirOwnKeys() {
-    Click(Form().Button3);  // a step the window could undo
+    ChooseRow(1);  // a step the window could undo
     QVERIFY(Form().UndoAction->isEnabled());
     const QString undoKey =
         u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);

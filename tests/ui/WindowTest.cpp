@@ -3,8 +3,11 @@
 #include "WorkedExample.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+
+#include "ui/Colours.h"
 
 namespace window_test {
 
@@ -67,6 +70,10 @@ QRect WindowTest::CellRect(int column, int row) const {
     return grid.visualRect(grid.model()->index(row, column));
 }
 
+QString WindowTest::CellText(int column, int row) const {
+    return form_->ShMatriza->CellText(column, row);
+}
+
 void WindowTest::ClickCell(int column, int row) {
     QTest::mouseClick(form_->ShMatriza->viewport(), Qt::LeftButton, {},
                       CellRect(column, row).center());
@@ -112,12 +119,35 @@ void WindowTest::TypeMatrix(const std::array<std::array<std::string, 4>, 4>& row
     }
 }
 
+void WindowTest::PasteAt(int column, int row, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    ClickCell(column, row);
+    QTest::keyClick(form_->ShMatriza, Qt::Key_V, Qt::ControlModifier);
+}
+
 void WindowTest::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+QPushButton* WindowTest::RowButton(int row) const {
+    // The design names run out of order at the bottom.
+    QPushButton* const buttons[] = {form_->Button3,  form_->Button4, form_->Button5,
+                                    form_->Button6,  form_->Button7, form_->Button8,
+                                    form_->Button10, form_->Button9};
+    if (row < 1 || row > 8) qFatal("no row button for row %d", row);
+    return buttons[row - 1];
+}
+
+void WindowTest::ChooseRow(int row) { Click(RowButton(row)); }
+
 void WindowTest::ComputeAlongRowsOneAndTwo() {
-    Click(form_->Button3);
-    Click(form_->Button4);
+    ChooseRow(1);
+    ChooseRow(2);
     Click(form_->Button1);
+}
+
+void WindowTest::ComputeWorkedExample() {
+    TypeMatrix(worked_example::Matrix());
+    ComputeAlongRowsOneAndTwo();
+    ExpectWorkedExamplePanes();
 }
 
 void WindowTest::ExpectWorkedExamplePanes() {
@@ -134,6 +164,22 @@ QColor WindowTest::CellColour(int column, int row) const {
     const QImage image = form_->ShMatriza->viewport()->grab().toImage();
     const QRect cell = CellRect(column, row);
     return image.pixelColor(cell.right() - 4, cell.bottom() - 4);
+}
+
+void WindowTest::ExpectHighlight(const QList<int>& chosen) const {
+    const QImage image = form_->ShMatriza->viewport()->grab().toImage();
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            if (column == form_->ShMatriza->currentColumn() &&
+                row == form_->ShMatriza->currentRow()) {
+                continue;
+            }
+            const QRect cell = CellRect(column, row);
+            const QColor expected = chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
+            QVERIFY2(image.pixelColor(cell.right() - 4, cell.bottom() - 4) == expected,
+                     qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
+        }
+    }
 }
 
 void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {

@@ -47,6 +47,18 @@ SeenBox Inspect(QWidget* modal);
 // Types `text` key by key into whatever has the focus, any character included.
 void TypeText(const QString& text);
 
+// The child of `parent` of type T named `name`. A missing one ends the test
+// program with the name it looked for: no test can go on without it.
+template <typename T>
+T& Child(const QObject& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    if (child == nullptr) {
+        qFatal("%s has no %s named %s", qPrintable(parent.objectName()),
+               T::staticMetaObject.className(), qPrintable(name));
+    }
+    return *child;
+}
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -62,22 +74,41 @@ protected:
     ui::TForm1& Form() { return *form_; }
     app::Application& Application() { return application_; }
 
+    // The window's part of type T named `name` (its design name).
+    template <typename T>
+    T& Child(const QString& name) const {
+        return window_test::Child<T>(*form_, name);
+    }
+
     QRect CellRect(int column, int row) const;
+    QString CellText(int column, int row) const;
     void ClickCell(int column, int row);
     // Clicks the cell and types `text` key by key; Enter ends the edit
     // unless `finish` is false.
     void TypeIntoCell(int column, int row, const QString& text, bool finish = true);
     void TypeMatrix(const std::array<std::array<std::string, 4>, 4>& rows);
+    // Puts `text` on the clipboard, clicks the cell and presses Ctrl+V.
+    void PasteAt(int column, int row, const QString& text);
     void Click(QWidget* widget);
-    // Presses the "=>" buttons of rows 1 and 2, then "Вычислить".
+    // The "=>" button that chooses `row` (1 to 8).
+    QPushButton* RowButton(int row) const;
+    // Clicks the "=>" button of `row` (1 to 8).
+    void ChooseRow(int row);
+    // Chooses rows 1 and 2, then presses "Вычислить".
     void ComputeAlongRowsOneAndTwo();
     // The three panes hold the worked example's texts.
     void ExpectWorkedExamplePanes();
+    // Types the worked example cell by cell, computes along rows 1 and 2 and
+    // checks the three panes.
+    void ComputeWorkedExample();
 
     // A pane's text with the engine's line breaks.
     static std::string PaneText(const QPlainTextEdit* pane);
     // The fill colour of a data cell, sampled away from its text.
     QColor CellColour(int column, int row) const;
+    // Exactly the rows in `chosen` show the highlight on every data cell but
+    // the current one, which shows the focus.
+    void ExpectHighlight(const QList<int>& chosen) const;
 
     // Runs `answer` on the next modal window as soon as it is open.
     // Answers wait in the order they were given.
