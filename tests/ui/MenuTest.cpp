@@ -24,6 +24,10 @@ private slots:
     void fontDialogOpensWithTheDesignFont();
     void fontEffectReachesThePaneAsItself_data();
     void fontEffectReachesThePaneAsItself();
+    void fontStyleReopensAsItself_data();
+    void fontStyleReopensAsItself();
+    void fontSampleShowsTheChosenColour_data();
+    void fontSampleShowsTheChosenColour();
     void untouchedFontDialogGivesTheWindowFont_data();
     void untouchedFontDialogGivesTheWindowFont();
     void exitClosesTheWindow();
@@ -201,6 +205,80 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
     Form().N7->trigger();
     WaitUntilActiveAgain();
     QCOMPARE(checked, QStringList{box});
+}
+
+void MenuTest::fontStyleReopensAsItself_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("regular") << "Обычный" << false << false;
+    QTest::addRow("italic") << "Курсив" << true << false;
+    QTest::addRow("bold") << "Полужирный" << false << true;
+    QTest::addRow("bold italic") << "Полужирный курсив" << true << true;
+}
+
+// A style confirmed once comes back as itself: the dialog reopens with it,
+// and confirming the untouched dialog keeps the pane's font as it was.
+void MenuTest::fontStyleReopensAsItself() {
+    QFETCH(QString, style);
+    QFETCH(bool, italic);
+    QFETCH(bool, bold);
+    AnswerNextModal([style](QWidget* dialog) {
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("StyleBox")).setCurrentText(style);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    Form().N7->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(Form().Memo2->font().italic(), italic);
+    QCOMPARE(Form().Memo2->font().bold(), bold);
+
+    QString reopened;
+    AnswerNextModal([&reopened](QWidget* dialog) {
+        reopened = window_test::Child<QComboBox>(*dialog, QStringLiteral("StyleBox")).currentText();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    Form().N7->trigger();
+    WaitUntilActiveAgain();
+    QCOMPARE(reopened, style);
+    QCOMPARE(Form().Memo2->font().italic(), italic);
+    QCOMPARE(Form().Memo2->font().bold(), bold);
+}
+
+void MenuTest::fontSampleShowsTheChosenColour_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("red") << 9 << QColor(255, 0, 0);
+    QTest::addRow("blue") << 12 << QColor(0, 0, 255);
+    QTest::addRow("green") << 2 << QColor(0, 128, 0);
+}
+
+// The sample's letters are drawn in the colour picked, as they will be in
+// the pane, before the dialog is confirmed.
+void MenuTest::fontSampleShowsTheChosenColour() {
+    QFETCH(int, entry);
+    QFETCH(QColor, colour);
+    int inColour = -1;
+    int inBlack = -1;
+    AnswerNextModal([&, entry](QWidget* dialog) {
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("SizeBox"))
+            .setCurrentText(QStringLiteral("36"));
+        window_test::Child<QComboBox>(*dialog, QStringLiteral("ColourBox")).setCurrentIndex(entry);
+        const QImage sample =
+            window_test::Child<QLabel>(*dialog, QStringLiteral("Sample")).grab().toImage();
+        inColour = inBlack = 0;
+        for (int y = 0; y < sample.height(); ++y) {
+            for (int x = 0; x < sample.width(); ++x) {
+                const QColor pixel = sample.pixelColor(x, y);
+                inColour += pixel == colour;
+                inBlack += pixel == QColor(Qt::black);
+            }
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Form().N6->trigger();
+    WaitUntilActiveAgain();
+    QVERIFY2(inColour > 50, qPrintable(QString::number(inColour)));
+    QCOMPARE(inBlack, 0);
 }
 
 void MenuTest::untouchedFontDialogGivesTheWindowFont_data() {
