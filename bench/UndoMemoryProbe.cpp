@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
     }
 
     const ui::UndoHistory& history = form.History();
-    const bool full = history.Bytes() <= ui::UndoHistory::kByteLimit &&
-                      history.Bytes() > ui::UndoHistory::kByteLimit - 2 * kCellBytes;
+    const bool full = history.Bytes() <= engine::WorksheetHistory::kByteLimit &&
+                      history.Bytes() > engine::WorksheetHistory::kByteLimit - 2 * kCellBytes;
     if (form.ShMatriza->CellText(1, 1).size() != kCellBytes ||
         (keep ? !full : history.Steps() != 0)) {
-        std::fprintf(stderr, "the history holds %d steps of %zu bytes\n", history.Steps(),
+        std::fprintf(stderr, "the history holds %zu steps of %zu bytes\n", history.Steps(),
                      history.Bytes());
         return 1;
     }

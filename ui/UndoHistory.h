@@ -1,42 +1,36 @@
 #pragma once
 
 #include <QObject>
-#include <QUndoStack>
 #include <cstddef>
 #include <functional>
 #include <string>
 
 #include "engine/Worksheet.h"
+#include "engine/WorksheetHistory.h"
 
 class QAction;
 
 namespace ui {
 
-// The window's undo history of the matrix cells and the two chosen rows,
-// kept in a QUndoStack. A step is one command that changed them (a paste,
-// "Зачистка", the random fill, a row press) or one cell edit, from opening
-// the cell's editor to closing it; a step that would change nothing is not
-// kept. The panes are output and never part of a step.
+// The window's side of the undo history of the matrix cells and the two
+// chosen rows: it runs the commands as steps, follows the cell editor's
+// keystrokes and keeps the undo and redo actions enabled as they apply. What
+// is a step and how many are kept is the engine's `WorksheetHistory`. The
+// panes are output and never part of a step.
 class UndoHistory final : public QObject {
     Q_OBJECT
 
 public:
-    // Oldest steps go first once the history holds more steps or more bytes
-    // of cell text than this; the newest step always stays.
-    static constexpr int kStepLimit = 100;
-    static constexpr std::size_t kByteLimit = std::size_t{64} << 20;
-
     explicit UndoHistory(engine::Worksheet& worksheet, QObject* parent = nullptr);
-    ~UndoHistory() override;
 
     // Keeps the window's `undo` and `redo` enabled while there is a step to
     // undo or redo and the focus is not in a text editor with an undo of its
     // own (an open cell editor, a pane). There the keys are the editor's,
     // and its context menu shows them next to its own undo and redo.
     void DriveActions(QAction& undo, QAction& redo);
-    // Steps held, undone ones included, and their bytes of cell text.
-    int Steps() const { return stack_.count(); }
-    std::size_t Bytes() const;
+    // Steps kept, undone ones included, and their bytes of cell text.
+    std::size_t Steps() const { return history_.Steps(); }
+    std::size_t Bytes() const { return history_.Bytes(); }
 
     // Runs `command` as one step. An open cell edit's step ends first.
     void Record(const std::function<void()>& command);
@@ -57,23 +51,23 @@ public:
     // Forgets every step.
     void Clear();
 
+signals:
+    // The steps, or the open edit, changed.
+    void Changed();
+
 private:
-    void Push(engine::WorksheetChange change, int editSession);
-    void DropOldestBeyondByteLimit();
+    void Apply(bool (engine::WorksheetHistory::*move)(engine::WorksheetState&));
     void RereadEditedCell();
 
     engine::Worksheet& worksheet_;
-    QUndoStack stack_;
+    engine::WorksheetHistory history_;
     bool applying_ = false;  // inside undo, redo or a recorded command
 
-    // The open cell editor's cell and its text as the last step left it.
+    // The open cell editor's cell and its text as the last keystroke left it.
     bool editorOpen_ = false;
     int editColumn_ = 0;
     int editRow_ = 0;
     std::string editText_;
-    // Keystrokes of one session merge into one step; a session ends when the
-    // editor closes or another command runs.
-    int editSession_ = 0;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 #include "WorkedExample.h"
 #include "WorksheetFixture.h"
+#include "engine/WorksheetChange.h"
 #include "engine/WorksheetState.h"
 
 namespace engine {

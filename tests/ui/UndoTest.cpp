@@ -260,14 +260,14 @@ void UndoTest::whatChangesNothingIsNoStep() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
     PasteAt(1, 1, QStringLiteral("0 0\n0 0"));
-    QCOMPARE(Form().History().Steps(), 0);
+    QCOMPARE(Form().History().Steps(), std::size_t(0));
     QVERIFY(!Form().UndoAction->isEnabled());
 
     // "Вычислить" writes only the panes, even when it swaps the two slots.
     ChooseRow(2);
     ChooseRow(1);
     Click(Form().Button1);
-    QCOMPARE(Form().History().Steps(), 2);
+    QCOMPARE(Form().History().Steps(), std::size_t(2));
     Undo();
     ExpectHighlight({2});
 }
@@ -301,7 +301,7 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
 
 void UndoTest::historyKeepsTheNewestHundredSteps() {
     for (int step = 1; step <= 101; ++step) PasteAt(1, 1, QString::number(step));
-    QCOMPARE(Form().History().Steps(), 100);
+    QCOMPARE(Form().History().Steps(), std::size_t(100));
     for (int step = 0; step < 100; ++step) Undo();
     // The first step is gone: its paste stays.
     QCOMPARE(CellText(1, 1), QStringLiteral("1"));
@@ -323,8 +323,8 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
         return text + QString((1 << 20) - text.size(), u'x');
     };
     for (int paste = 1; paste <= kPastes; ++paste) PasteAt(2, 3, text(paste));
-    QCOMPARE(Form().History().Steps(), kKept);
-    QVERIFY(Form().History().Bytes() <= ui::UndoHistory::kByteLimit);
+    QCOMPARE(Form().History().Steps(), std::size_t(kKept));
+    QVERIFY(Form().History().Bytes() <= engine::WorksheetHistory::kByteLimit);
 
     for (int step = 0; step < kKept; ++step) Undo();
     QVERIFY(!Form().UndoAction->isEnabled());
@@ -382,7 +382,7 @@ void UndoTest::insideAPaneUndoIsThePanes() {
     // The window's steps are untouched.
     QCOMPARE(Cells(), ExampleCells());
     ExpectHighlight({1, 2});
-    QCOMPARE(Form().History().Steps(), 18);
+    QCOMPARE(Form().History().Steps(), std::size_t(18));
 }
 
 void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote_data() {

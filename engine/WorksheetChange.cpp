@@ -1,4 +1,4 @@
-#include "engine/WorksheetState.h"
+#include "engine/WorksheetChange.h"
 
 #include <algorithm>
 
