@@ -36,9 +36,11 @@ private slots:
     void redoWithEitherKey();
     void keysWorkWhereverTheFocusIs_data();
     void keysWorkWhereverTheFocusIs();
+    void firstCellEditOfAFreshWindowIsOneStep();
     void eachCellEditIsAStepOfItsOwn();
     void newChangeDropsWhatCouldBeRedone();
     void whatChangesNothingIsNoStep();
+    void editTakenBackKeepsWhatCouldBeRedone();
     void commandWhileEditingEndsTheEditsStep();
     void historyKeepsTheNewestHundredSteps();
     void historyKeepsAtMostSixtyFourMebibytes();
@@ -75,6 +77,25 @@ private:
     static void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     static void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
     void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), Form().ShMatriza); }
+    // An edit that ends where it started: the cell editor opened by typing,
+    // `pasted` pasted into it, all of it taken back with the editor's own
+    // Ctrl+Z, then Enter.
+    void EditTakenBackInTheEditor(int column, int row, const QString& pasted) {
+        const QString start = CellText(column, row);
+        TypeIntoCell(column, row, QStringLiteral("5"), false);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("5") + pasted);
+        Undo();
+        QCOMPARE(editor->text(), QStringLiteral("5"));
+        Undo();
+        QCOMPARE(editor->text(), start);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+        QCOMPARE(CellText(column, row), start);
+    }
 };
 
 void UndoTest::undoBringsBackCellsAndRows_data() {
@@ -203,6 +224,17 @@ void UndoTest::keysWorkWhereverTheFocusIs() {
     ExpectHighlight({2});
 }
 
+void UndoTest::firstCellEditOfAFreshWindowIsOneStep() {
+    TypeIntoCell(3, 2, QStringLiteral("123"));
+    QCOMPARE(CellText(3, 2), QStringLiteral("123"));
+    Undo();
+    QCOMPARE(CellText(3, 2), QStringLiteral("0"));
+    QVERIFY(!Form().UndoAction->isEnabled());
+    Redo();
+    QCOMPARE(CellText(3, 2), QStringLiteral("123"));
+    QVERIFY(!Form().RedoAction->isEnabled());
+}
+
 void UndoTest::eachCellEditIsAStepOfItsOwn() {
     TypeIntoCell(2, 2, QStringLiteral("1"));
     TypeIntoCell(2, 2, QStringLiteral("2"));
@@ -272,6 +304,18 @@ void UndoTest::whatChangesNothingIsNoStep() {
     ExpectHighlight({2});
 }
 
+void UndoTest::editTakenBackKeepsWhatCouldBeRedone() {
+    PasteAt(1, 1, QStringLiteral("7"));
+    Undo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("0"));
+    EditTakenBackInTheEditor(2, 2, QStringLiteral("34"));
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(Form().RedoAction->isEnabled());
+    Redo();
+    QCOMPARE(CellText(1, 1), QStringLiteral("7"));
+    QCOMPARE(Form().History().Steps(), std::size_t(1));
+}
+
 void UndoTest::commandWhileEditingEndsTheEditsStep() {
     ChooseRow(1);
     ChooseRow(2);
@@ -301,6 +345,9 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
 
 void UndoTest::historyKeepsTheNewestHundredSteps() {
     for (int step = 1; step <= 101; ++step) PasteAt(1, 1, QString::number(step));
+    // An edit that changes nothing drops no old step.
+    EditTakenBackInTheEditor(2, 2, QStringLiteral("34"));
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form().History().Steps(), std::size_t(100));
     for (int step = 0; step < 100; ++step) Undo();
     // The first step is gone: its paste stays.
@@ -315,7 +362,7 @@ void UndoTest::historyKeepsTheNewestHundredSteps() {
 void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
     // Each paste replaces one 1 MiB text with another, a step of 2 MiB of
     // cell text (the first: 1 MiB and "0"). Forty pastes would hold 79 MiB;
-    // the newest 32 steps are 64 MiB.
+    // the newest 32 steps are exactly 64 MiB, and all of them stay.
     constexpr int kPastes = 40;
     constexpr int kKept = 32;
     const auto text = [](int paste) {
@@ -323,6 +370,9 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
         return text + QString((1 << 20) - text.size(), u'x');
     };
     for (int paste = 1; paste <= kPastes; ++paste) PasteAt(2, 3, text(paste));
+    // What was in the editor only while it was open counts against no bound.
+    EditTakenBackInTheEditor(1, 1, text(0));
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form().History().Steps(), std::size_t(kKept));
     QVERIFY(Form().History().Bytes() <= engine::WorksheetHistory::kByteLimit);
 
