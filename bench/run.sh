@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-packages.sh cmake ninja-build g++ qt6-base-dev fonts-liberation2 libgtest-dev \
-    libbenchmark-dev
+source tools/packages.sh
+# The same packages as the program's build, Qt's translation among them: the
+# table is measured with the window as a user has it.
+tools/install-packages.sh "${build_packages[@]}" "${bench_packages[@]}"
 if [ ! -f build-release/CMakeCache.txt ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi

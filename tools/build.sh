@@ -20,12 +20,8 @@ done
 directory=build
 [ "$sanitize" = ON ] && directory=build-sanitize
 
-# The window's design faces ("Times New Roman", "MS Sans Serif") are drawn
-# with the metric-compatible Liberation fonts; Qt's translations give its own
-# texts (context menus, standard buttons) in Russian; the window reads its
-# frame's extents from the X server's events (libxcb1-dev).
-tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2 \
-    qt6-translations-l10n "$@"
+source tools/packages.sh
+tools/install-packages.sh "${build_packages[@]}" "$@"
 
 configured=$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$directory/CMakeCache.txt" 2>/dev/null || true)
 if [ -z "$configured" ] || { [ "$tests" = ON ] && [ "$configured" != ON ]; }; then

@@ -8,16 +8,12 @@
 # without a window manager (openbox) and read it over AT-SPI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 
-packages=(libgtest-dev libbenchmark-dev xvfb x11-utils
-    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
-    texlive-latex-base poppler-utils
-    openbox xdotool dbus-daemon at-spi2-core python3-pyatspi locales)
-
-tools/build.sh --tests "${packages[@]}"
+tools/build.sh --tests "${test_packages[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-tools/build.sh --sanitize "${packages[@]}"
+tools/build.sh --sanitize "${test_packages[@]}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -1,0 +1,22 @@
+# The Debian packages the commands install, in one place: sourced, not run.
+#
+# build_packages, for the program: the compiler and CMake; Qt 6; the X
+# protocol headers the window reads its frame's events with (libxcb1-dev);
+# the Liberation fonts that draw the window's design faces ("Times New Roman",
+# "MS Sans Serif") with their metrics; Qt's translations, which give Qt's own
+# texts (context menus, standard buttons) in Russian.
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2
+    qt6-translations-l10n)
+
+# bench_packages, for the benchmarks and probes besides the program's.
+bench_packages=(libgtest-dev libbenchmark-dev)
+
+# test_packages, for every test besides the program's: Xvfb and the X
+# utilities; the Debian packaging and validation tools; clang and its
+# libFuzzer; pdflatex and the PDF readers for the solution tests; and for the
+# desktop tests the openbox window manager, xdotool and wmctrl to drive it as
+# a user and a pager do, a D-Bus session, AT-SPI and the locale sources.
+test_packages=("${bench_packages[@]}" xvfb x11-utils
+    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
+    texlive-latex-base poppler-utils
+    openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales)
