@@ -13,9 +13,6 @@ need readelf binutils
 need file file
 
 field() { dpkg-deb -f "$deb" "$1"; }
-expect() {  # expect <what> <actual> <wanted>
-    [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-}
 
 echo "== control"
 dpkg-deb -f "$deb"

@@ -4,14 +4,16 @@
 # WM_CLASS names the installed desktop entry (so task bars show the entry's
 # icon and title for it), and it ends cleanly, with status 0 and no output,
 # when asked to close the way a window manager's close button asks.
-#   WindowOnXServer.sh <folder of the .deb> <close-window>
+#   InstalledWindow.sh <folder of the .deb> <close-window>
+set -euo pipefail
+support="$(dirname "$0")/../../tests/support"
+source "$support/Checks.sh"
+source "$support/XServer.sh"
+on_private_bus "$@"
 source "$(dirname "$0")/common.sh"
-source "$(dirname "$0")/../../tests/support/StartXvfb.sh"
 deb=$(the_deb "$1")
 close_window=$2
-need Xvfb xvfb
 need xprop x11-utils
-need xwininfo x11-utils
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
@@ -22,28 +24,12 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "${entries[0]}")
 
 start_xvfb "$scratch"
 stop_on_exit "$xvfb_pid"
-# As a desktop session provides it.
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 "$root/usr/bin/laplace-determinant" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 stop_on_exit "$program_pid"
 
-# The program's mapped top-level window.
-window=""
-for _ in $(seq 100); do
-    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
-        if xwininfo -id "$id" | has 'Map State: IsViewable' &&
-            [ "$(xprop -id "$id" _NET_WM_PID | awk '{ print $NF }')" = "$program_pid" ]; then
-            window=$id
-        fi
-    done
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! window=$("$support/ProgramWindow.sh" "$program_pid"); then
     echo "no window of the program on the X server"
     cat "$scratch/program.log"
     exit 1
@@ -64,14 +50,10 @@ xprop -id "$window" _NET_WM_ICON | has 'Icon (' || fail "the window carries no i
 
 "$close_window" "$window"
 status=""
-for _ in $(seq 50); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        status=0
-        wait "$program_pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
+if wait_for 5 eval '! kill -0 "$program_pid" 2>/dev/null'; then
+    status=0
+    wait "$program_pid" || status=$?
+fi
 if [ -z "$status" ]; then
     fail "still running 5 seconds after the close request"
 elif [ "$status" -ne 0 ]; then

@@ -1,30 +1,23 @@
 #!/usr/bin/env bash
-# A desktop of its own for the tests in this folder: a private D-Bus session
-# (dbus-run-session), an Xvfb server with a 1920 x 1080 screen, optionally the
-# openbox window manager, and the user's language; all of it ends with the
-# script, whatever the outcome.
+# A desktop of its own for the tests in this folder: a private D-Bus session,
+# an Xvfb server with a 1920 x 1080 screen, optionally the openbox window
+# manager, and the user's language; all of it ends with the script, whatever
+# the outcome.
 #   DesktopSession.sh <none|openbox> <locale> <command> [arguments...]
 # Runs the command with DISPLAY and LC_ALL set (and DESKTOP_WM naming the
-# window manager) and exits with its status. A locale the C library does not have (en_US.UTF-8
-# on a fresh machine) is compiled into the scratch folder first.
+# window manager) and exits with its status. A locale the C library does not
+# have (en_US.UTF-8 on a fresh machine) is compiled into the scratch folder
+# first.
 set -euo pipefail
-source "$(dirname "$0")/../support/StartXvfb.sh"
-if [ -z "${DESKTOP_SESSION_BUS:-}" ]; then
-    # The session bus and what it starts (the accessibility bus and its
-    # registry) keep their sockets in a runtime folder of this session's own,
-    # apart from any other session running at the same time.
-    runtime=$(mktemp -d)
-    trap 'rm -rf "$runtime"' EXIT
-    chmod 0700 "$runtime"
-    status=0
-    DESKTOP_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-    exit $status
-fi
+support="$(dirname "$0")/../support"
+source "$support/Checks.sh"
+source "$support/XServer.sh"
+on_private_bus "$@"
 wm=$1
 language=$2
 shift 2
 
-source "$(dirname "$0")/../support/Scratch.sh"
+source "$support/Scratch.sh"
 
 language_environment=(LC_ALL="$language")
 if ! env LC_ALL="$language" locale charmap 2>/dev/null | grep -qx UTF-8; then

@@ -55,15 +55,14 @@ def matrix_of(app):
         app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Матрица")
 
 
+PROGRAM_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "..", "support", "ProgramWindow.sh")
+
+
 def mapped_window_of(pid):
-    """The program's mapped top-level X window, by xdotool and xwininfo."""
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid)],
-                           capture_output=True, text=True).stdout.split()
-    for window in found:
-        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-        if "Map State: IsViewable" in info:
-            return window
-    return None
+    """The program's window on the X server, found as every X server test finds it."""
+    found = subprocess.run([PROGRAM_WINDOW, str(pid)], capture_output=True, text=True)
+    return found.stdout.strip() if found.returncode == 0 else None
 
 
 def focus_follows_the_keyboard(pid):

@@ -4,10 +4,13 @@
 # offscreen platform.
 #   UnderWindowManager.sh <test program> [test arguments...]
 set -euo pipefail
-source "$(dirname "$0")/../support/StartXvfb.sh"
+support="$(dirname "$0")/../support"
+source "$support/Checks.sh"
+source "$support/XServer.sh"
+on_private_bus "$@"
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/../support/Scratch.sh"
+source "$support/Scratch.sh"
 
 start_xvfb "$scratch"
 stop_on_exit "$xvfb_pid"
