@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <limits>
 
 #include "ui/Colours.h"
@@ -18,12 +19,26 @@ namespace {
 
 bool IsFixedCell(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
 
+// Refuses an edit that would leave half of a surrogate pair in the editor, as
+// a broken clipboard or input method may offer: such text is no sequence of
+// characters, and the engine, which takes texts as UTF-8, would read it as
+// "?", so undo could not bring the cell back as it was.
+class CharactersOnly final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        return input.isValidUtf16() ? Acceptable : Invalid;
+    }
+};
+
 // Paints the fixed cells, hands every cell to the form's draw-cell handler and
 // draws the focus frame last; edits cells with a line editor that writes back
 // on every keystroke.
 class MatrixCellDelegate final : public QStyledItemDelegate {
 public:
-    explicit MatrixCellDelegate(MatrixGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    explicit MatrixCellDelegate(MatrixGrid& grid)
+        : QStyledItemDelegate(&grid), grid_(grid), charactersOnly_(this) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -47,6 +62,7 @@ public:
         auto* editor = new QLineEdit(parent);
         // A cell holds any text, however long; a line edit would stop at 32767.
         editor->setMaxLength(std::numeric_limits<int>::max());
+        editor->setValidator(&charactersOnly_);
         editor->setFrame(false);
         editor->setFont(option.font);
         QPalette palette = editor->palette();
@@ -79,6 +95,7 @@ public:
 
 private:
     MatrixGrid& grid_;
+    CharactersOnly charactersOnly_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <string_view>
 #include <utility>
 
 #include "WindowTest.h"
@@ -42,6 +43,8 @@ private slots:
     void whatChangesNothingIsNoStep();
     void editTakenBackKeepsWhatCouldBeRedone();
     void commandWhileEditingEndsTheEditsStep();
+    void cellTextSurvivesUndoExactly_data();
+    void cellTextSurvivesUndoExactly();
     void historyKeepsTheNewestHundredSteps();
     void historyKeepsAtMostSixtyFourMebibytes();
     void insideTheCellEditorUndoIsTheEditors();
@@ -341,6 +344,45 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
     Undo();
     QCOMPARE(CellText(1, 1), QStringLiteral("0"));
     ExpectHighlight({1, 2});
+}
+
+void UndoTest::cellTextSurvivesUndoExactly_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");  // what the cell holds after Enter
+    // UTF-16 code units as they stand, halves of a surrogate pair included.
+    const auto units = [](std::u16string_view text) {
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const QString pair = units(u"\xD835\xDFD9");
+    QTest::addRow("a character outside the BMP") << pair << pair;
+    QTest::addRow("beside letters of other scripts")
+        << QStringLiteral("ё٫€") + pair << QStringLiteral("ё٫€") + pair;
+    // Text that is no sequence of characters is refused at the paste.
+    QTest::addRow("a lone first half") << units(u"1\xD835") << QString();
+    QTest::addRow("a lone second half") << units(
+                                               u"\xDFD9"
+                                               u"1")
+                                        << QString();
+    QTest::addRow("halves the wrong way round") << units(u"\xDFD9\xD835") << QString();
+}
+
+void UndoTest::cellTextSurvivesUndoExactly() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    TypeIntoCell(2, 2, QStringLiteral("5"), false);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    const QString held = CellText(2, 2);
+
+    Undo();
+    QCOMPARE(CellText(2, 2), QStringLiteral("0"));
+    Redo();
+    QCOMPARE(CellText(2, 2), held);
+    QCOMPARE(held, QStringLiteral("5") + kept);
 }
 
 void UndoTest::historyKeepsTheNewestHundredSteps() {
