@@ -257,8 +257,7 @@ void Worksheet::Compute() {
     RecordingPane minors(parts_.minors, solution.minorsPane);
     RecordingPane complements(parts_.complements, solution.complementsPane);
     RecordingPane answer(parts_.answer, solution.answerPane);
-    const WorksheetParts recorded{parts_.cells, parts_.order, parts_.requests,
-                                  minors,       complements,  answer};
+    const WorksheetParts recorded{parts_.cells, parts_.order, minors, complements, answer};
 
     ExpansionRun run(recorded, separator_, expansion_, solution);
     run.TakeCells();

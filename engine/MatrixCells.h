@@ -28,14 +28,4 @@ public:
     virtual std::string Text() const = 0;
 };
 
-// What the worksheet asks of the window showing the matrix.
-class MatrixRequests {
-public:
-    virtual ~MatrixRequests() = default;
-    // Repaint the matrix at once, so that a changed row selection shows.
-    virtual void RepaintMatrix() = 0;
-    // Give the matrix the keyboard focus.
-    virtual void FocusMatrix() = 0;
-};
-
 }  // namespace engine

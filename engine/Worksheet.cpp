@@ -30,8 +30,6 @@ void Worksheet::RowSelect(RowNumber row) {
         firstRow_ = 0;
         secondRow_ = 0;
     }
-    parts_.requests.RepaintMatrix();
-    parts_.requests.FocusMatrix();
 }
 
 void Worksheet::ClearWorksheet() {
@@ -41,7 +39,6 @@ void Worksheet::ClearWorksheet() {
     firstRow_ = 0;
     secondRow_ = 0;
     solution_.reset();
-    parts_.requests.FocusMatrix();
 }
 
 void Worksheet::RandomFill() {
@@ -100,8 +97,6 @@ void Worksheet::Restore(const WorksheetState& state) {
     }
     firstRow_ = state.firstRow;
     secondRow_ = state.secondRow;
-    parts_.requests.RepaintMatrix();
-    parts_.requests.FocusMatrix();
 }
 
 void Worksheet::OrderChanged() {

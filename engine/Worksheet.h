@@ -17,14 +17,14 @@ namespace engine {
 struct WorksheetParts {
     MatrixCells& cells;
     OrderField& order;
-    MatrixRequests& requests;
     Pane& minors;       // the 2 x 2 minors with their arithmetic
     Pane& complements;  // the algebraic complements with their signs
     Pane& answer;       // the sum of products minor x complement
 };
 
 // Everything the user works on: the matrix, the two chosen rows and the three
-// panes, with every command that changes them.
+// panes, with every command that changes them. It asks nothing of the window:
+// the window shows what the commands changed.
 class Worksheet {
 public:
     explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
@@ -32,10 +32,10 @@ public:
     // Sets every data cell to "0".
     void InitializeWorksheet();
     // Fills the first empty row slot with `row`; when both are taken, empties
-    // both instead. Then the matrix is repainted and focused.
+    // both instead.
     void RowSelect(RowNumber row);
     // Every data cell "0", minors and complements emptied (the answer stays),
-    // no row chosen, no solution, the matrix focused.
+    // no row chosen, no solution.
     void ClearWorksheet();
     // Every data cell a random digit 0..8, from a fresh seed.
     void RandomFill();
@@ -53,8 +53,7 @@ public:
 
     // The data cells' texts and the row slots, as an undo step keeps them.
     WorksheetState State() const;
-    // Puts back the cells and the rows of `state`, then repaints the matrix at
-    // once, so that the highlight follows, and focuses it.
+    // Puts back the cells and the rows of `state`.
     void Restore(const WorksheetState& state);
     // The cell's text exactly as stored.
     std::string Cell(int column, int row) const { return parts_.cells.Cell(column, row); }

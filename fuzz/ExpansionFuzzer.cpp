@@ -48,10 +48,9 @@
 
 #include "ExpansionModel.h"
 #include "FuzzSupport.h"
+#include "MemoryWorksheet.h"
 #include "NumberShape.h"
 #include "engine/EngineError.h"
-#include "engine/MemoryMatrix.h"
-#include "engine/MemoryPane.h"
 #include "engine/NumberText.h"
 #include "engine/SolutionLatex.h"
 #include "engine/Worksheet.h"
@@ -449,12 +448,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::DecimalSeparator separator = fuzz::SeparatorFor(input.separatorByte);
     const fuzz::Context context = [&input] { return Context(input); };
 
-    engine::MemoryMatrix matrix;
-    engine::MemoryPane minors;
-    engine::MemoryPane complements;
-    engine::MemoryPane answer;
-    engine::Worksheet worksheet{{matrix, matrix, matrix, minors, complements, answer},
-                                [] { return std::uint32_t{1}; }};
+    engine::MemoryWorksheet memory([] { return std::uint32_t{1}; });
+    engine::MemoryMatrix& matrix = memory.matrix;
+    engine::MemoryPane& minors = memory.minors;
+    engine::MemoryPane& complements = memory.complements;
+    engine::MemoryPane& answer = memory.answer;
+    engine::Worksheet& worksheet = memory.worksheet;
     worksheet.SetDecimalSeparator(separator);
     for (int k = 0; k < 16; ++k) matrix.SetCell(k % 4 + 1, k / 4 + 1, input.cells[k]);
     minors.AppendText(kUntouched);

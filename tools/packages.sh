@@ -1,11 +1,12 @@
 # The Debian packages the commands install, in one place: sourced, not run.
 #
 # build_packages, for the program: the compiler and CMake; Qt 6; the X
-# protocol headers the window reads its frame's events with (libxcb1-dev);
+# protocol headers the window reads its frame's events with (libxcb1-dev,
+# which the build finds with pkg-config);
 # the Liberation fonts that draw the window's design faces ("Times New Roman",
 # "MS Sans Serif") with their metrics; Qt's translations, which give Qt's own
 # texts (context menus, standard buttons) in Russian.
-build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev fonts-liberation2
     qt6-translations-l10n)
 
 # bench_packages, for the benchmarks and probes besides the program's.

@@ -57,14 +57,4 @@ private:
     const QLineEdit& edit_;
 };
 
-class GridRequests final : public engine::MatrixRequests {
-public:
-    explicit GridRequests(MatrixGrid& grid) : grid_(grid) {}
-    void RepaintMatrix() override { grid_.viewport()->repaint(); }
-    void FocusMatrix() override { grid_.setFocus(Qt::OtherFocusReason); }
-
-private:
-    MatrixGrid& grid_;
-};
-
 }  // namespace ui

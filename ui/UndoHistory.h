@@ -44,8 +44,7 @@ public:
     void CellEdited(int column, int row);
     void CellEditorClosing();
 
-    // Take the last step back or do the next undone one again; the matrix
-    // is repainted and takes the focus.
+    // Take the last step back or do the next undone one again.
     void Undo();
     void Redo();
     // Forgets every step.

@@ -103,12 +103,11 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
 
     cells_ = std::make_unique<GridCells>(*ShMatriza);
     order_ = std::make_unique<LineEditOrderField>(*KStrok);
-    requests_ = std::make_unique<GridRequests>(*ShMatriza);
     minors_ = std::make_unique<PlainTextPane>(*Memo1);
     complements_ = std::make_unique<PlainTextPane>(*Memo2);
     answer_ = std::make_unique<PlainTextPane>(*Memo3);
     worksheet_ = std::make_unique<engine::Worksheet>(
-        engine::WorksheetParts{*cells_, *order_, *requests_, *minors_, *complements_, *answer_});
+        engine::WorksheetParts{*cells_, *order_, *minors_, *complements_, *answer_});
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
     Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
@@ -279,8 +278,8 @@ void TForm1::ConnectHandlers() {
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N8, &QAction::triggered, this, &TForm1::N8Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
-    connect(UndoAction, &QAction::triggered, history_.get(), &UndoHistory::Undo);
-    connect(RedoAction, &QAction::triggered, history_.get(), &UndoHistory::Redo);
+    connect(UndoAction, &QAction::triggered, this, &TForm1::UndoClick);
+    connect(RedoAction, &QAction::triggered, this, &TForm1::RedoClick);
     history_->DriveActions(*UndoAction, *RedoAction);
     connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
     connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
@@ -295,10 +294,28 @@ void TForm1::ConnectHandlers() {
         });
 }
 
+template <typename Change>
+void TForm1::Show(Change change) {
+    const engine::RowNumber first = worksheet_->FirstRow();
+    const engine::RowNumber second = worksheet_->SecondRow();
+    const auto repaintWhenRowsChanged = [&] {
+        if (worksheet_->FirstRow() != first || worksheet_->SecondRow() != second) {
+            ShMatriza->viewport()->repaint();
+        }
+    };
+    try {
+        change();
+    } catch (...) {
+        repaintWhenRowsChanged();
+        throw;
+    }
+    repaintWhenRowsChanged();
+}
+
 template <typename Command>
 void TForm1::Run(Command command) {
     try {
-        command();
+        Show(command);
     } catch (const engine::EngineError& error) {
         // What the command wrote before it failed stays in the panes.
         FlushPanes();
@@ -371,28 +388,26 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     RunStep([this] { worksheet_->ClearWorksheet(); });
+    ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::RowButtonClick(QPushButton* TForm1::*button) {
-    for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
-        if (kRowButtons[k].button != button) continue;
-        const auto row = static_cast<engine::RowNumber>(k + 1);
-        RunStep([this, row] { worksheet_->RowSelect(row); });
-        return;
-    }
+void TForm1::ChooseRow(engine::RowNumber row) {
+    RunStep([this, row] { worksheet_->RowSelect(row); });
+    ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::Button3Click() { RowButtonClick(&TForm1::Button3); }
-void TForm1::Button4Click() { RowButtonClick(&TForm1::Button4); }
-void TForm1::Button5Click() { RowButtonClick(&TForm1::Button5); }
-void TForm1::Button6Click() { RowButtonClick(&TForm1::Button6); }
-void TForm1::Button7Click() { RowButtonClick(&TForm1::Button7); }
-void TForm1::Button8Click() { RowButtonClick(&TForm1::Button8); }
-void TForm1::Button10Click() { RowButtonClick(&TForm1::Button10); }
-void TForm1::Button9Click() { RowButtonClick(&TForm1::Button9); }
+void TForm1::Button3Click() { ChooseRow(1); }
+void TForm1::Button4Click() { ChooseRow(2); }
+void TForm1::Button5Click() { ChooseRow(3); }
+void TForm1::Button6Click() { ChooseRow(4); }
+void TForm1::Button7Click() { ChooseRow(5); }
+void TForm1::Button8Click() { ChooseRow(6); }
+void TForm1::Button10Click() { ChooseRow(7); }
+void TForm1::Button9Click() { ChooseRow(8); }
 
 void TForm1::KStrokChange() {
     Run([this] { worksheet_->OrderChanged(); });
+    ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn1Click() {
@@ -437,6 +452,18 @@ void TForm1::PasteCells() {
     RunStep([&] {
         worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(), block);
     });
+}
+
+// A step taken back or done again puts back cells and rows; the grid shows
+// them and takes the focus.
+void TForm1::UndoClick() {
+    Show([this] { history_->Undo(); });
+    ShMatriza->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::RedoClick() {
+    Show([this] { history_->Redo(); });
+    ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ReadDecimalSeparator() {

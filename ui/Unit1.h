@@ -107,8 +107,8 @@ private:
         void (TForm1::*click)();
     };
     static const RowButton kRowButtons[8];
-    // Chooses the row of the "=>" button held in `button`.
-    void RowButtonClick(QPushButton* TForm1::*button);
+    // One "=>" press: row `row` as one step; the grid takes the focus.
+    void ChooseRow(engine::RowNumber row);
 
     void Button1Click();
     void Button2Click();
@@ -131,11 +131,18 @@ private:
     void N9Click();
     void CopyCells();
     void PasteCells();
+    void UndoClick();
+    void RedoClick();
 
     // Runs a worksheet command; a failure goes to the application's error box
-    // and the window stays usable.
+    // and the window stays usable. What the command changed shows at once.
     template <typename Command>
     void Run(Command command);
+    // Runs `change` and shows what it did to the worksheet: the cells repaint
+    // themselves, and when the chosen rows changed the grid repaints at once,
+    // so that the highlight follows.
+    template <typename Change>
+    void Show(Change change);
     // Runs a worksheet command as one step of the undo history.
     template <typename Command>
     void RunStep(Command command);
@@ -151,7 +158,6 @@ private:
     ApplicationObject& application_;
     std::unique_ptr<GridCells> cells_;
     std::unique_ptr<LineEditOrderField> order_;
-    std::unique_ptr<GridRequests> requests_;
     std::unique_ptr<PlainTextPane> minors_;
     std::unique_ptr<PlainTextPane> complements_;
     std::unique_ptr<PlainTextPane> answer_;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/MemoryPane.h"
+#include "MemoryPane.h"
 
 namespace engine {
 namespace {

@@ -198,17 +198,12 @@ TEST_F(WorksheetStates, RestoreBringsBackCellsAndRowsButNotThePanes) {
     worksheet.ClearWorksheet();
     FillPanes();
     const std::string answerBefore = answer.Text();
-    const int repaints = matrix.Repaints();
-    const int focusRequests = matrix.FocusRequests();
 
     worksheet.Restore(saved);
 
     EXPECT_EQ(worksheet.State(), saved);
     EXPECT_EQ(worksheet.FirstRow(), 1);
     EXPECT_EQ(worksheet.SecondRow(), 2);
-    // The highlight follows at once and the matrix takes the focus.
-    EXPECT_EQ(matrix.Repaints(), repaints + 1);
-    EXPECT_EQ(matrix.FocusRequests(), focusRequests + 1);
     EXPECT_EQ(minors.Text(), "minors before");
     EXPECT_EQ(answer.Text(), answerBefore);
 

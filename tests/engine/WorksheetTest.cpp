@@ -47,9 +47,6 @@ TEST_P(RowSelection, FillsTheSlotsInTurn) {
     for (RowNumber row : c.presses) worksheet.RowSelect(row);
     EXPECT_EQ(worksheet.FirstRow(), c.first);
     EXPECT_EQ(worksheet.SecondRow(), c.second);
-    // Every press repaints the matrix and gives it the focus.
-    EXPECT_EQ(matrix.Repaints(), static_cast<int>(c.presses.size()));
-    EXPECT_EQ(matrix.FocusRequests(), static_cast<int>(c.presses.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +64,6 @@ TEST_F(Worksheets, ClearResetsCellsRowsAndTwoPanesButKeepsTheAnswer) {
     worksheet.RowSelect(2);
     worksheet.Compute();
     const std::string answerText = answer.Text();
-    const int focusBefore = matrix.FocusRequests();
 
     worksheet.ClearWorksheet();
 
@@ -77,7 +73,6 @@ TEST_F(Worksheets, ClearResetsCellsRowsAndTwoPanesButKeepsTheAnswer) {
     EXPECT_EQ(answer.Text(), answerText);
     EXPECT_EQ(worksheet.FirstRow(), 0);
     EXPECT_EQ(worksheet.SecondRow(), 0);
-    EXPECT_EQ(matrix.FocusRequests(), focusBefore + 1);
 }
 
 TEST_F(Worksheets, RandomFillDrawsTheGeneratorsDigitsRowByRow) {
@@ -115,13 +110,13 @@ TEST_F(Worksheets, RandomFillNeverWritesNineAndLeavesSelectionAndPanes) {
 }
 
 TEST_F(Worksheets, MonotonicClockSeedsDiffer) {
-    Worksheet clocked{{matrix, matrix, matrix, minors, complements, answer}};
-    clocked.RandomFill();
-    const std::vector<std::string> first = DataCells(matrix);
+    MemoryWorksheet clocked;
+    clocked.worksheet.RandomFill();
+    const std::vector<std::string> first = DataCells(clocked.matrix);
     bool changed = false;
     for (int k = 0; k < 20 && !changed; ++k) {
-        clocked.RandomFill();
-        changed = DataCells(matrix) != first;
+        clocked.worksheet.RandomFill();
+        changed = DataCells(clocked.matrix) != first;
     }
     EXPECT_TRUE(changed);
 }

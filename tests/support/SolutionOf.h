@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "MemoryWorksheet.h"
 #include "engine/DecimalSeparator.h"
-#include "engine/MemoryMatrix.h"
-#include "engine/MemoryPane.h"
 #include "engine/Solution.h"
-#include "engine/Worksheet.h"
 
 namespace solution_of {
 
@@ -20,16 +18,10 @@ using Rows = std::array<std::array<std::string, 4>, 4>;
 
 inline engine::Solution SolutionOf(const Rows& rows, std::string_view separator = ".",
                                    engine::RowNumber first = 1, engine::RowNumber second = 2) {
-    engine::MemoryMatrix matrix;
-    engine::MemoryPane minors;
-    engine::MemoryPane complements;
-    engine::MemoryPane answer;
-    engine::Worksheet worksheet({matrix, matrix, matrix, minors, complements, answer});
+    engine::MemoryWorksheet memory;
+    engine::Worksheet& worksheet = memory.worksheet;
     worksheet.SetDecimalSeparator(engine::DecimalSeparator::FromLocaleText(separator));
-    for (int row = 1; row <= 4; ++row) {
-        for (int column = 1; column <= 4; ++column)
-            matrix.SetCell(column, row, rows[row - 1][column - 1]);
-    }
+    memory.SetMatrix(rows);
     worksheet.RowSelect(first);
     worksheet.RowSelect(second);
     worksheet.Compute();

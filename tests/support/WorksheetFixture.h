@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "MemoryWorksheet.h"
 #include "WorkedExample.h"
 #include "engine/EngineError.h"
-#include "engine/MemoryMatrix.h"
-#include "engine/MemoryPane.h"
-#include "engine/Worksheet.h"
 
 namespace engine {
 
@@ -22,13 +20,7 @@ protected:
     // The matrix of the worked example.
     static Rows WorkedExample() { return worked_example::Matrix(); }
 
-    void SetMatrix(const Rows& rows) {
-        for (int row = 1; row <= 4; ++row) {
-            for (int column = 1; column <= 4; ++column) {
-                matrix.SetCell(column, row, rows[row - 1][column - 1]);
-            }
-        }
-    }
+    void SetMatrix(const Rows& rows) { memory.SetMatrix(rows); }
 
     // Prefills the panes so that a test can see which of them a command touched.
     void FillPanes() {
@@ -47,16 +39,18 @@ protected:
         return {};
     }
 
-    MemoryMatrix matrix;
-    MemoryPane minors;
-    MemoryPane complements;
-    MemoryPane answer;
     std::uint32_t seed = 0;
     int seedsTaken = 0;
-    Worksheet worksheet{{matrix, matrix, matrix, minors, complements, answer}, [this] {
-                            ++seedsTaken;
-                            return seed;
-                        }};
+    MemoryWorksheet memory{[this] {
+        ++seedsTaken;
+        return seed;
+    }};
+    // The parts by the names the tests use.
+    MemoryMatrix& matrix = memory.matrix;
+    MemoryPane& minors = memory.minors;
+    MemoryPane& complements = memory.complements;
+    MemoryPane& answer = memory.answer;
+    Worksheet& worksheet = memory.worksheet;
 };
 
 using worked_example::Lines;

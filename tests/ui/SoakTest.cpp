@@ -13,11 +13,9 @@
 #include <optional>
 #include <random>
 
+#include "MemoryWorksheet.h"
 #include "WindowTest.h"
 #include "engine/EngineError.h"
-#include "engine/MemoryMatrix.h"
-#include "engine/MemoryPane.h"
-#include "engine/Worksheet.h"
 #include "ui/Painting.h"
 
 using window_test::SeenBox;
@@ -28,13 +26,7 @@ constexpr int kActions = 3000;
 constexpr qint64 kActionBoundMs = 15000;
 
 // The same worksheet in memory: what the window's panes must show.
-struct Model {
-    engine::MemoryMatrix matrix;
-    engine::MemoryPane minors;
-    engine::MemoryPane complements;
-    engine::MemoryPane answer;
-    engine::Worksheet worksheet{{matrix, matrix, matrix, minors, complements, answer}};
-
+struct Model : engine::MemoryWorksheet {
     Model() { worksheet.InitializeWorksheet(); }
 
     // The message the window's error box must show, if the model fails.

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 
 #include "ui/Colours.h"
 
@@ -160,23 +162,32 @@ std::string WindowTest::PaneText(const QPlainTextEdit* pane) {
     return pane->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
 }
 
-QColor WindowTest::CellColour(int column, int row) const {
-    const QImage image = form_->ShMatriza->viewport()->grab().toImage();
+QImage WindowTest::Screen() const {
+    QCoreApplication::processEvents();
+    return form_->screen()->grabWindow(form_->winId()).toImage();
+}
+
+QColor WindowTest::CellColourOn(const QImage& screen, int column, int row) const {
     const QRect cell = CellRect(column, row);
-    return image.pixelColor(cell.right() - 4, cell.bottom() - 4);
+    const QPoint inWindow = form_->ShMatriza->viewport()->mapTo(
+        form_.get(), QPoint(cell.right() - 4, cell.bottom() - 4));
+    return screen.pixelColor((QPointF(inWindow) * form_->devicePixelRatio()).toPoint());
+}
+
+QColor WindowTest::CellColour(int column, int row) const {
+    return CellColourOn(Screen(), column, row);
 }
 
 void WindowTest::ExpectHighlight(const QList<int>& chosen) const {
-    const QImage image = form_->ShMatriza->viewport()->grab().toImage();
+    const QImage screen = Screen();
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
             if (column == form_->ShMatriza->currentColumn() &&
                 row == form_->ShMatriza->currentRow()) {
                 continue;
             }
-            const QRect cell = CellRect(column, row);
             const QColor expected = chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
-            QVERIFY2(image.pixelColor(cell.right() - 4, cell.bottom() - 4) == expected,
+            QVERIFY2(CellColourOn(screen, column, row) == expected,
                      qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
         }
     }

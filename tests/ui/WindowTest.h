@@ -104,10 +104,14 @@ protected:
 
     // A pane's text with the engine's line breaks.
     static std::string PaneText(const QPlainTextEdit* pane);
-    // The fill colour of a data cell, sampled away from its text.
+    // What the screen shows of the window once the repaints asked for are
+    // done: its backing store, in device pixels. A part that was not
+    // repainted still shows what it showed before.
+    QImage Screen() const;
+    // The fill colour of a data cell on the screen, sampled away from its text.
     QColor CellColour(int column, int row) const;
-    // Exactly the rows in `chosen` show the highlight on every data cell but
-    // the current one, which shows the focus.
+    // Exactly the rows in `chosen` show the highlight on the screen, on every
+    // data cell but the current one, which shows the focus.
     void ExpectHighlight(const QList<int>& chosen) const;
 
     // Runs `answer` on the next modal window as soon as it is open.
@@ -125,6 +129,8 @@ protected:
     void WaitUntilActiveAgain();
 
 private:
+    // The fill colour of a data cell in `screen`, a picture of the window.
+    QColor CellColourOn(const QImage& screen, int column, int row) const;
     // Answers a modal window that opened with the next answer waiting, or
     // closes it as a stray when it has been open for five seconds.
     void WatchModals();

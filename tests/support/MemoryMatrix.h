@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The matrix, order field and window requests held in memory: a 5 x 5 grid of
-// empty cells, the order "4", and counters of the requests made.
-class MemoryMatrix final : public MatrixCells, public OrderField, public MatrixRequests {
+// The matrix and the order field held in memory: a 5 x 5 grid of empty cells
+// and the order "4".
+class MemoryMatrix final : public MatrixCells, public OrderField {
 public:
     MemoryMatrix() { SetSize(5, 5); }
 
@@ -22,18 +22,11 @@ public:
     std::string Text() const override { return order_; }
     void SetOrderText(std::string text) { order_ = std::move(text); }
 
-    void RepaintMatrix() override { ++repaints_; }
-    void FocusMatrix() override { ++focusRequests_; }
-    int Repaints() const noexcept { return repaints_; }
-    int FocusRequests() const noexcept { return focusRequests_; }
-
 private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::string> cells_;  // row-major
     std::string order_ = "4";
-    int repaints_ = 0;
-    int focusRequests_ = 0;
 };
 
 }  // namespace engine

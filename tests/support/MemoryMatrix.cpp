@@ -1,4 +1,4 @@
-#include "engine/MemoryMatrix.h"
+#include "MemoryMatrix.h"
 
 #include <algorithm>
 

@@ -1,0 +1,24 @@
+# What every target of the program's own code shares, for the program's build
+# and the fuzzers' build alike.
+
+# The warnings of the program's own code. A target takes them by linking this
+# one; code from elsewhere (GoogleTest, Qt's generated files) keeps its own.
+if(NOT TARGET laplace_warnings)
+    add_library(laplace_warnings INTERFACE)
+    target_compile_options(laplace_warnings INTERFACE -Wall -Wextra -Wpedantic)
+endif()
+
+# Gives `target`, defined in the current source folder, an include root that
+# holds only that folder: code that links the target writes
+# #include "<folder>/Header.h", and no other folder of the repository can be
+# reached through it. The root is a folder of the build tree with a link to
+# the source folder; LAPLACE_<FOLDER>_ROOT names it.
+function(laplace_include_root target)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(root ${CMAKE_BINARY_DIR}/include-roots/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+    string(TOUPPER ${folder} name)
+    set(LAPLACE_${name}_ROOT ${root} CACHE INTERNAL "The include root of ${folder}/")
+endfunction()
