@@ -4,19 +4,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DecimalSeparator.h"
+
 namespace engine {
 
 // A rectangle of cell texts as it travels through the clipboard: rows of
 // cells, not necessarily all of the same length.
 using CellBlock = std::vector<std::vector<std::string>>;
 
-// Reads the cells of a text copied from a spreadsheet, a CSV line or a
-// printed matrix. Rows are separated by line breaks. Within a row, cells are
-// separated by tabs if the row has any; otherwise by semicolons if it has
-// any; otherwise by runs of blanks, after blanks and brackets around the row
-// are taken off. Each piece is kept exactly as it came, without its
-// separators. Rows with nothing in them are skipped.
-CellBlock ParseCellBlock(std::string_view text);
+// Reads the cells of a pasted text. A matrix of numbers, in any of the
+// notations the README's clipboard paragraph lists (a spreadsheet copy, CSV,
+// Python or JSON lists, computer-algebra braces, Octave and MATLAB, LaTeX,
+// bars, parentheses, text from a web page or a PDF), gives one cell per
+// number, written as it stands with every minus sign written "-"; lines
+// without a digit are skipped. `separator` decides what a comma between two
+// digits is: the decimal comma where it is ",", a cell separator elsewhere.
+//
+// Any other text gives cell texts, kept exactly as they came: rows are
+// separated by line breaks; within a row, cells are separated by tabs if the
+// row has any; otherwise by semicolons if it has any; otherwise by runs of
+// blanks, after blanks and brackets around the row are taken off. Rows with
+// nothing in them are skipped.
+CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separator = {});
 
 // The block as spreadsheets read it: cells separated by tabs, rows by "\n".
 std::string CellBlockText(const CellBlock& block);

@@ -66,6 +66,7 @@ public:
     const Solution* LastSolution() const noexcept { return solution_ ? &*solution_ : nullptr; }
 
     void SetDecimalSeparator(const DecimalSeparator& separator) { separator_ = separator; }
+    const DecimalSeparator& Separator() const noexcept { return separator_; }
 
     // The order of the matrix, read from the order field.
     int Order() const;

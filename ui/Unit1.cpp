@@ -448,7 +448,8 @@ void TForm1::CopyCells() {
 void TForm1::PasteCells() {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
-    const engine::CellBlock block = engine::ParseCellBlock(text.toStdString());
+    const engine::CellBlock block =
+        engine::ParseCellBlock(text.toStdString(), worksheet_->Separator());
     RunStep([&] {
         worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(), block);
     });

@@ -10,18 +10,25 @@ struct BlockCase {
     const char* name;
     std::string text;
     CellBlock cells;
+    // The locale's decimal separator.
+    std::string separator = ".";
 };
 
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseCellBlockReads : public ::testing::TestWithParam<BlockCase> {};
 
-TEST_P(ParseCellBlockReads, EachPieceAsItCame) {
-    EXPECT_EQ(ParseCellBlock(GetParam().text), GetParam().cells);
+TEST_P(ParseCellBlockReads, TheCellsOfTheText) {
+    EXPECT_EQ(
+        ParseCellBlock(GetParam().text, DecimalSeparator::FromLocaleText(GetParam().separator)),
+        GetParam().cells);
 }
 
+std::string CaseName(const ::testing::TestParamInfo<BlockCase>& info) { return info.param.name; }
+
+// Text that is no matrix of numbers: every piece as it came.
 INSTANTIATE_TEST_SUITE_P(
-    Sources, ParseCellBlockReads,
+    CellTexts, ParseCellBlockReads,
     ::testing::Values(
         BlockCase{"SpreadsheetCopy",
                   "1\t2\t3\t4\n5\t6\t7\t8\n",
@@ -37,7 +44,196 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"OldMacLineBreaks", "1 2\r3 4", {{"1", "2"}, {"3", "4"}}},
         BlockCase{"EmptyLinesSkipped", "\n1\n\n  \n2\n", {{"1"}, {"2"}}},
         BlockCase{"WiderThanTheMatrix", "1 2 3 4 5 6", {{"1", "2", "3", "4", "5", "6"}}},
-        BlockCase{"NothingAtAll", "", {}}, BlockCase{"OnlyBrackets", "[[ ]]", {}}));
+        BlockCase{"NothingAtAll", "", {}}, BlockCase{"OnlyBrackets", "[[ ]]", {}},
+        BlockCase{"WordsInAList", "[[a, 2], [3, 4]]", {{"a,", "2],", "[3,", "4"}}},
+        BlockCase{"WordsAmongRows", "Matrix 1:\n4 -2", {{"Matrix", "1:"}, {"4", "-2"}}},
+        BlockCase{"UnknownLatex", "\\frac{1}{2} & 3", {{"\\frac{1}{2}", "&", "3"}}},
+        BlockCase{"NumberWithUnit", "4kg 2", {{"4kg", "2"}}}),
+    CaseName);
+
+// The matrix 4 -2 7 1 / 0 3 5 -6 / 2 8 1 9 / -1 4 0 2.
+const CellBlock kMatrix = {
+    {"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}, {"2", "8", "1", "9"}, {"-1", "4", "0", "2"}};
+const CellBlock kSmall = {{"4", "-2"}, {"0", "3"}};
+// 1.5 -2 / 0 3.25 as a comma locale writes it.
+const CellBlock kCommaDecimals = {{"1,5", "-2"}, {"0", "3,25"}};
+
+std::string Latex(const std::string& environment) {
+    return "\\begin{" + environment +
+           "}\n4 & -2 & 7 & 1 \\\\\n0 & 3 & 5 & -6 \\\\\n2 & 8 & 1 & 9 \\\\\n-1 & 4 & 0 & "
+           "2\n\\end{" +
+           environment + "}\n";
+}
+
+// Each notation gives one cell per number, as if it had been typed.
+INSTANTIATE_TEST_SUITE_P(
+    MatrixFormats, ParseCellBlockReads,
+    ::testing::Values(
+        BlockCase{"PythonOneLine", "[[4, -2, 7, 1], [0, 3, 5, -6], [2, 8, 1, 9], [-1, 4, 0, 2]]",
+                  kMatrix},
+        BlockCase{"PythonOneLineCommaLocale",
+                  "[[4, -2, 7, 1], [0, 3, 5, -6], [2, 8, 1, 9], [-1, 4, 0, 2]]", kMatrix, ","},
+        // The run then reports "1.5" under a comma locale, as if it was typed.
+        BlockCase{"PythonPointsCommaLocale",
+                  "[[1.5, -2], [0, 3.25]]",
+                  {{"1.5", "-2"}, {"0", "3.25"}},
+                  ","},
+        BlockCase{"PythonSeveralLines",
+                  "[[4, -2, 7, 1],\n [0, 3, 5, -6],\n [2, 8, 1, 9],\n [-1, 4, 0, 2]]\n", kMatrix},
+        BlockCase{"JsonWithoutBlanks", "[[4,-2,7,1],[0,3,5,-6],[2,8,1,9],[-1,4,0,2]]", kMatrix},
+        BlockCase{"JsonOneNumberALine",
+                  "[\n  [\n    4,\n    -2\n  ],\n  [\n    0,\n    3\n  ]\n]\n", kSmall, ","},
+        BlockCase{"PrettyPrintedRowsRunOverLines",
+                  "[[0.5488135039273248,\n  -0.7151893663724195],\n [0.6027633760716439,\n  "
+                  "0.5448831829968969]]",
+                  {{"0.5488135039273248", "-0.7151893663724195"},
+                   {"0.6027633760716439", "0.5448831829968969"}}},
+        BlockCase{"NumpyRepr",
+                  "array([[ 4, -2,  7,  1],\n       [ 0,  3,  5, -6],\n       [ 2,  8,  1,  9],\n"
+                  "       [-1,  4,  0,  2]])",
+                  kMatrix},
+        BlockCase{"NumpyFloats", "[[ 4. -2.]\n [ 0.  3.]]", {{"4.", "-2."}, {"0.", "3."}}},
+        BlockCase{"CasBraces", "{{4, -2, 7, 1}, {0, 3, 5, -6}, {2, 8, 1, 9}, {-1, 4, 0, 2}}",
+                  kMatrix},
+        BlockCase{"CasBracesCommaLocale",
+                  "{{4, -2, 7, 1}, {0, 3, 5, -6}, {2, 8, 1, 9}, {-1, 4, 0, 2}}", kMatrix, ","},
+        BlockCase{"CasCall", "A: matrix([4,-2,7,1],[0,3,5,-6],[2,8,1,9],[-1,4,0,2])", kMatrix},
+        BlockCase{"CasPrettyPrint",
+                  "\xE2\x8E\xA1"
+                  "4   -2  7  1 \xE2\x8E\xA4\n"
+                  "\xE2\x8E\xA2             \xE2\x8E\xA5\n"
+                  "\xE2\x8E\xA2"
+                  "0   3   5  -6\xE2\x8E\xA5\n"
+                  "\xE2\x8E\xA2             \xE2\x8E\xA5\n"
+                  "\xE2\x8E\xA2"
+                  "2   8   1  9 \xE2\x8E\xA5\n"
+                  "\xE2\x8E\xA2             \xE2\x8E\xA5\n"
+                  "\xE2\x8E\xA3-1  4   0  2 \xE2\x8E\xA6",
+                  kMatrix},
+        BlockCase{"OctaveBrackets", "[4 -2 7 1; 0 3 5 -6; 2 8 1 9; -1 4 0 2]", kMatrix},
+        BlockCase{"OctaveBracketsCommaLocale", "[4 -2 7 1; 0 3 5 -6; 2 8 1 9; -1 4 0 2]", kMatrix,
+                  ","},
+        BlockCase{"OctaveAssignmentWithCommas",
+                  "A = [4, -2, 7, 1; 0, 3, 5, -6; 2, 8, 1, 9; -1, 4, 0, 2];", kMatrix},
+        BlockCase{"OctaveRowsOnLines", "[4 -2 7 1\n 0 3 5 -6\n 2 8 1 9\n -1 4 0 2]", kMatrix},
+        BlockCase{
+            "OctavePrintout",
+            "A =\n\n   4  -2   7   1\n   0   3   5  -6\n   2   8   1   9\n  -1   4   0   2\n\n",
+            kMatrix},
+        BlockCase{"OctavePrintoutDecimals",
+                  "ans =\r\n\r\n   1.5000  -2.0000\r\n        0   3.2500\r\n\r\n",
+                  {{"1.5000", "-2.0000"}, {"0", "3.2500"}}},
+        BlockCase{"LatexRows",
+                  "4 & -2 & 7 & 1 \\\\\n0 & 3 & 5 & -6 \\\\\n2 & 8 & 1 & 9 \\\\\n-1 & 4 & 0 & 2",
+                  kMatrix},
+        BlockCase{"LatexRowsOneLineCommaLocale", "1,5 & -2 \\\\ 0 & 3,25 \\\\", kCommaDecimals,
+                  ","},
+        BlockCase{"LatexPmatrix", Latex("pmatrix"), kMatrix},
+        BlockCase{"LatexBmatrix", Latex("bmatrix"), kMatrix},
+        BlockCase{"LatexVmatrix", Latex("vmatrix"), kMatrix},
+        BlockCase{"LatexMatrix", Latex("matrix"), kMatrix, ","},
+        BlockCase{"LatexInline", "$A = \\begin{vmatrix} 4 & -2 \\\\ 0 & 3 \\end{vmatrix}$", kSmall},
+        BlockCase{"LatexArrayBetweenBars",
+                  "\\left| \\begin{array}{rr} 4 & -2 \\\\ 0 & 3 \\end{array} \\right|", kSmall},
+        BlockCase{"DeterminantBars", "| 4 -2 7 1 |\n| 0 3 5 -6 |\n| 2 8 1 9 |\n| -1 4 0 2 |",
+                  kMatrix},
+        BlockCase{"DeterminantBarsCommaLocale", "|1,5 -2|\n|0 3,25|", kCommaDecimals, ","},
+        BlockCase{"RowsInParentheses", "( 4 -2 7 1 )\n( 0 3 5 -6 )\n( 2 8 1 9 )\n( -1 4 0 2 )",
+                  kMatrix},
+        BlockCase{"RowsInParenthesesCommaLocale", "(1,5 -2)\n(0 3,25)", kCommaDecimals, ","},
+        BlockCase{"CommaCsv", "4,-2,7,1\r\n0,3,5,-6\r\n2,8,1,9\r\n-1,4,0,2\r\n", kMatrix},
+        BlockCase{"SemicolonCsvCommaLocale", "1,5;-2\n0;3,25\n", kCommaDecimals, ","},
+        BlockCase{"SemicolonCsv", "4;-2;7;1\n0;3;5;-6\n2;8;1;9\n-1;4;0;2", kMatrix},
+        // U+2212 minus signs, no-break spaces.
+        BlockCase{"WebPage",
+                  "4\xC2\xA0\xC2\xA0\xE2\x88\x92"
+                  "2\xC2\xA0"
+                  "7\xC2\xA0"
+                  "1\n"
+                  "0 3 5 \xE2\x88\x92"
+                  "6\n2 8 1 9\n\xE2\x88\x92"
+                  "1 4 0 2",
+                  kMatrix},
+        BlockCase{"WebTable",
+                  "4\t\xE2\x88\x92"
+                  "2\n0\t3\n",
+                  kSmall},
+        // Thin and narrow no-break spaces.
+        BlockCase{"PdfCommaLocale",
+                  "1,5\xE2\x80\x89\xE2\x88\x92"
+                  "2\n0\xE2\x80\xAF"
+                  "3,25",
+                  kCommaDecimals, ","},
+        BlockCase{"EveryMinusSign",
+                  "\xE2\x80\x90"
+                  "1 \xE2\x80\x91"
+                  "2 \xE2\x80\x92"
+                  "3 \xE2\x80\x93"
+                  "4 \xE2\x88\x92"
+                  "5 \xEF\xB9\xA3"
+                  "6 \xEF\xBC\x8D"
+                  "7",
+                  {{"-1", "-2", "-3", "-4", "-5", "-6", "-7"}}},
+        BlockCase{"SignsAndExponents",
+                  "+4 1e\xE2\x88\x92"
+                  "5 2E+3 .5 -.25",
+                  {{"+4", "1e-5", "2E+3", ".5", "-.25"}}},
+        BlockCase{"ArabicDecimalSeparator",
+                  "1\xD9\xAB"
+                  "5, -2",
+                  {{"1\xD9\xAB"
+                    "5",
+                    "-2"}},
+                  "\xD9\xAB"}),
+    CaseName);
+
+// Where the notations could read one text in two ways.
+INSTANTIATE_TEST_SUITE_P(
+    WhereFormatsMeet, ParseCellBlockReads,
+    ::testing::Values(
+        // A comma between two digits is the decimal comma under a comma
+        // locale, and a cell separator elsewhere.
+        BlockCase{"CommaBetweenDigitsUnderCommaLocale", "1,5 -2,25", {{"1,5", "-2,25"}}, ","},
+        BlockCase{"CommaBetweenDigitsUnderPointLocale", "1,5", {{"1", "5"}}},
+        // So comma CSV is read where the decimal separator is no comma.
+        BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4,-2,7,1"}}, ","},
+        BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2,7"}}, ","},
+        BlockCase{"CommaAndBlankUnderCommaLocale", "[1, 5]", {{"1", "5"}}, ","},
+        BlockCase{"ListWithoutBlanksUnderCommaLocale", "{{1,5},{2,3}}", {{"1,5"}, {"2,3"}}, ","},
+        BlockCase{"TwoDecimalCommas", "1,5,6", {{"1,5,6"}}, ","},
+        // Semicolons separate cells; inside square brackets they end rows.
+        BlockCase{"SemicolonOutsideBrackets", "1;2", {{"1", "2"}}},
+        BlockCase{"SemicolonInsideBrackets", "[1;2]", {{"1"}, {"2"}}},
+        // One kind of separator in a text: commas in a semicolon line under
+        // a point locale are no separators, so the cells come as they are.
+        BlockCase{"SemicolonsAndCommas", "1,2;3", {{"1,2", "3"}}},
+        BlockCase{"CommasAndBlanks", "1, 2 3", {{"1,", "2", "3"}}},
+        BlockCase{"BlanksInASpreadsheetCell", "1 2\t3", {{"1 2", "3"}}},
+        BlockCase{"EmptyCell", "1,,2", {{"1,,2"}}},
+        BlockCase{"TrailingCommaInAList", "[4, -2,]", {{"4", "-2"}}},
+        BlockCase{"TrailingCommaInALine", "4,-2,", {{"4,-2,"}}},
+        // A minus sign stands right before its digits; otherwise it is a dash.
+        BlockCase{"MinusBeforeABlank", "4 - 2", {{"4", "-", "2"}}},
+        BlockCase{"MinusAfterADigit", "4-2 1", {{"4-2", "1"}}},
+        BlockCase{"EnDashAlone", "4 \xE2\x80\x93 7", {{"4", "\xE2\x80\x93", "7"}}},
+        BlockCase{"EmDashIsNoMinus",
+                  "4 \xE2\x80\x94"
+                  "2",
+                  {{"4",
+                    "\xE2\x80\x94"
+                    "2"}}},
+        // A bar at the start or end of a line is an edge; between numbers it
+        // separates cells.
+        BlockCase{"BarsAtTheEdges", "|-2|\n| 4 |", {{"-2"}, {"4"}}},
+        BlockCase{"BarsBetweenNumbers", "| 4 | -2 |\n|---|---|\n| 0 | 3 |", kSmall},
+        BlockCase{"BarsAndBlanks", "| 4 | -2 3 |", {{"|", "4", "|", "-2", "3", "|"}}},
+        // Lines without a digit are skipped, whatever they hold.
+        BlockCase{"LinesWithoutNumbers", "A =\n\nthe matrix\n\\hline\n4 -2\n0 3\n", kSmall},
+        // Except in a spreadsheet's copy, where each line is a row.
+        BlockCase{"SpreadsheetRowOfWords", "x\ty\n1\t2", {{"x", "y"}, {"1", "2"}}},
+        BlockCase{
+            "SpreadsheetRowOfEmptyCells", "1\t2\n\t\n3\t4", {{"1", "2"}, {"", ""}, {"3", "4"}}}),
+    CaseName);
 
 TEST(CellBlockText, TabSeparatedRows) {
     EXPECT_EQ(CellBlockText({{"1", " 2 "}, {"", "x"}}), "1\t 2 \n\tx");

@@ -18,6 +18,9 @@ private slots:
     void spreadsheetBlockLandsWithOneKeystroke();
     void pastes_data();
     void pastes();
+    void matrixFromElsewhereIsOneStep_data();
+    void matrixFromElsewhereIsOneStep();
+    void commaBetweenDigitsFollowsTheLocale();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors();
@@ -55,7 +58,7 @@ void ClipboardTest::pastes_data() {
     QTest::addColumn<QStringList>("row4");
     const QStringList zeros = {"0", "0", "0", "0"};
     QTest::addRow("semicolon line, clipped at the right")
-        << 2 << 3 << "9;8; 7;6;5" << zeros << QStringList{"0", "9", "8", " 7"} << zeros;
+        << 2 << 3 << "9;8; 7;6;5" << zeros << QStringList{"0", "9", "8", "7"} << zeros;
     QTest::addRow("bracketed printout")
         << 3 << 3 << "[[1 2]\n [3 4]]" << zeros << QStringList{"0", "0", "1", "2"}
         << QStringList{"0", "0", "3", "4"};
@@ -79,6 +82,57 @@ void ClipboardTest::pastes() {
     QCOMPARE(Row(3), row3);
     QCOMPARE(Row(4), row4);
     QCOMPARE(CellText(0, row), QString());
+}
+
+void ClipboardTest::matrixFromElsewhereIsOneStep_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("Python list over several lines")
+        << 1 << 1 << "[[4, -2, 7, 1],\n [0, 3, 5, -6],\n [2, 8, 1, 9],\n [-1, 4, 0, 2]]\n";
+    QTest::addRow("LaTeX pmatrix")
+        << 1 << 1
+        << "\\begin{pmatrix}\n  4 & -2 & 7 & 1 \\\\\n  0 & 3 & 5 & -6 \\\\\n  2 & 8 & 1 & 9 "
+           "\\\\\n  -1 & 4 & 0 & 2\n\\end{pmatrix}";
+    // U+2212 minus signs, no-break and thin spaces; clipped at the right and
+    // at the bottom.
+    QTest::addRow("web page, from the third cell of row 2")
+        << 3 << 2
+        << QStringLiteral(
+               u"4\u00A0\u22122\u00A07\u00A01\n0\u20093\u20095\u2009\u22126\n"
+               u"2 8 1 9\n\u22121 4 0 2");
+}
+
+void ClipboardTest::matrixFromElsewhereIsOneStep() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    const QStringList matrix[] = {
+        {"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}, {"2", "8", "1", "9"}, {"-1", "4", "0", "2"}};
+    QStringList expected[4];
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const bool pasted = r >= row && c >= column;
+            expected[r - 1] << (pasted ? matrix[r - row][c - column] : QStringLiteral("0"));
+        }
+    }
+    PasteAt(column, row, text);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), expected[r - 1]);
+    QCOMPARE(CellText(0, row), QString());
+
+    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
+    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), expected[r - 1]);
+}
+
+void ClipboardTest::commaBetweenDigitsFollowsTheLocale() {
+    // CTest runs this once with LC_ALL=C and once with a German locale.
+    const bool decimalComma = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR") == ",";
+    PasteAt(1, 1, QStringLiteral("[[1,5, -2]]"));
+    const QStringList expected =
+        decimalComma ? QStringList{"1,5", "-2", "0", "0"} : QStringList{"1", "5", "-2", "0"};
+    QCOMPARE(Row(1), expected);
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {
