@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,6 +39,10 @@ OuterFrame::~OuterFrame() = default;
 void OuterFrame::Check() {
     QWindow* const handle = window_.windowHandle();
     if (handle == nullptr || !window_.isVisible()) return;
+    if (handle != watched_) {
+        handle->installEventFilter(this);
+        watched_ = handle;
+    }
     const QMargins margins = handle->frameMargins();
     if (margins == margins_) {
         // Moved or resized with the same frame: that is the outer rectangle
@@ -71,6 +76,24 @@ void OuterFrame::CheckSoon() {
             Check();
         },
         Qt::QueuedConnection);
+}
+
+bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A platform that draws the frame itself (Qt's own decoration on Wayland)
+    // knows it only once the window is configured, and tells no one either.
+    if (watched == watched_) {
+        switch (event->type()) {
+            case QEvent::Expose:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                CheckSoon();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool OuterFrame::nativeEventFilter(const QByteArray& eventType, void* message,

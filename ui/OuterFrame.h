@@ -3,10 +3,12 @@
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 
 class QWidget;
+class QWindow;
 
 namespace ui {
 
@@ -17,7 +19,10 @@ namespace ui {
 // the outer rectangle the window has then, so the frame never grows or
 // moves the window.
 // On X11 the frame extents arrive as property changes on the window, which
-// Qt reads without telling anyone; the filter watches for them.
+// Qt reads without telling anyone; the native filter watches for them. On
+// Wayland the frame is either Qt's own decoration, known once the compositor
+// has configured the window, or the compositor's, of which a client learns
+// nothing: then the design rectangle is the client's own.
 class OuterFrame final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -34,6 +39,7 @@ public:
     // The margins last applied; null until a frame is known.
     QMargins Margins() const { return margins_; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -41,6 +47,8 @@ private:
     void CheckSoon();
 
     QWidget& window_;
+    // The platform window whose events are watched.
+    QPointer<QWindow> watched_;
     QRect design_;
     std::function<void()> changed_;
     // The outer rectangle the window has on screen, as last seen.
