@@ -16,6 +16,7 @@ private slots:
     void opensWithTheFirstCellFocused();
     void typingReplacesTheCellAndTabMovesOn();
     void chosenRowsAreHighlighted();
+    void highlightOnScreenFollowsTheChosenRows();
     void fixedRowKeepsTheButtonFace();
     void focusColourLeavesTheGridWithTheFocus();
     void rangeSelectionDoesNotShowOnDataCells();
@@ -68,6 +69,33 @@ void MatrixTest::chosenRowsAreHighlighted() {
     }
 }
 
+// What the screen shows, whatever changed the chosen rows and wherever the
+// focus was: the window repaints the grid when they change.
+void MatrixTest::highlightOnScreenFollowsTheChosenRows() {
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    ChooseRow(2);
+    ExpectHighlight({2});
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    // Undo and redo from the grid itself, whose focus does not change.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ExpectHighlight({});
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ExpectHighlight({2});
+    ChooseRow(4);
+    ExpectHighlight({2, 4});
+    ChooseRow(1);  // the third press clears both
+    ExpectHighlight({});
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ExpectHighlight({2, 4});
+    // Undo from another control hands the focus back to the grid.
+    Form().BitBtn1->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ExpectHighlight({2});
+    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+}
+
 void MatrixTest::fixedRowKeepsTheButtonFace() {
     ChooseRow(1);
     ChooseRow(2);
@@ -94,11 +122,11 @@ void MatrixTest::rangeSelectionDoesNotShowOnDataCells() {
     QCOMPARE(CellColour(2, 2), ui::kCellColour);
     QCOMPARE(CellColour(3, 3), ui::kFocusCellColour);
     // The focused cell carries its focus frame on top of its colour.
-    const QImage image = Form().ShMatriza->viewport()->grab().toImage();
+    const QImage screen = Screen();
     const QRect focused = CellRect(3, 3);
     bool frame = false;
     for (int x = focused.left(); x <= focused.right(); ++x) {
-        frame = frame || image.pixelColor(x, focused.bottom()) == ui::kCellTextColour;
+        frame = frame || GridPixelOn(screen, QPoint(x, focused.bottom())) == ui::kCellTextColour;
     }
     QVERIFY(frame);
 }
@@ -187,12 +215,12 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(Form().ShMatriza->findChildren<QLineEdit*>().isEmpty());
     // ... the drawn cell text stays black: no pixel of the cell is reddish.
-    const QImage image = Form().ShMatriza->viewport()->grab().toImage();
+    const QImage screen = Screen();
     const QRect cell = CellRect(2, 2);
     int dark = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
+            const QColor pixel = GridPixelOn(screen, QPoint(x, y));
             QVERIFY2(pixel.red() - pixel.green() < 40, qPrintable(pixel.name()));
             dark += pixel.lightness() < 100;
         }

@@ -167,11 +167,14 @@ QImage WindowTest::Screen() const {
     return form_->screen()->grabWindow(form_->winId()).toImage();
 }
 
+QColor WindowTest::GridPixelOn(const QImage& screen, QPoint inViewport) const {
+    const QPoint inWindow = form_->ShMatriza->viewport()->mapTo(form_.get(), inViewport);
+    return screen.pixelColor((QPointF(inWindow) * form_->devicePixelRatio()).toPoint());
+}
+
 QColor WindowTest::CellColourOn(const QImage& screen, int column, int row) const {
     const QRect cell = CellRect(column, row);
-    const QPoint inWindow = form_->ShMatriza->viewport()->mapTo(
-        form_.get(), QPoint(cell.right() - 4, cell.bottom() - 4));
-    return screen.pixelColor((QPointF(inWindow) * form_->devicePixelRatio()).toPoint());
+    return GridPixelOn(screen, QPoint(cell.right() - 4, cell.bottom() - 4));
 }
 
 QColor WindowTest::CellColour(int column, int row) const {

@@ -108,6 +108,9 @@ protected:
     // done: its backing store, in device pixels. A part that was not
     // repainted still shows what it showed before.
     QImage Screen() const;
+    // The colour `screen`, a picture of the window, shows at a point of the
+    // grid's viewport.
+    QColor GridPixelOn(const QImage& screen, QPoint inViewport) const;
     // The fill colour of a data cell on the screen, sampled away from its text.
     QColor CellColour(int column, int row) const;
     // Exactly the rows in `chosen` show the highlight on the screen, on every
