@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         QString text = QString::number(paste);
         text += QString(kCellBytes - text.size(), u'x');
         QGuiApplication::clipboard()->setText(text);
-        form.ShMatriza->setCurrentCell(1, 1);
+        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf(1, 1));
         form.PasteAction->trigger();
         if (!keep) form.History().Clear();
     }

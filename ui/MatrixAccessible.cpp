@@ -107,7 +107,7 @@ public:
     int Column() const { return column_; }
 
 private:
-    QModelIndex Index() const { return grid_->model()->index(row_ + kFixed, column_ + kFixed); }
+    QModelIndex Index() const { return grid_->IndexOf(column_ + kFixed, row_ + kFixed); }
     QList<QAccessibleInterface*> HeaderOf(Qt::Orientation orientation, int index) const {
         auto* matrix = dynamic_cast<MatrixAccessible*>(parent());
         if (matrix == nullptr) return {};
@@ -132,8 +132,8 @@ public:
     QRect rect() const override {
         if (grid_ == nullptr) return {};
         const QModelIndex fixed = orientation_ == Qt::Horizontal
-                                      ? grid_->model()->index(0, index_ + kFixed)
-                                      : grid_->model()->index(index_ + kFixed, 0);
+                                      ? grid_->IndexOf(index_ + kFixed, 0)
+                                      : grid_->IndexOf(0, index_ + kFixed);
         return OnScreen(*grid_, fixed);
     }
     QAccessible::Role role() const override {
@@ -210,14 +210,15 @@ QAccessibleInterface* MatrixAccessible::childAt(int x, int y) const {
     const MatrixGrid& grid = Grid();
     const QModelIndex index = grid.indexAt(grid.viewport()->mapFromGlobal(QPoint(x, y)));
     if (!index.isValid()) return nullptr;
-    return child(ChildIndex(grid, index.column(), index.row()));
+    const GridCell cell = MatrixGrid::CellOf(index);
+    return child(ChildIndex(grid, cell.column, cell.row));
 }
 
 QAccessibleInterface* MatrixAccessible::focusChild() const {
     const MatrixGrid& grid = Grid();
     if (!grid.hasFocus()) return nullptr;
-    const QModelIndex current = grid.currentIndex();
-    return child(ChildIndex(grid, current.column(), current.row()));
+    const GridCell current = grid.CurrentCell();
+    return child(ChildIndex(grid, current.column, current.row));
 }
 
 QAccessibleInterface* MatrixAccessible::cellAt(int row, int column) const {
@@ -250,9 +251,8 @@ QList<QAccessibleInterface*> MatrixAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cells;
     const MatrixGrid& grid = Grid();
     for (const QModelIndex& index : grid.selectionModel()->selectedIndexes()) {
-        if (QAccessibleInterface* cell = child(ChildIndex(grid, index.column(), index.row()))) {
-            cells << cell;
-        }
+        const GridCell at = MatrixGrid::CellOf(index);
+        if (QAccessibleInterface* cell = child(ChildIndex(grid, at.column, at.row))) cells << cell;
     }
     return cells;
 }
@@ -262,8 +262,7 @@ int MatrixAccessible::selectedCellCount() const { return static_cast<int>(select
 bool MatrixAccessible::isColumnSelected(int column) const {
     if (column < 0 || column >= columnCount() || rowCount() == 0) return false;
     for (int row = 0; row < rowCount(); ++row) {
-        if (!Grid().selectionModel()->isSelected(
-                Grid().model()->index(row + kFixed, column + kFixed))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(column + kFixed, row + kFixed))) {
             return false;
         }
     }
@@ -273,8 +272,7 @@ bool MatrixAccessible::isColumnSelected(int column) const {
 bool MatrixAccessible::isRowSelected(int row) const {
     if (row < 0 || row >= rowCount() || columnCount() == 0) return false;
     for (int column = 0; column < columnCount(); ++column) {
-        if (!Grid().selectionModel()->isSelected(
-                Grid().model()->index(row + kFixed, column + kFixed))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(column + kFixed, row + kFixed))) {
             return false;
         }
     }

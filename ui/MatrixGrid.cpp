@@ -46,7 +46,8 @@ public:
         if (IsFixedCell(index)) painter->fillRect(option.rect, ButtonFaceColour());
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         painter->setFont(option.font);
-        grid_.DrawCell(*painter, index.column(), index.row(), option.rect, focused);
+        const GridCell cell = MatrixGrid::CellOf(index);
+        grid_.DrawCell(*painter, cell.column, cell.row, option.rect, focused);
         painter->restore();
         if (focused) {
             painter->save();
@@ -72,7 +73,8 @@ public:
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
-        emit grid_.EditorOpened(index.column(), index.row());
+        const GridCell cell = MatrixGrid::CellOf(index);
+        emit grid_.EditorOpened(cell.column, cell.row);
         return editor;
     }
 
@@ -90,7 +92,8 @@ public:
         // Closing the editor writes back too; only a change is an edit.
         if (index.data(Qt::EditRole).toString() == text) return;
         model->setData(index, text, Qt::EditRole);
-        emit grid_.CellEdited(index.column(), index.row());
+        const GridCell cell = MatrixGrid::CellOf(index);
+        emit grid_.CellEdited(cell.column, cell.row);
     }
 
 private:
@@ -137,7 +140,7 @@ QRect MatrixGrid::SelectedBlock() const {
         block |= QRect(QPoint(range.leftColumn(), range.topRow()),
                        QPoint(range.rightColumn(), range.bottomRow()));
     }
-    if (block.isEmpty()) block = QRect(currentColumn(), currentRow(), 1, 1);
+    if (block.isEmpty()) block = QRect(CurrentCell().column, CurrentCell().row, 1, 1);
     return block;
 }
 
@@ -155,7 +158,8 @@ namespace {
 
 void NotifyCell(MatrixGrid& grid, QAccessible::Event type, const QModelIndex& index) {
     if (!QAccessible::isActive() || !index.isValid()) return;
-    const int child = MatrixAccessible::ChildIndex(grid, index.column(), index.row());
+    const GridCell cell = MatrixGrid::CellOf(index);
+    const int child = MatrixAccessible::ChildIndex(grid, cell.column, cell.row);
     if (child < 0) return;
     QAccessibleEvent event(&grid, type);
     event.setChild(child);
@@ -185,12 +189,12 @@ void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 }
 
 QString MatrixGrid::CellText(int column, int row) const {
-    const QTableWidgetItem* cell = item(row, column);
+    const QTableWidgetItem* cell = itemFromIndex(IndexOf(column, row));
     return cell != nullptr ? cell->text() : QString();
 }
 
 void MatrixGrid::SetCellText(int column, int row, const QString& text) {
-    if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+    if (QTableWidgetItem* cell = itemFromIndex(IndexOf(column, row))) cell->setText(text);
 }
 
 void MatrixGrid::SetDimensions(int columns, int rows) {
@@ -198,7 +202,8 @@ void MatrixGrid::SetDimensions(int columns, int rows) {
     setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (item(row, column) != nullptr) continue;
+            const QModelIndex at = IndexOf(column, row);
+            if (itemFromIndex(at) != nullptr) continue;
             auto* cell = new QTableWidgetItem();
             // Fixed cells take neither the focus nor a selection nor an edit.
             const bool fixed = row == 0 || column == 0;
@@ -208,7 +213,7 @@ void MatrixGrid::SetDimensions(int columns, int rows) {
                 cell->setData(Qt::AccessibleDescriptionRole,
                               QString::fromUtf8(text::kCellDescription).arg(row).arg(column));
             }
-            setItem(row, column, cell);
+            setItem(at.row(), at.column(), cell);
         }
     }
 }

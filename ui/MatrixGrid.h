@@ -6,6 +6,13 @@
 
 namespace ui {
 
+// A cell of the grid as the window and the engine name it: column, then row,
+// both from 0, where row 0 and column 0 are the fixed header cells.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+};
+
 // The matrix: a grid of text cells whose row 0 and column 0 are fixed header
 // cells. Data cells are edited in place by typing; an edited cell's text
 // follows every keystroke, so a command run while the editor is open sees
@@ -28,6 +35,14 @@ public:
 
     void SetDrawCellHandler(DrawCellHandler handler) { drawCell_ = std::move(handler); }
     void DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused) const;
+
+    // The one crossing between the (column, row) of the window's code and
+    // Qt's (row, column): every cell the grid, its accessible table and the
+    // form hand to Qt or take from it goes through these two.
+    QModelIndex IndexOf(int column, int row) const { return model()->index(row, column); }
+    static GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
+
+    GridCell CurrentCell() const { return CellOf(currentIndex()); }
 
     // Text of cell (column, row); empty outside the grid.
     QString CellText(int column, int row) const;

@@ -172,7 +172,7 @@ void TForm1::CreateComponents() {
     ShMatriza = Place(new MatrixGrid(Panel1), "ShMatriza", 399, 31, 589, 229);
     ShMatriza->setFont(SerifFont());
     ShMatriza->SetDimensions(5, 5);
-    ShMatriza->setCurrentCell(1, 1);
+    ShMatriza->setCurrentIndex(ShMatriza->IndexOf(1, 1));
 
     // The row buttons lie on the grid's fixed column, each level with its
     // row: row k starts 25 * k pixels below the grid's inner top edge.
@@ -451,7 +451,8 @@ void TForm1::PasteCells() {
     const engine::CellBlock block =
         engine::ParseCellBlock(text.toStdString(), worksheet_->Separator());
     RunStep([&] {
-        worksheet_->PasteBlock(ShMatriza->currentColumn(), ShMatriza->currentRow(), block);
+        const GridCell at = ShMatriza->CurrentCell();
+        worksheet_->PasteBlock(at.column, at.row, block);
     });
 }
 

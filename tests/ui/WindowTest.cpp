@@ -69,7 +69,7 @@ void WindowTest::WatchModals() {
 
 QRect WindowTest::CellRect(int column, int row) const {
     const ui::MatrixGrid& grid = *form_->ShMatriza;
-    return grid.visualRect(grid.model()->index(row, column));
+    return grid.visualRect(grid.IndexOf(column, row));
 }
 
 QString WindowTest::CellText(int column, int row) const {
