@@ -94,7 +94,7 @@ BENCHMARK(CopySolutionCommand)->Apply(NameCases)->Unit(benchmark::kMillisecond);
 void CopyLatexCommand(benchmark::State& state) {
     if (!ComputeInWindow(state.range(0))) return Fail(state, "the case did not compute to 72");
     for (auto _ : state) form->Solution->CopyLatexAction->trigger();
-    if (!QGuiApplication::clipboard()->text().contains(QStringLiteral("&=72\n")))
+    if (!QGuiApplication::clipboard()->text().contains(QStringLiteral("=72\n\\end{align*}")))
         Fail(state, "the clipboard does not hold the LaTeX");
 }
 BENCHMARK(CopyLatexCommand)->Apply(NameCases)->Unit(benchmark::kMillisecond);

@@ -185,11 +185,11 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         pane.AddLine("");
         TakeComplementCells(state_.SecondComplementRow, pair, lower);
 
-        const int exponent = pair.first + pair.second + r1 + r2;
+        const int exponent = SignExponent(r1, r2, pair);
         pane.AddLine(
             Concat({"(-1)^ ", IntegerText(r1), "+ ", IntegerText(r2), "+ ", IntegerText(pair.first),
                     "+ ", IntegerText(pair.second), "= ", IntegerText(exponent)}));
-        const bool negative = exponent % 2 != 0;
+        const bool negative = IsNegativeSign(exponent);
         pane.AppendText(negative ? " => ---" : " => +++");
 
         const std::string_view e11 = upper[0];

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/ExpansionState.h"
@@ -24,9 +23,18 @@ struct SolutionPair {
     std::string complement;  // the complement's text, sign included
     std::string product;     // minor x complement
 
-    // An odd exponent: the complement is the negated 2 x 2 determinant.
-    bool NegativeSign() const noexcept { return signExponent % 2 != 0; }
+    bool NegativeSign() const noexcept;
 };
+
+// The exponent of a pair's sign: the two chosen rows and the pair's columns.
+inline int SignExponent(int firstRow, int secondRow, ColumnPair columns) {
+    return firstRow + secondRow + columns.first + columns.second;
+}
+
+// An odd exponent: the complement is the negated 2 x 2 determinant.
+inline bool IsNegativeSign(int exponent) { return exponent % 2 != 0; }
+
+inline bool SolutionPair::NegativeSign() const noexcept { return IsNegativeSign(signExponent); }
 
 // What the last successful run used and found. Every number is the text the
 // panes show; nothing here is computed again from it.
@@ -49,6 +57,7 @@ struct SolutionWords {
     std::string title;   // of the HTML document
     std::string matrix;  // heading of the matrix
     std::string rows;    // before the two chosen rows
+    std::string row;     // before a row's number in the matrix's headers
     std::string minors;  // the three panes' titles
     std::string complements;
     std::string answer;
@@ -57,22 +66,17 @@ struct SolutionWords {
     std::string sign;
     std::string complement;
     std::string product;
+    // The sentence that defines the complementary minor's symbol, around the
+    // rows it is taken from.
+    std::string complementRows;
+    std::string complementColumns;
     std::string determinant;  // before the total
 };
-
-// What the writers share of a pair's notation.
 
 // The sum in the sign's exponent, "r1+r2+a+b", as the panes' sign line adds it.
 inline std::string ExponentSum(const Solution& solution, const SolutionPair& pair) {
     return IntegerText(solution.firstRow) + "+" + IntegerText(solution.secondRow) + "+" +
            IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second);
-}
-
-// True when a number's text, blanks aside, starts with a sign: as a factor of
-// a product it goes in brackets.
-inline bool StartsWithSign(std::string_view number) {
-    const std::size_t first = number.find_first_not_of(' ');
-    return first != std::string_view::npos && (number[first] == '-' || number[first] == '+');
 }
 
 }  // namespace engine

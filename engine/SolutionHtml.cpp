@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/NumberText.h"
+#include "engine/SolutionNotation.h"
 
 namespace engine {
 namespace {
@@ -10,40 +11,65 @@ namespace {
 // The chosen rows' cells: a light shade of the grid's chosen-row colour, so
 // that the text stays readable on paper.
 constexpr std::string_view kChosenRowBackground = "#ffd6e6";
-constexpr std::string_view kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+// Room above and below each table, as between paragraphs.
+constexpr std::string_view kTable =
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+    "style=\"margin-top:12px; margin-bottom:12px\">\n";
+constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";    // a middle dot
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
+constexpr std::string_view kPlus = " + ";
+// Where a long number may break: between its chunks, nowhere else.
+constexpr std::string_view kChunkBreak = "\u200b";
 
-// A factor of a product: a signed number in brackets.
-std::string Factor(std::string_view number) {
-    std::string text = EscapeHtml(number);
-    return StartsWithSign(number) ? "(" + text + ")" : text;
-}
-
-// a*d - b*c of a 2 x 2 determinant's cells.
-std::string Arithmetic(const TwoByTwoCells& cells) {
-    std::string text = Factor(cells[0]);
-    text.append(kTimes).append(Factor(cells[3])).append(kMinus);
-    text.append(Factor(cells[1])).append(kTimes).append(Factor(cells[2]));
+// A number in the formulas: the minus sign of the operators, a power of ten
+// as a superscript.
+std::string FormulaNumber(std::string_view number) {
+    const NumberParts parts = SplitNumber(number);
+    std::string text;
+    if (parts.sign == "-") text.append(kMinusSign);
+    if (parts.sign == "+") text.append("+");
+    bool first = true;
+    for (const std::string_view chunk : NumberChunks(parts.mantissa)) {
+        if (!first) text.append(kChunkBreak);
+        text.append(EscapeHtml(chunk));
+        first = false;
+    }
+    if (!parts.exponent.empty()) {
+        std::string_view exponent = parts.exponent;
+        text.append(kTimes).append("10<sup>");
+        if (exponent.front() == '-') text.append(kMinusSign);
+        if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
+        text.append(exponent).append("</sup>");
+    }
     return text;
 }
+
+constexpr Notation kNotation{FormulaNumber, kTimes, kMinus};
 
 std::string PairName(const SolutionPair& pair) {
     return IntegerText(pair.columns.first) + "," + IntegerText(pair.columns.second);
 }
 
-void AppendMatrix(std::string& html, const Solution& solution) {
+void AppendMatrix(std::string& html, const Solution& solution, const SolutionWords& words) {
     html.append(kTable);
     html.append("<tr><th></th>");
     const std::size_t columns = solution.cells.empty() ? 0 : solution.cells.front().size();
     for (std::size_t column = 1; column <= columns; ++column)
         html.append("<th>").append(IntegerText(static_cast<long long>(column))).append("</th>");
     html.append("</tr>\n");
-    for (std::size_t row = 1; row <= solution.cells.size(); ++row) {
-        const bool chosen = row == solution.firstRow || row == solution.secondRow;
-        const std::string number = IntegerText(static_cast<long long>(row));
-        html.append("<tr><th>").append(chosen ? "=&gt; " + number : number).append("</th>");
-        for (const std::string& cell : solution.cells[row - 1]) {
+    const std::string row = EscapeHtml(words.row);
+    for (std::size_t number = 1; number <= solution.cells.size(); ++number) {
+        const bool chosen = number == solution.firstRow || number == solution.secondRow;
+        const std::string header = row + "&nbsp;" + IntegerText(static_cast<long long>(number));
+        if (chosen) {
+            html.append("<tr><th bgcolor=\"").append(kChosenRowBackground).append("\">");
+        } else {
+            html.append("<tr><th>");
+        }
+        html.append(header).append("</th>");
+        // Each cell's text as typed, so that an office suite reads it as a number.
+        for (const std::string& cell : solution.cells[number - 1]) {
             if (chosen) {
                 html.append("<td bgcolor=\"").append(kChosenRowBackground).append("\"><b>");
                 html.append(EscapeHtml(cell)).append("</b></td>");
@@ -56,16 +82,19 @@ void AppendMatrix(std::string& html, const Solution& solution) {
     html.append("</table>\n");
 }
 
-void AppendFormula(std::string& html, const Solution& solution) {
+void AppendFormula(std::string& html, const Solution& solution, const SolutionWords& words) {
     html.append("<p>\u0394 = ");
     for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
         const SolutionPair& pair = solution.pairs[p];
-        if (p > 0) html.append(" + ");
+        if (p > 0) html.append(kPlus);
         html.append("(\u22121)<sup>").append(ExponentSum(solution, pair)).append("</sup>");
         html.append(kTimes).append("M<sub>").append(PairName(pair)).append("</sub>");
         html.append(kTimes).append("M\u2032<sub>").append(PairName(pair)).append("</sub>");
     }
     html.append("</p>\n");
+    html.append("<p>M\u2032<sub>i,j</sub> \u2014 ").append(EscapeHtml(words.complementRows));
+    html.append(" ").append(ComplementRows(solution)).append(" ");
+    html.append(EscapeHtml(words.complementColumns)).append(".</p>\n");
 }
 
 void AppendPairs(std::string& html, const Solution& solution, const SolutionWords& words) {
@@ -79,20 +108,30 @@ void AppendPairs(std::string& html, const Solution& solution, const SolutionWord
         const bool negative = pair.NegativeSign();
         html.append("<tr><td>").append(PairName(pair)).append("</td>");
         html.append("<td>M<sub>").append(PairName(pair)).append("</sub> = ");
-        html.append(Arithmetic(pair.minorCells)).append(" = ");
-        html.append(EscapeHtml(pair.minor)).append("</td>");
+        html.append(Arithmetic(pair.minorCells, kNotation)).append(" = ");
+        html.append(FormulaNumber(pair.minor)).append("</td>");
         html.append("<td>(\u22121)<sup>")
             .append(IntegerText(pair.signExponent))
             .append("</sup> = ");
         html.append(negative ? "\u22121" : "+1").append("</td>");
         html.append("<td>").append(negative ? "\u2212(" : "+(");
-        html.append(Arithmetic(pair.complementCells)).append(") = ");
-        html.append(EscapeHtml(pair.complement)).append("</td>");
-        html.append("<td>").append(Factor(pair.minor)).append(kTimes);
-        html.append(Factor(pair.complement)).append(" = ");
-        html.append(EscapeHtml(pair.product)).append("</td></tr>\n");
+        html.append(Arithmetic(pair.complementCells, kNotation)).append(") = ");
+        html.append(FormulaNumber(pair.complement)).append("</td>");
+        html.append("<td>").append(ProductOf(pair.minor, pair.complement, kNotation));
+        html.append(" = ").append(FormulaNumber(pair.product)).append("</td></tr>\n");
     }
     html.append("</table>\n");
+}
+
+// The six products added up: each subtracted when it is negative.
+void AppendSum(std::string& html, const Solution& solution, const SolutionWords& words) {
+    html.append("<p>").append(EscapeHtml(words.answer)).append(": \u0394 = ");
+    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
+        const std::string& product = solution.pairs[p].product;
+        if (p > 0) html.append(IsNegativeText(product) ? kMinus : kPlus);
+        html.append(FormulaNumber(p > 0 ? Magnitude(product) : product));
+    }
+    html.append(" = ").append(FormulaNumber(solution.total)).append("</p>\n");
 }
 
 }  // namespace
@@ -131,14 +170,13 @@ std::string SolutionHtml(const Solution& solution, const SolutionWords& words) {
     html.append(title).append("</title>\n</head>\n<body>\n");
     html.append("<h2>").append(title).append("</h2>\n");
     html.append("<p>").append(EscapeHtml(words.matrix)).append("</p>\n");
-    AppendMatrix(html, solution);
-    html.append("<p>").append(EscapeHtml(words.rows)).append(" ");
-    html.append(IntegerText(solution.firstRow)).append(", ");
-    html.append(IntegerText(solution.secondRow)).append("</p>\n");
-    AppendFormula(html, solution);
+    AppendMatrix(html, solution, words);
+    html.append("<p>").append(EscapeHtml(RowsLine(solution, words.rows))).append("</p>\n");
+    AppendFormula(html, solution, words);
     AppendPairs(html, solution, words);
+    AppendSum(html, solution, words);
     html.append("<p><b>").append(EscapeHtml(words.determinant)).append(" \u0394 = ");
-    html.append(EscapeHtml(solution.total)).append("</b></p>\n");
+    html.append(FormulaNumber(solution.total)).append("</b></p>\n");
     html.append("</body>\n</html>\n");
     return html;
 }

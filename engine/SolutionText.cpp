@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "engine/NumberText.h"
+#include "engine/CellBlock.h"
 #include "engine/Pane.h"
+#include "engine/SolutionNotation.h"
 
 namespace engine {
 namespace {
@@ -28,16 +29,8 @@ void AppendPane(std::string& text, std::string_view title, std::string_view pane
 std::string SolutionText(const Solution& solution, const SolutionWords& words) {
     std::string text;
     text.append(words.matrix).append("\n");
-    for (const std::vector<std::string>& row : solution.cells) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0) text.append("\t");
-            text.append(row[column]);
-        }
-        text.append("\n");
-    }
-    text.append("\n").append(words.rows).append(" ");
-    text.append(IntegerText(solution.firstRow)).append(", ");
-    text.append(IntegerText(solution.secondRow)).append("\n");
+    if (!solution.cells.empty()) text.append(CellBlockText(solution.cells)).append("\n");
+    text.append("\n").append(RowsLine(solution, words.rows)).append("\n");
     AppendPane(text, words.minors, solution.minorsPane);
     AppendPane(text, words.complements, solution.complementsPane);
     AppendPane(text, words.answer, solution.answerPane);

@@ -64,12 +64,15 @@ inline constexpr char kPrintSolution[] = "Печать решения…";
 inline constexpr char kSolutionTitle[] = "Решение: определитель по теореме Лапласа";
 inline constexpr char kSolutionMatrix[] = "Матрица";
 inline constexpr char kSolutionRows[] = "Строки разложения:";
+inline constexpr char kSolutionRow[] = "строка";
 inline constexpr char kSolutionAnswer[] = "Сумма произведений и определитель";
 inline constexpr char kSolutionColumns[] = "Столбцы";
 inline constexpr char kSolutionMinor[] = "Минор";
 inline constexpr char kSolutionSign[] = "Знак";
 inline constexpr char kSolutionComplement[] = "Алг. дополнение";
 inline constexpr char kSolutionProduct[] = "Произведение";
+inline constexpr char kSolutionComplementRows[] = "дополнительный минор: определитель из строк";
+inline constexpr char kSolutionComplementColumns[] = "и всех столбцов, кроме i и j";
 inline constexpr char kSolutionDeterminant[] = "Определитель";
 
 }  // namespace ui::text

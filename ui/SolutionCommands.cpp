@@ -96,10 +96,21 @@ void SolutionCommands::Update() {
 }
 
 engine::SolutionWords SolutionCommands::Words() {
-    return {text::kSolutionTitle,      text::kSolutionMatrix,   text::kSolutionRows,
-            text::kMinorsLabel,        text::kComplementsLabel, text::kSolutionAnswer,
-            text::kSolutionColumns,    text::kSolutionMinor,    text::kSolutionSign,
-            text::kSolutionComplement, text::kSolutionProduct,  text::kSolutionDeterminant};
+    return {text::kSolutionTitle,
+            text::kSolutionMatrix,
+            text::kSolutionRows,
+            text::kSolutionRow,
+            text::kMinorsLabel,
+            text::kComplementsLabel,
+            text::kSolutionAnswer,
+            text::kSolutionColumns,
+            text::kSolutionMinor,
+            text::kSolutionSign,
+            text::kSolutionComplement,
+            text::kSolutionProduct,
+            text::kSolutionComplementRows,
+            text::kSolutionComplementColumns,
+            text::kSolutionDeterminant};
 }
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SolutionOf.h"
+#include "WorkedExample.h"
 #include "WorksheetFixture.h"
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
@@ -144,73 +145,98 @@ const std::string kWorkedText =
     "= 72\n";
 
 const std::string kWorkedHtml =
-    "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-    "<title>Решение: определитель по теореме Лапласа</title>\n</head>\n<body>\n"
+    "<!DOCTYPE html>\n"
+    "<html>\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    "<title>Решение: определитель по теореме Лапласа</title>\n"
+    "</head>\n"
+    "<body>\n"
     "<h2>Решение: определитель по теореме Лапласа</h2>\n"
     "<p>Матрица</p>\n"
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:12px; "
+    "margin-bottom:12px\">\n"
     "<tr><th></th><th>1</th><th>2</th><th>3</th><th>4</th></tr>\n"
-    "<tr><th>=&gt; 1</th><td bgcolor=\"#ffd6e6\"><b>1</b></td><td bgcolor=\"#ffd6e6\"><b>2</b></td>"
-    "<td bgcolor=\"#ffd6e6\"><b>3</b></td><td bgcolor=\"#ffd6e6\"><b>4</b></td></tr>\n"
-    "<tr><th>=&gt; 2</th><td bgcolor=\"#ffd6e6\"><b>5</b></td><td bgcolor=\"#ffd6e6\"><b>6</b></td>"
-    "<td bgcolor=\"#ffd6e6\"><b>7</b></td><td bgcolor=\"#ffd6e6\"><b>8</b></td></tr>\n"
-    "<tr><th>3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n"
-    "<tr><th>4</th><td>3</td><td>1</td><td>1</td><td>2</td></tr>\n"
+    "<tr><th bgcolor=\"#ffd6e6\">строка&nbsp;1</th><td bgcolor=\"#ffd6e6\"><b>1</b></td><td "
+    "bgcolor=\"#ffd6e6\"><b>2</b></td><td bgcolor=\"#ffd6e6\"><b>3</b></td><td "
+    "bgcolor=\"#ffd6e6\"><b>4</b></td></tr>\n"
+    "<tr><th bgcolor=\"#ffd6e6\">строка&nbsp;2</th><td bgcolor=\"#ffd6e6\"><b>5</b></td><td "
+    "bgcolor=\"#ffd6e6\"><b>6</b></td><td bgcolor=\"#ffd6e6\"><b>7</b></td><td "
+    "bgcolor=\"#ffd6e6\"><b>8</b></td></tr>\n"
+    "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n"
+    "<tr><th>строка&nbsp;4</th><td>3</td><td>1</td><td>1</td><td>2</td></tr>\n"
     "</table>\n"
     "<p>Строки разложения: 1, 2</p>\n"
-    "<p>Δ = (−1)<sup>1+2+1+2</sup>·M<sub>1,2</sub>·M′<sub>1,2</sub>"
-    " + (−1)<sup>1+2+1+3</sup>·M<sub>1,3</sub>·M′<sub>1,3</sub>"
-    " + (−1)<sup>1+2+1+4</sup>·M<sub>1,4</sub>·M′<sub>1,4</sub>"
-    " + (−1)<sup>1+2+2+3</sup>·M<sub>2,3</sub>·M′<sub>2,3</sub>"
-    " + (−1)<sup>1+2+2+4</sup>·M<sub>2,4</sub>·M′<sub>2,4</sub>"
-    " + (−1)<sup>1+2+3+4</sup>·M<sub>3,4</sub>·M′<sub>3,4</sub></p>\n"
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
-    "<tr><th>Столбцы</th><th>Минор</th><th>Знак</th><th>Алг. дополнение</th>"
-    "<th>Произведение</th></tr>\n"
-    "<tr><td>1,2</td><td>M<sub>1,2</sub> = 1·6 − 2·5 = -4</td><td>(−1)<sup>6</sup> = +1</td>"
-    "<td>+(4·2 − 8·1) = 0</td><td>(-4)·0 = 0</td></tr>\n"
-    "<tr><td>1,3</td><td>M<sub>1,3</sub> = 1·7 − 3·5 = -8</td><td>(−1)<sup>7</sup> = −1</td>"
-    "<td>−(6·2 − 8·1) = -4</td><td>(-8)·(-4) = 32</td></tr>\n"
-    "<tr><td>1,4</td><td>M<sub>1,4</sub> = 1·8 − 4·5 = -12</td><td>(−1)<sup>8</sup> = +1</td>"
-    "<td>+(6·1 − 4·1) = 2</td><td>(-12)·2 = -24</td></tr>\n"
-    "<tr><td>2,3</td><td>M<sub>2,3</sub> = 2·7 − 3·6 = -4</td><td>(−1)<sup>8</sup> = +1</td>"
-    "<td>+(2·2 − 8·3) = -20</td><td>(-4)·(-20) = 80</td></tr>\n"
-    "<tr><td>2,4</td><td>M<sub>2,4</sub> = 2·8 − 4·6 = -8</td><td>(−1)<sup>9</sup> = −1</td>"
-    "<td>−(2·1 − 4·3) = 10</td><td>(-8)·10 = -80</td></tr>\n"
-    "<tr><td>3,4</td><td>M<sub>3,4</sub> = 3·8 − 4·7 = -4</td><td>(−1)<sup>10</sup> = +1</td>"
-    "<td>+(2·1 − 6·3) = -16</td><td>(-4)·(-16) = 64</td></tr>\n"
+    "<p>Δ = (−1)<sup>1+2+1+2</sup>·M<sub>1,2</sub>·M′<sub>1,2</sub> + "
+    "(−1)<sup>1+2+1+3</sup>·M<sub>1,3</sub>·M′<sub>1,3</sub> + "
+    "(−1)<sup>1+2+1+4</sup>·M<sub>1,4</sub>·M′<sub>1,4</sub> + "
+    "(−1)<sup>1+2+2+3</sup>·M<sub>2,3</sub>·M′<sub>2,3</sub> + "
+    "(−1)<sup>1+2+2+4</sup>·M<sub>2,4</sub>·M′<sub>2,4</sub> + "
+    "(−1)<sup>1+2+3+4</sup>·M<sub>3,4</sub>·M′<sub>3,4</sub></p>\n"
+    "<p>M′<sub>i,j</sub> — дополнительный минор: определитель из строк 3, 4 и всех столбцов, кроме "
+    "i и j.</p>\n"
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:12px; "
+    "margin-bottom:12px\">\n"
+    "<tr><th>Столбцы</th><th>Минор</th><th>Знак</th><th>Алг. "
+    "дополнение</th><th>Произведение</th></tr>\n"
+    "<tr><td>1,2</td><td>M<sub>1,2</sub> = 1·6 − 2·5 = −4</td><td>(−1)<sup>6</sup> = "
+    "+1</td><td>+(4·2 − 8·1) = 0</td><td>(−4)·0 = 0</td></tr>\n"
+    "<tr><td>1,3</td><td>M<sub>1,3</sub> = 1·7 − 3·5 = −8</td><td>(−1)<sup>7</sup> = "
+    "−1</td><td>−(6·2 − 8·1) = −4</td><td>(−8)·(−4) = 32</td></tr>\n"
+    "<tr><td>1,4</td><td>M<sub>1,4</sub> = 1·8 − 4·5 = −12</td><td>(−1)<sup>8</sup> = "
+    "+1</td><td>+(6·1 − 4·1) = 2</td><td>(−12)·2 = −24</td></tr>\n"
+    "<tr><td>2,3</td><td>M<sub>2,3</sub> = 2·7 − 3·6 = −4</td><td>(−1)<sup>8</sup> = "
+    "+1</td><td>+(2·2 − 8·3) = −20</td><td>(−4)·(−20) = 80</td></tr>\n"
+    "<tr><td>2,4</td><td>M<sub>2,4</sub> = 2·8 − 4·6 = −8</td><td>(−1)<sup>9</sup> = "
+    "−1</td><td>−(2·1 − 4·3) = 10</td><td>(−8)·10 = −80</td></tr>\n"
+    "<tr><td>3,4</td><td>M<sub>3,4</sub> = 3·8 − 4·7 = −4</td><td>(−1)<sup>10</sup> = "
+    "+1</td><td>+(2·1 − 6·3) = −16</td><td>(−4)·(−16) = 64</td></tr>\n"
     "</table>\n"
+    "<p>Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n"
     "<p><b>Определитель Δ = 72</b></p>\n"
-    "</body>\n</html>\n";
+    "</body>\n"
+    "</html>\n";
 
 const std::string kWorkedLatex =
-    "\\[\n\\Delta=\\begin{vmatrix}\n"
-    "1 & 2 & 3 & 4\\\\\n5 & 6 & 7 & 8\\\\\n2 & 6 & 4 & 8\\\\\n3 & 1 & 1 & 2\n"
-    "\\end{vmatrix}\n\\]\n"
-    "\\begingroup\\allowdisplaybreaks\n\\begin{align*}\n"
-    "\\Delta&=(-1)^{1+2+1+2}\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}4 & 8\\\\1 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad+(-1)^{1+2+1+3}\\begin{vmatrix}1 & 3\\\\5 & 7\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}6 & 8\\\\1 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad+(-1)^{1+2+1+4}\\begin{vmatrix}1 & 4\\\\5 & 8\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}6 & 4\\\\1 & 1\\end{vmatrix}\\\\\n"
-    "&\\quad+(-1)^{1+2+2+3}\\begin{vmatrix}2 & 3\\\\6 & 7\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}2 & 8\\\\3 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad+(-1)^{1+2+2+4}\\begin{vmatrix}2 & 4\\\\6 & 8\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}2 & 4\\\\3 & 1\\end{vmatrix}\\\\\n"
-    "&\\quad+(-1)^{1+2+3+4}\\begin{vmatrix}3 & 4\\\\7 & 8\\end{vmatrix}\\cdot "
-    "\\begin{vmatrix}2 & 6\\\\3 & 1\\end{vmatrix}\\\\\n"
-    "&=(1\\cdot 6-2\\cdot 5)\\cdot (4\\cdot 2-8\\cdot 1)\\\\\n"
-    "&\\quad+(1\\cdot 7-3\\cdot 5)\\cdot \\bigl(-(6\\cdot 2-8\\cdot 1)\\bigr)\\\\\n"
-    "&\\quad+(1\\cdot 8-4\\cdot 5)\\cdot (6\\cdot 1-4\\cdot 1)\\\\\n"
-    "&\\quad+(2\\cdot 7-3\\cdot 6)\\cdot (2\\cdot 2-8\\cdot 3)\\\\\n"
-    "&\\quad+(2\\cdot 8-4\\cdot 6)\\cdot \\bigl(-(2\\cdot 1-4\\cdot 3)\\bigr)\\\\\n"
-    "&\\quad+(3\\cdot 8-4\\cdot 7)\\cdot (2\\cdot 1-6\\cdot 3)\\\\\n"
-    "&=({-}4)\\cdot 0+({-}8)\\cdot ({-}4)+({-}12)\\cdot 2+({-}4)\\cdot ({-}20)"
-    "+({-}8)\\cdot 10+({-}4)\\cdot ({-}16)\\\\\n"
-    "&=0+32+({-}24)+80+({-}80)+64\\\\\n"
-    "&=72\n"
-    "\\end{align*}\n\\endgroup\n";
+    "\\[\n"
+    "\\Delta=\\begin{vmatrix}\n"
+    "1 & 2 & 3 & 4\\\\\n"
+    "5 & 6 & 7 & 8\\\\\n"
+    "2 & 6 & 4 & 8\\\\\n"
+    "3 & 1 & 1 & 2\n"
+    "\\end{vmatrix}\n"
+    "\\]\n"
+    "\\noindent The expansion runs along rows 1 and 2; the complementary minors are taken from "
+    "rows 3 and 4.\n"
+    "\\begingroup\\allowdisplaybreaks\n"
+    "\\begin{align*}\n"
+    "\\Delta&=(-1)^{1+2+1+2}\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}\\cdot \\begin{vmatrix}4 & "
+    "8\\\\1 & 2\\end{vmatrix}\\\\\n"
+    "&\\quad{}+(-1)^{1+2+1+3}\\begin{vmatrix}1 & 3\\\\5 & 7\\end{vmatrix}\\cdot \\begin{vmatrix}6 "
+    "& 8\\\\1 & 2\\end{vmatrix}\\\\\n"
+    "&\\quad{}+(-1)^{1+2+1+4}\\begin{vmatrix}1 & 4\\\\5 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}6 "
+    "& 4\\\\1 & 1\\end{vmatrix}\\\\\n"
+    "&\\quad{}+(-1)^{1+2+2+3}\\begin{vmatrix}2 & 3\\\\6 & 7\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
+    "& 8\\\\3 & 2\\end{vmatrix}\\\\\n"
+    "&\\quad{}+(-1)^{1+2+2+4}\\begin{vmatrix}2 & 4\\\\6 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
+    "& 4\\\\3 & 1\\end{vmatrix}\\\\\n"
+    "&\\quad{}+(-1)^{1+2+3+4}\\begin{vmatrix}3 & 4\\\\7 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
+    "& 6\\\\3 & 1\\end{vmatrix}\\\\\n"
+    "\\intertext{\\raggedright where \\mbox{$(-1)^{1+2+1+2}=1$}, \\mbox{$(-1)^{1+2+1+3}=-1$}, "
+    "\\mbox{$(-1)^{1+2+1+4}=1$}, \\mbox{$(-1)^{1+2+2+3}=1$}, \\mbox{$(-1)^{1+2+2+4}=-1$} and "
+    "\\mbox{$(-1)^{1+2+3+4}=1$}, so that}\n"
+    "&=(1\\cdot 6-2\\cdot 5)\\cdot (4\\cdot 2-8\\cdot 1)-(1\\cdot 7-3\\cdot 5)\\cdot (6\\cdot "
+    "2-8\\cdot 1)\\\\\n"
+    "&\\quad{}+(1\\cdot 8-4\\cdot 5)\\cdot (6\\cdot 1-4\\cdot 1)+(2\\cdot 7-3\\cdot 6)\\cdot "
+    "(2\\cdot 2-8\\cdot 3)\\\\\n"
+    "&\\quad{}-(2\\cdot 8-4\\cdot 6)\\cdot (2\\cdot 1-4\\cdot 3)+(3\\cdot 8-4\\cdot 7)\\cdot "
+    "(2\\cdot 1-6\\cdot 3)\\\\\n"
+    "&=({-}4)\\cdot 0-({-}8)\\cdot 4+({-}12)\\cdot 2+({-}4)\\cdot ({-}20)-({-}8)\\cdot "
+    "({-}10)\\\\\n"
+    "&\\quad{}+({-}4)\\cdot ({-}16)\\\\\n"
+    "&=0+32-24+80-80+64=72\n"
+    "\\end{align*}\n"
+    "\\endgroup\n";
 
 TEST(SolutionWriters, WorkedExampleAsPlainText) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
@@ -269,8 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LatexNumbers,
     ::testing::Values(NumberCase{"Whole", "72", "72"}, NumberCase{"BlanksAroundGo", "   5  ", "5"},
                       NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
-                      NumberCase{"ExponentUpright", "2.5E-7", "2.5\\mathrm{E}{-}7"},
-                      NumberCase{"SmallExponentLetter", "+1e+3", "{+}1\\mathrm{e}{+}3"},
+                      NumberCase{"ExponentAsPowerOfTen", "2.5E-7", "2.5\\cdot 10^{-7}"},
+                      NumberCase{"PlusOfExponentDropped", "+1e+3", "{+}1\\cdot 10^{3}"},
+                      NumberCase{"BeyondTheFixedFormWithComma", "8,69605474204011E18",
+                                 "8{,}69605474204011\\cdot 10^{18}"},
+                      NumberCase{"LetterWithoutDigitsAfterItStays", "1E", "1\\mathrm{E}"},
                       NumberCase{"CommaIsBraced", "1,5", "1{,}5"},
                       NumberCase{"HashEscaped", "1#5", "1\\#5"},
                       NumberCase{"BracesEscaped", "1{5}", "1\\{5\\}"},
@@ -278,12 +307,110 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"BackslashAsSymbol", "1\\5", "1\\backslash5"},
                       NumberCase{"InnerBlank", "1 5", "1\\ 5"},
                       NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
+                      NumberCase{"ArabicSeparatorIsADecimalComma", "-7\u066b25", "{-}7{,}25"},
                       NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{U+0436}5"},
                       NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{U+1F600}5"},
                       NumberCase{"LongNumberInLinesOfForty", "  1." + std::string(79, '0') + "  ",
                                  "\\begin{array}{@{}l@{}}1." + std::string(38, '0') + "\\\\" +
                                      std::string(40, '0') + "\\\\0\\end{array}"}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// A factor that starts with a sign, blanks aside, is bracketed once: the
+// cells of the minor along columns 1, 2 and of its complement.
+struct FactorCase {
+    const char* name;
+    std::string topLeft;  // of the matrix, a factor of the first minor
+    std::string html;     // the first minor's arithmetic
+    std::string latex;
+};
+
+class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(SignedFactors, AreBracketedInHtmlAndLatex) {
+    solution_of::Rows rows = worked_example::Matrix();
+    rows[0][0] = GetParam().topLeft;
+    const Solution solution = solution_of::SolutionOf(rows);
+    EXPECT_NE(SolutionHtml(solution, solution_of::Words()).find(GetParam().html), std::string::npos)
+        << SolutionHtml(solution, solution_of::Words());
+    EXPECT_NE(SolutionLatex(solution).find(GetParam().latex), std::string::npos)
+        << SolutionLatex(solution);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, SignedFactors,
+    ::testing::Values(FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "(1\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"Plus", "+1", "= (+1)·6 − 2·5 = −4", "(({+}1)\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"Minus", "-1", "= (−1)·6 − 2·5 = −16",
+                                 "(({-}1)\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
+                                 "(({-}2)\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"BlanksAroundThePlus", "  +1  ", "= (+1)·6 − 2·5 = −4",
+                                 "(({+}1)\\cdot 6-2\\cdot 5)"}),
+    [](const ::testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
+
+TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
+    solution_of::Rows rows = worked_example::Matrix();
+    rows[2][0] = "2<";  // a row not chosen
+    rows[3][3] = "2<0";
+    const std::string html = SolutionHtml(solution_of::SolutionOf(rows, "<"), solution_of::Words());
+    EXPECT_NE(html.find("<th>строка&nbsp;3</th><td>2&lt;</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>1</td><td>1</td><td>2&lt;0</td></tr>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<td>2<"), std::string::npos);
+    EXPECT_EQ(html.find("2<0"), std::string::npos);
+}
+
+// The HTML's formulas after the matrix's table: tags taken off.
+std::string FormulaText(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    for (std::size_t i = html.find("</table>"); i < html.size(); ++i) {
+        if (html[i] == '<') inTag = true;
+        if (!inTag) text.push_back(html[i]);
+        if (html[i] == '>') inTag = false;
+    }
+    return text;
+}
+
+struct FormulaCase {
+    const char* name;
+    solution_of::Rows rows;
+    std::string separator;
+    std::string sum;  // the line that adds the products up, tags and all
+};
+
+class HtmlFormulas : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(HtmlFormulas, AddTheProductsUpWithOneMinusSign) {
+    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
+    const std::string html = SolutionHtml(solution, solution_of::Words());
+    EXPECT_NE(html.find("<p>Сумма произведений и определитель: Δ = " + GetParam().sum + "</p>"),
+              std::string::npos)
+        << html;
+    const std::string formulas = FormulaText(html);
+    EXPECT_EQ(formulas.find('-'), std::string::npos) << formulas;
+    EXPECT_EQ(formulas.find_first_of("Ee"), std::string::npos) << formulas;
+}
+
+solution_of::Rows With(std::initializer_list<std::pair<int, std::string>> cells) {
+    solution_of::Rows rows = worked_example::Matrix();
+    for (const auto& [index, text] : cells) rows[index / 4][index % 4] = text;
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrices, HtmlFormulas,
+    ::testing::Values(
+        FormulaCase{"WorkedExample", worked_example::Matrix(), ".",
+                    "0 + 32 − 24 + 80 − 80 + 64 = 72"},
+        FormulaCase{"NegativeFirstProduct", With({{15, "3"}}), ".",
+                    "−16 + 80 − 24 + 72 − 80 + 64 = 96"},
+        FormulaCase{"Exponents", With({{0, "1E18"}, {2, "-2.5e-7"}}), ".",
+                    "0 − 2.8·10<sup>19</sup> + 1.6·10<sup>19</sup> − 280.00003 − 80 + 448.000032 = "
+                    "−1.2·10<sup>19</sup>"},
+        FormulaCase{"CommaAndExponent", With({{0, "1,5E18"}, {10, "-0,5"}}), ",",
+                    "−8,1·10<sup>19</sup> − 4,2·10<sup>19</sup> + 7,8·10<sup>19</sup> + 80 + 28 + "
+                    "64 = −4,5·10<sup>19</sup>"}),
+    [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
 // A huge cell stays whole where the reader can see blanks and digits.
 TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {

@@ -1,5 +1,7 @@
-// The LaTeX of a solution, compiled by pdflatex into a minimal document that
-// loads only amsmath, and the determinant read back from the PDF by pdftotext.
+// The LaTeX of a solution, compiled by pdflatex into a plain article (10 pt)
+// that loads only amsmath: no line runs past the margin, and the products
+// added up and the determinant read back from the PDF by pdftotext. Each PDF
+// is kept for the eye in the build's screenshots folder.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,12 +10,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "SolutionOf.h"
 #include "WorkedExample.h"
 #include "engine/SolutionLatex.h"
+#include "engine/SolutionNotation.h"
 
 namespace {
 
@@ -23,8 +27,78 @@ struct LatexCase {
     const char* name;
     std::string separator;
     Rows rows;
-    std::string total;  // as pdftotext reads it, blanks removed
+    std::string total;  // as pdftotext reads it, blanks removed; empty: not known by hand
 };
+
+// A matrix of whole numbers of `digits` digits, signs mixed.
+Rows WholeNumbers(std::size_t digits) {
+    const std::string pool = "98765432123456789";
+    Rows rows;
+    for (int k = 0; k < 16; ++k) {
+        std::string number = pool.substr(static_cast<std::size_t>(k % 8), digits);
+        rows[k / 4][k % 4] = (k % 3 == 1 ? "-" : "") + number;
+    }
+    return rows;
+}
+
+// The matrix of `cells`, each written with `separator` for ".".
+Rows Written(const std::array<const char*, 16>& cells, const std::string& separator) {
+    Rows rows;
+    for (int k = 0; k < 16; ++k) {
+        std::string text = cells[static_cast<std::size_t>(k)];
+        if (const std::size_t point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, separator);
+        rows[k / 4][k % 4] = text;
+    }
+    return rows;
+}
+
+constexpr std::array<const char*, 16> kDecimals = {
+    "-1234.5678", "9876.54321", "-0.000123", "55.5",  "-12.5", "3.25", "-99.99",    "0.5",
+    "7.125",      "-8.875",     "1234.5",    "-0.25", "-3.5",  "6.75", "-1000.001", "42.42"};
+constexpr std::array<const char*, 16> kLongDecimals = {"-1234567.89012345",
+                                                       "9876543.21098765",
+                                                       "-0.123456789012345",
+                                                       "55555.5555555555",
+                                                       "-12.5",
+                                                       "3.25",
+                                                       "-99.99",
+                                                       "0.5",
+                                                       "7654321.12345678",
+                                                       "-8.875",
+                                                       "1234.5",
+                                                       "-0.25",
+                                                       "-3.5",
+                                                       "6.75",
+                                                       "-1000.001",
+                                                       "42.42"};
+constexpr std::array<const char*, 16> kExponents = {
+    "2.5E-7", "-1e+3", "6E10",   "-3.75e-12", "-1.5",    "2.25e5", "-7E-3", "4.125",
+    "1E15",   "-2.5",  "3.5E-1", "8",         "-6.25e8", "1.5",    "-2",    "9E2"};
+
+// A number as pdftotext reads it back: a power of ten as "·10" and its
+// exponent, the sign of the exponent's "+" gone.
+std::string ReadBack(std::string_view number) {
+    const engine::NumberParts parts = engine::SplitNumber(number);
+    std::string text = std::string(parts.sign) + std::string(parts.mantissa);
+    if (!parts.exponent.empty()) {
+        const std::string_view exponent =
+            parts.exponent.front() == '+' ? parts.exponent.substr(1) : parts.exponent;
+        text.append("\u00b710").append(exponent);
+    }
+    return text;
+}
+
+// The line that adds the products up, as pdftotext reads it, blanks removed.
+std::string ProductsLine(const engine::Solution& solution) {
+    std::string line = "=";
+    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
+        const std::string& product = solution.pairs[p].product;
+        if (p > 0) line.append(engine::IsNegativeText(product) ? "-" : "+");
+        line.append(ReadBack(p > 0 ? engine::Magnitude(product) : std::string_view(product)));
+    }
+    return line.append("=").append(ReadBack(solution.total));
+}
 
 std::ostream& operator<<(std::ostream& out, const LatexCase& latexCase) {
     return out << latexCase.name;
@@ -106,11 +180,28 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
         "</dev/null 2>&1");
     ASSERT_FALSE(log.starts_with("FAILED"))
         << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    const std::size_t overfull = log.find("Overfull \\hbox");
+    EXPECT_EQ(overfull, std::string::npos)
+        << log.substr(overfull == std::string::npos ? 0 : overfull, 600);
     const std::string text = OutputOf("pdftotext " + quoted + "/solution.pdf - 2>&1");
     ASSERT_FALSE(text.starts_with("FAILED")) << text;
-    EXPECT_TRUE(Squeezed(text).ends_with("=" + latexCase.total))
-        << "read back: "
-        << Squeezed(text).substr(Squeezed(text).size() > 400 ? Squeezed(text).size() - 400 : 0);
+    const std::string squeezed = Squeezed(text);
+    const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
+    if (!latexCase.total.empty())
+        EXPECT_TRUE(squeezed.ends_with("=" + latexCase.total)) << "read back: " << tail;
+    EXPECT_TRUE(squeezed.ends_with(ProductsLine(solution)))
+        << "read back: " << tail << "\nexpected: " << ProductsLine(solution);
+    // No exponent letter is left in the mathematics.
+    const std::string latex = engine::SolutionLatex(solution);
+    EXPECT_EQ(latex.find("\\mathrm{E}"), std::string::npos);
+    EXPECT_EQ(latex.find("\\mathrm{e}"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9.,][Ee][-+]?[0-9]")))
+        << "read back: " << tail;
+    const std::filesystem::path kept = std::filesystem::path(SCREENSHOT_DIR) / "latex";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(directory_ / "solution.pdf",
+                               kept / (std::string(latexCase.name) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 std::vector<LatexCase> Cases() {
@@ -122,7 +213,18 @@ std::vector<LatexCase> Cases() {
         {"MebibyteOfBlanks", ".",
          OneCell(2, 2, std::string(512 * 1024, ' ') + "6" + std::string(512 * 1024, ' ')), "72"},
         {"FourThousandDigitsWithComma", ",", OneCell(4, 4, "2," + std::string(3998, '0')), "72"},
+        {"Decimals", ".", Written(kDecimals, "."), ""},
+        {"DecimalsWithComma", ",", Written(kDecimals, ","), ""},
+        {"LongDecimals", ".", Written(kLongDecimals, "."), ""},
+        {"Exponents", ".", Written(kExponents, "."), ""},
+        {"ExponentsWithComma", ",", Written(kExponents, ","), ""},
     };
+    for (std::size_t digits = 1; digits <= 9; ++digits) {
+        static const char* const kNames[] = {
+            "",           "OneDigit",  "TwoDigits",   "ThreeDigits", "FourDigits",
+            "FiveDigits", "SixDigits", "SevenDigits", "EightDigits", "NineDigits"};
+        cases.push_back({kNames[digits], ".", WholeNumbers(digits), ""});
+    }
     // Every TeX special, a blank, ASCII punctuation and characters beyond
     // ASCII, each as the decimal separator of a whole matrix.
     const std::pair<const char*, const char*> separators[] = {
