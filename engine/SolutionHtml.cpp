@@ -16,11 +16,13 @@ constexpr std::string_view kTable =
     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
     "style=\"margin-top:12px; margin-bottom:12px\">\n";
 constexpr std::string_view kMinusSign = "\u2212";
-constexpr std::string_view kTimes = "\u00b7";    // a middle dot
+constexpr std::string_view kTimes = "\u00b7";  // a middle dot
+// Where a line may break inside a product: after the dot between two
+// factors (a zero-width space), and between a long number's chunks.
+constexpr std::string_view kFactorTimes = "\u00b7\u200b";
+constexpr std::string_view kChunkBreak = "\u200b";
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
-// Where a long number may break: between its chunks, nowhere else.
-constexpr std::string_view kChunkBreak = "\u200b";
 
 // A number in the formulas: the minus sign of the operators, a power of ten
 // as a superscript.
@@ -45,7 +47,7 @@ std::string FormulaNumber(std::string_view number) {
     return text;
 }
 
-constexpr Notation kNotation{FormulaNumber, kTimes, kMinus};
+constexpr Notation kNotation{FormulaNumber, kFactorTimes, kMinus};
 
 std::string PairName(const SolutionPair& pair) {
     return IntegerText(pair.columns.first) + "," + IntegerText(pair.columns.second);

@@ -255,17 +255,24 @@ std::string Context(const Input& input) {
 
 // The run against ExpansionModel: the same message, pane texts and tables.
 // True when `latex` cannot break a document in math mode: ASCII only, no
-// blank or TeX special unless escaped by a backslash, braces balanced.
+// blank or TeX special unless escaped by a backslash, braces balanced. A
+// power of ten is the one place where "^{" and the blank that ends a command's
+// name belong to the notation.
 bool SafeLatex(std::string_view latex) {
     int depth = 0;
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     for (std::size_t i = 0; i < latex.size(); ++i) {
         const auto c = static_cast<unsigned char>(latex[i]);
         if (c < 0x20 || c >= 0x7F) return false;
         if (c == '\\') {
             ++i;  // the escaped character, or the first letter of a command
             if (i == latex.size()) return false;
+            if (!isLetter(latex[i])) continue;
+            while (i + 1 < latex.size() && isLetter(latex[i + 1])) ++i;
+            if (i + 1 < latex.size() && latex[i + 1] == ' ') ++i;
             continue;
         }
+        if (c == '^' && i + 1 < latex.size() && latex[i + 1] == '{') continue;
         if (std::string_view("#$%&_~^ ").find(static_cast<char>(c)) != std::string_view::npos)
             return false;
         if (c == '{') ++depth;

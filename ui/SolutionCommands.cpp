@@ -11,7 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
 
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
@@ -35,6 +41,30 @@ QAction* Command(QWidget& window, const char* name, const char* text, const QKey
     action->setEnabled(false);
     window.addAction(action);
     return action;
+}
+
+// The matrix's cells keep their text as typed, for an office suite; on paper
+// a long one may break after every forty characters, as the formulas' numbers do.
+void BreakLongCells(QTextDocument& document) {
+    constexpr int kChunk = 40;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                const int first = cell.firstPosition();
+                const int length = cell.lastPosition() - first;
+                // From the end, so that the places still ahead do not move.
+                for (int at = (length - 1) / kChunk * kChunk; at > 0; at -= kChunk) {
+                    QTextCursor cursor(&document);
+                    cursor.setPosition(first + at);
+                    cursor.insertText(QString(QChar(0x200B)));
+                }
+            }
+        }
+        return;  // the matrix is the first table
+    }
 }
 
 }  // namespace
@@ -124,7 +154,13 @@ std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Sol
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMargins,
                            QPageLayout::Millimeter);
     document->setPageSize(page.paintRect(QPageLayout::Inch).size() * 96);
+    // Lines break between words only, never inside a number: the formulas
+    // mark where their products and long numbers may break.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
     document->setHtml(Utf8(engine::SolutionHtml(solution, Words())));
+    BreakLongCells(*document);
     return document;
 }
 
@@ -159,6 +195,14 @@ void SolutionCommands::PrintSolution() {
     preview.setWindowTitle(QString::fromUtf8(text::kSolutionTitle));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [solution](QPrinter* target) { Print(*solution, *target); });
+    // By design: the preview opens at a size where the page can be read, five
+    // sixths of the screen's free height and A4's proportion wide, the page
+    // fitted to the width.
+    const QRect screen = window_.screen()->availableGeometry();
+    const QSize size(std::min(screen.width(), screen.height() * 3 / 4), screen.height() * 5 / 6);
+    preview.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
     preview.exec();
 }
 

@@ -179,18 +179,18 @@ const std::string kWorkedHtml =
     "margin-bottom:12px\">\n"
     "<tr><th>Столбцы</th><th>Минор</th><th>Знак</th><th>Алг. "
     "дополнение</th><th>Произведение</th></tr>\n"
-    "<tr><td>1,2</td><td>M<sub>1,2</sub> = 1·6 − 2·5 = −4</td><td>(−1)<sup>6</sup> = "
-    "+1</td><td>+(4·2 − 8·1) = 0</td><td>(−4)·0 = 0</td></tr>\n"
-    "<tr><td>1,3</td><td>M<sub>1,3</sub> = 1·7 − 3·5 = −8</td><td>(−1)<sup>7</sup> = "
-    "−1</td><td>−(6·2 − 8·1) = −4</td><td>(−8)·(−4) = 32</td></tr>\n"
-    "<tr><td>1,4</td><td>M<sub>1,4</sub> = 1·8 − 4·5 = −12</td><td>(−1)<sup>8</sup> = "
-    "+1</td><td>+(6·1 − 4·1) = 2</td><td>(−12)·2 = −24</td></tr>\n"
-    "<tr><td>2,3</td><td>M<sub>2,3</sub> = 2·7 − 3·6 = −4</td><td>(−1)<sup>8</sup> = "
-    "+1</td><td>+(2·2 − 8·3) = −20</td><td>(−4)·(−20) = 80</td></tr>\n"
-    "<tr><td>2,4</td><td>M<sub>2,4</sub> = 2·8 − 4·6 = −8</td><td>(−1)<sup>9</sup> = "
-    "−1</td><td>−(2·1 − 4·3) = 10</td><td>(−8)·10 = −80</td></tr>\n"
-    "<tr><td>3,4</td><td>M<sub>3,4</sub> = 3·8 − 4·7 = −4</td><td>(−1)<sup>10</sup> = "
-    "+1</td><td>+(2·1 − 6·3) = −16</td><td>(−4)·(−16) = 64</td></tr>\n"
+    "<tr><td>1,2</td><td>M<sub>1,2</sub> = 1·\u200b6 − 2·\u200b5 = −4</td><td>(−1)<sup>6</sup> = "
+    "+1</td><td>+(4·\u200b2 − 8·\u200b1) = 0</td><td>(−4)·\u200b0 = 0</td></tr>\n"
+    "<tr><td>1,3</td><td>M<sub>1,3</sub> = 1·\u200b7 − 3·\u200b5 = −8</td><td>(−1)<sup>7</sup> = "
+    "−1</td><td>−(6·\u200b2 − 8·\u200b1) = −4</td><td>(−8)·\u200b(−4) = 32</td></tr>\n"
+    "<tr><td>1,4</td><td>M<sub>1,4</sub> = 1·\u200b8 − 4·\u200b5 = −12</td><td>(−1)<sup>8</sup> = "
+    "+1</td><td>+(6·\u200b1 − 4·\u200b1) = 2</td><td>(−12)·\u200b2 = −24</td></tr>\n"
+    "<tr><td>2,3</td><td>M<sub>2,3</sub> = 2·\u200b7 − 3·\u200b6 = −4</td><td>(−1)<sup>8</sup> = "
+    "+1</td><td>+(2·\u200b2 − 8·\u200b3) = −20</td><td>(−4)·\u200b(−20) = 80</td></tr>\n"
+    "<tr><td>2,4</td><td>M<sub>2,4</sub> = 2·\u200b8 − 4·\u200b6 = −8</td><td>(−1)<sup>9</sup> = "
+    "−1</td><td>−(2·\u200b1 − 4·\u200b3) = 10</td><td>(−8)·\u200b10 = −80</td></tr>\n"
+    "<tr><td>3,4</td><td>M<sub>3,4</sub> = 3·\u200b8 − 4·\u200b7 = −4</td><td>(−1)<sup>10</sup> = "
+    "+1</td><td>+(2·\u200b1 − 6·\u200b3) = −16</td><td>(−4)·\u200b(−16) = 64</td></tr>\n"
     "</table>\n"
     "<p>Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n"
     "<p><b>Определитель Δ = 72</b></p>\n"
@@ -275,7 +275,7 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("<th>M &amp; &#39;m&#39;</th>"), std::string::npos);
     EXPECT_NE(html.find("<b>1&lt;0</b>"), std::string::npos);
-    EXPECT_NE(html.find("1&lt;0·6 − 2&lt;·5"), std::string::npos);
+    EXPECT_NE(html.find("1&lt;0·\u200b6 − 2&lt;·\u200b5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
 }
 
@@ -326,12 +326,19 @@ struct FactorCase {
 
 class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
 
+// The HTML as a reader sees it: without the zero-width spaces where a line
+// may break.
+std::string Seen(std::string html) {
+    for (std::size_t at; (at = html.find("\u200b")) != std::string::npos;) html.erase(at, 3);
+    return html;
+}
+
 TEST_P(SignedFactors, AreBracketedInHtmlAndLatex) {
     solution_of::Rows rows = worked_example::Matrix();
     rows[0][0] = GetParam().topLeft;
     const Solution solution = solution_of::SolutionOf(rows);
-    EXPECT_NE(SolutionHtml(solution, solution_of::Words()).find(GetParam().html), std::string::npos)
-        << SolutionHtml(solution, solution_of::Words());
+    const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
+    EXPECT_NE(html.find(GetParam().html), std::string::npos) << html;
     EXPECT_NE(SolutionLatex(solution).find(GetParam().latex), std::string::npos)
         << SolutionLatex(solution);
 }

@@ -1,17 +1,23 @@
 // Copying and printing the last solution: the three commands, where they
 // are, when they are disabled, and what they hand on.
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "WindowTest.h"
@@ -40,6 +46,9 @@ private slots:
     void paneMenuIsTheStandardOneAndTheCommands();
     void htmlReadsBackAsTables();
     void printDocumentIsOneA4PageWithTheDeterminant();
+    void printDocumentBreaksNoNumber_data();
+    void printDocumentBreaksNoNumber();
+    void printPreviewOpensReadable();
 
 private:
     QList<QAction*> Commands() {
@@ -163,7 +172,25 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
     QVERIFY(text.endsWith(QStringLiteral("Сумма произведений и определитель\n") +
                           lines(worked_example::kAnswer) + "\n"));
     QVERIFY(!text.contains(QStringLiteral("edited")));
-    QCOMPARE(data->html(), Utf8(engine::SolutionHtml(Solution(), ui::SolutionCommands::Words())));
+    // The HTML's words and numbers, written out here rather than taken from
+    // the words the window uses.
+    const QString html = data->html();
+    for (const QString& piece : {
+             QStringLiteral("<title>Решение: определитель по теореме Лапласа</title>"),
+             QStringLiteral("<p>Матрица</p>"),
+             QStringLiteral("<th bgcolor=\"#ffd6e6\">строка&nbsp;1</th>"),
+             QStringLiteral("<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td>"),
+             QStringLiteral("<p>Строки разложения: 1, 2</p>"),
+             QStringLiteral("<p>M′<sub>i,j</sub> — дополнительный минор: определитель из строк 3, "
+                            "4 и всех столбцов, кроме i и j.</p>"),
+             QStringLiteral("<tr><th>Столбцы</th><th>Минор</th><th>Знак</th>"
+                            "<th>Алг. дополнение</th><th>Произведение</th></tr>"),
+             QStringLiteral("<td>(−1)<sup>7</sup> = −1</td><td>−(6·\u200b2 − 8·\u200b1) = −4</td>"),
+             QStringLiteral("<p>Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 − 80 + 64 "
+                            "= 72</p>"),
+             QStringLiteral("<p><b>Определитель Δ = 72</b></p>"),
+         })
+        QVERIFY2(html.contains(piece), qPrintable(piece));
 }
 
 void SolutionCommandsTest::latexIsTheSolutionsFragment() {
@@ -171,7 +198,11 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     Form().Solution->CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
-    QVERIFY(latex.endsWith(QStringLiteral("&=72\n\\end{align*}\n\\endgroup\n")));
+    QVERIFY(latex.contains(
+        QStringLiteral("The expansion runs along rows 1 and 2; the complementary minors are taken "
+                       "from rows 3 and 4.")));
+    QVERIFY(latex.contains(QStringLiteral("\\mbox{$(-1)^{1+2+1+3}=-1$}")));
+    QVERIFY(latex.endsWith(QStringLiteral("&=0+32-24+80-80+64=72\n\\end{align*}\n\\endgroup\n")));
 }
 
 void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
@@ -267,16 +298,18 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
         QTextTableCell found = table->cellAt(row, column);
         QTextCursor cursor = found.firstCursorPosition();
         cursor.setPosition(found.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        return cursor.selectedText();
+        // As a reader sees it: without the zero-width spaces where a line may break.
+        return cursor.selectedText().remove(QChar(0x200B));
     };
     QTextTable* matrix = tables[0];
     QCOMPARE(matrix->rows(), 5);
     QCOMPARE(matrix->columns(), 5);
+    const QString row = QStringLiteral("строка") + QChar::Nbsp;
     const QStringList expected[] = {{"", "1", "2", "3", "4"},
-                                    {"=> 1", "1", "2", "3", "4"},
-                                    {"=> 2", "5", "6", "7", "8"},
-                                    {"3", "2", "6", "4", "8"},
-                                    {"4", "3", "1", "1", "2"}};
+                                    {row + "1", "1", "2", "3", "4"},
+                                    {row + "2", "5", "6", "7", "8"},
+                                    {row + "3", "2", "6", "4", "8"},
+                                    {row + "4", "3", "1", "1", "2"}};
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column)
             QCOMPARE(cell(matrix, row, column), expected[row][column]);
@@ -289,14 +322,19 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QTextTable* pairs = tables[1];
     QCOMPARE(pairs->rows(), 7);
     QCOMPARE(pairs->columns(), 5);
-    QCOMPARE(cell(pairs, 0, 3), QStringLiteral("Алг. дополнение"));
+    const QStringList headings = {"Столбцы", "Минор", "Знак", "Алг. дополнение", "Произведение"};
+    for (int column = 0; column < 5; ++column) QCOMPARE(cell(pairs, 0, column), headings[column]);
     QCOMPARE(cell(pairs, 2, 0), QStringLiteral("1,3"));
-    QCOMPARE(cell(pairs, 2, 1), QStringLiteral("M1,3 = 1·7 − 3·5 = -8"));
+    QCOMPARE(cell(pairs, 2, 1), QStringLiteral("M1,3 = 1·7 − 3·5 = −8"));
     QCOMPARE(cell(pairs, 2, 2), QStringLiteral("(−1)7 = −1"));
-    QCOMPARE(cell(pairs, 2, 3), QStringLiteral("−(6·2 − 8·1) = -4"));
-    QCOMPARE(cell(pairs, 2, 4), QStringLiteral("(-8)·(-4) = 32"));
-    QCOMPARE(cell(pairs, 6, 4), QStringLiteral("(-4)·(-16) = 64"));
-    QVERIFY(document.toPlainText().contains(QStringLiteral("Определитель Δ = 72")));
+    QCOMPARE(cell(pairs, 2, 3), QStringLiteral("−(6·2 − 8·1) = −4"));
+    QCOMPARE(cell(pairs, 2, 4), QStringLiteral("(−8)·(−4) = 32"));
+    QCOMPARE(cell(pairs, 6, 4), QStringLiteral("(−4)·(−16) = 64"));
+    const QString plain = document.toPlainText();
+    QVERIFY(
+        plain.contains(QStringLiteral("Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 "
+                                      "− 80 + 64 = 72")));
+    QVERIFY(plain.contains(QStringLiteral("Определитель Δ = 72")));
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
@@ -316,7 +354,116 @@ void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
              qPrintable(info));
     const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Определитель Δ = 72")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("(-8)·(-4) = 32")));
+    QVERIFY(text.contains(QStringLiteral("(−8)·(−4) = 32")));
+    QVERIFY(text.contains(QStringLiteral("Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
+    QVERIFY(text.contains(QStringLiteral("строка 1")));
+    QFile::remove(SCREENSHOT_DIR "/printed-solution.pdf");
+    QVERIFY(QDir().mkpath(SCREENSHOT_DIR));
+    QVERIFY(QFile::copy(file, SCREENSHOT_DIR "/printed-solution.pdf"));
+}
+
+// True for the characters of a number's digits.
+static bool InNumber(QChar c) {
+    return c.isDigit() || c == u'.' || c == u',' || c == QChar(0x2212);
+}
+
+void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addRow("nine digits") << QStringList{
+        "-987654321", "123456789",  "-555555555", "999999999", "314159265",  "-271828182",
+        "161803398",  "-141421356", "-999999999", "888888888", "-777777777", "666666666",
+        "123123123",  "-456456456", "789789789",  "-101010101"};
+    QTest::addRow("decimals") << QStringList{"-1234567.89012345",
+                                             "9876543.21098765",
+                                             "-0.123456789012345",
+                                             "55555.5555555555",
+                                             "-12.5",
+                                             "3.25",
+                                             "-99.99",
+                                             "0.5",
+                                             "7654321.12345678",
+                                             "-8.875",
+                                             "1234.5",
+                                             "-0.25",
+                                             "-3.5",
+                                             "6.75",
+                                             "-1000.001",
+                                             "42.42"};
+    QTest::addRow("a hundred digits") << QStringList{"1." + QString(98, u'0'),
+                                                     "2",
+                                                     "3",
+                                                     "4",
+                                                     "5",
+                                                     "6",
+                                                     "7",
+                                                     "8",
+                                                     "2",
+                                                     "6",
+                                                     "4",
+                                                     "8",
+                                                     "3",
+                                                     "1",
+                                                     "1",
+                                                     "-2." + QString(98, u'0')};
+}
+
+// Laid out on the printed page, a number breaks only between its chunks of
+// forty characters.
+void SolutionCommandsTest::printDocumentBreaksNoNumber() {
+    QFETCH(QStringList, cells);
+    for (int k = 0; k < 16; ++k) Form().ShMatriza->SetCellText(k % 4 + 1, k / 4 + 1, cells[k]);
+    ComputeAlongRowsOneAndTwo();
+    const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(Solution());
+    document->documentLayout()->update();
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int k = 1; k < layout->lineCount(); ++k) {
+            ++lines;
+            const int start = layout->lineAt(k).textStart();
+            QVERIFY2(start == 0 || !InNumber(text[start - 1]) || !InNumber(text[start]),
+                     qPrintable(text.left(start) + " | " + text.mid(start)));
+        }
+    }
+    QVERIFY(lines > 0);
+}
+
+// The preview opens at two thirds of the screen's free height or more, the
+// page fitted to its width.
+void SolutionCommandsTest::printPreviewOpensReadable() {
+    ComputeWorkedExample();
+    auto seen = std::make_shared<QString>();
+    AnswerNextModal([seen](QWidget* modal) {
+        const QRect screen = modal->screen()->availableGeometry();
+        const QRect frame = modal->frameGeometry();
+        auto* pages = modal->findChild<QPrintPreviewWidget*>();
+        QString& out = *seen;
+        out = QStringLiteral("screen %1x%2, available %3x%4, preview %5x%6")
+                  .arg(modal->screen()->size().width())
+                  .arg(modal->screen()->size().height())
+                  .arg(screen.width())
+                  .arg(screen.height())
+                  .arg(frame.width())
+                  .arg(frame.height());
+        if (frame.height() * 3 < screen.height() * 2) out += QStringLiteral(" lower than 2/3");
+        if (!screen.contains(frame)) out += QStringLiteral(" off the screen");
+        if (pages == nullptr || pages->zoomMode() != QPrintPreviewWidget::FitToWidth)
+            out += QStringLiteral(" not fitted to the width");
+        modal->close();
+    });
+    Click(Form().ShMatriza);
+    QTest::keyClick(Form().ShMatriza, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!seen->isEmpty());
+    WaitUntilActiveAgain();
+    qInfo("%s", qPrintable(*seen));
+    const QString expected = qEnvironmentVariable("EXPECTED_SCREEN");
+    if (!expected.isEmpty())
+        QVERIFY2(seen->startsWith(QStringLiteral("screen ") + expected + ","), qPrintable(*seen));
+    QVERIFY2(!seen->contains(QStringLiteral(" not ")) &&
+                 !seen->contains(QStringLiteral(" lower")) &&
+                 !seen->contains(QStringLiteral(" off")),
+             qPrintable(*seen));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)
