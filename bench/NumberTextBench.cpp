@@ -25,35 +25,58 @@ const std::vector<std::string>& CellTexts() {
     return texts;
 }
 
-// Values as the expansion produces them: whole numbers, fractions, tiny and
-// huge magnitudes.
-const std::vector<engine::Number>& Values() {
-    static const std::vector<engine::Number> values = {
-        0,
-        -4,
-        72,
-        1064,
-        -20,
-        123456789,
-        1e15,
-        -3e14,
-        0.5,
-        -0.375,
-        0.75,
-        1234.5,
-        0.1L,
-        1.0L / 3,
-        -2.0L / 3,
-        3.14159L,
-        0.37037036703704L,
-        2.5e-7L,
-        1e-300L,
-        -6.02e23L,
-        1e300L,
-        1.6e-19L,
-        1e4000L,
-        -2.5e-3000L,
-    };
+// Values as the expansion produces them: cells, products and differences of
+// cells, whole numbers, fractions, tiny and huge magnitudes.
+const std::vector<engine::Decimal>& Values() {
+    static const std::vector<engine::Decimal> values = [] {
+        const std::vector<std::string> texts = {"0",
+                                                "-4",
+                                                "72",
+                                                "1064",
+                                                "-20",
+                                                "123456789",
+                                                "1e15",
+                                                "-3e14",
+                                                "0.5",
+                                                "-0.375",
+                                                "0.75",
+                                                "1234.5",
+                                                "0.1",
+                                                "3.14159",
+                                                "2.5e-7",
+                                                "1e-300",
+                                                "-6.02e23",
+                                                "1e300",
+                                                "1.6e-19",
+                                                "1e4000",
+                                                "-2.5e-3000",
+                                                "0.123456789012345678",
+                                                "-9876543210.98765"};
+        std::vector<engine::Decimal> values;
+        for (const std::string& text : texts) values.push_back(engine::ParseNumber(text));
+        const std::size_t cells = values.size();
+        for (std::size_t k = 0; k + 1 < cells; ++k) {
+            values.push_back(values[k] * values[k + 1] - values[(k + 5) % cells]);
+        }
+        return values;
+    }();
+    return values;
+}
+
+// The text of the exact value that the C library reads.
+std::string ExactText(const engine::Decimal& value) {
+    return value.Significand().get_str() + "e" + std::to_string(value.Exponent());
+}
+
+// The same values rounded to the nearest extended value, for the floor.
+const std::vector<long double>& BinaryValues() {
+    static const std::vector<long double> values = [] {
+        std::vector<long double> binary;
+        for (const engine::Decimal& value : Values()) {
+            binary.push_back(std::strtold(ExactText(value).c_str(), nullptr));
+        }
+        return binary;
+    }();
     return values;
 }
 
@@ -64,9 +87,11 @@ void ParseNumberOnCellTexts(benchmark::State& state) {
             benchmark::DoNotOptimize(engine::ParseNumber(text, point));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(CellTexts().size()));
-    // Every text reads as the C library reads it.
+    // Every text reads as the exact value the C library rounds as it rounds
+    // the text.
     for (const std::string& text : CellTexts()) {
-        if (engine::ParseNumber(text, point) != std::strtold(text.c_str(), nullptr)) {
+        const std::string exact = ExactText(engine::ParseNumber(text, point));
+        if (std::strtold(exact.c_str(), nullptr) != std::strtold(text.c_str(), nullptr)) {
             state.SkipWithError(("ParseNumber misreads \"" + text + "\"").c_str());
             return;
         }
@@ -86,16 +111,19 @@ BENCHMARK(StrtoldOnCellTexts);
 void FormatNumberOnValues(benchmark::State& state) {
     const engine::DecimalSeparator point;
     for (auto _ : state) {
-        for (engine::Number value : Values())
+        for (const engine::Decimal& value : Values())
             benchmark::DoNotOptimize(engine::FormatNumber(value, point));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
-    // Every text reads back as the value rounded to 15 significant digits.
+    // Every text has the 15 significant digits the C library gives the
+    // exact value's text.
     char rounded[64];
-    for (engine::Number value : Values()) {
+    for (const engine::Decimal& value : Values()) {
         const std::string text = engine::FormatNumber(value, point);
-        std::snprintf(rounded, sizeof rounded, "%.14Le", value);
-        if (engine::ParseNumber(text, point) != std::strtold(rounded, nullptr)) {
+        const long double written = std::strtold(text.c_str(), nullptr);
+        std::snprintf(rounded, sizeof rounded, "%.14Le",
+                      std::strtold(ExactText(value).c_str(), nullptr));
+        if (written != std::strtold(rounded, nullptr)) {
             state.SkipWithError(("FormatNumber writes \"" + text + "\" for " + rounded).c_str());
             return;
         }
@@ -106,11 +134,11 @@ BENCHMARK(FormatNumberOnValues);
 void SnprintfOnValues(benchmark::State& state) {
     char text[64];
     for (auto _ : state) {
-        for (engine::Number value : Values()) {
+        for (long double value : BinaryValues()) {
             benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(BinaryValues().size()));
 }
 BENCHMARK(SnprintfOnValues);
 

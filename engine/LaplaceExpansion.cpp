@@ -2,10 +2,11 @@
 //
 // Every minor and complement is formatted at once and only its text is kept;
 // later steps parse that text again. So each one enters the total rounded to
-// 15 significant digits, exactly as the panes show it.
+// 15 significant digits, exactly as the panes show it. Apart from that the
+// arithmetic is exact: cells, products, differences and the total are exact
+// decimal values, rounded only where they are written as text.
 
 #include <array>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -20,24 +21,24 @@
 namespace engine {
 namespace {
 
-Number Product(Number left, Number right) {
-    const Number product = left * right;
-    if (std::isinf(product)) throw OverflowError();
+// A product or a difference overflows beyond the extended range, the running
+// total beyond the double range; each is exact otherwise.
+Decimal Product(const Decimal& left, const Decimal& right) {
+    Decimal product = left * right;
+    if (product.BeyondExtendedRange()) throw OverflowError();
     return product;
 }
 
-Number Difference(Number left, Number right) {
-    const Number difference = left - right;
-    if (std::isinf(difference)) throw OverflowError();
+Decimal Difference(const Decimal& left, const Decimal& right) {
+    Decimal difference = left - right;
+    if (difference.BeyondExtendedRange()) throw OverflowError();
     return difference;
 }
 
-// The running total is a double: the sum is formed at extended precision and
-// then stored, which overflows when it leaves the double range.
-double AddToTotal(double total, Number product) {
-    const auto stored = static_cast<double>(static_cast<Number>(total) + product);
-    if (std::isinf(stored)) throw OverflowError();
-    return stored;
+Decimal AddToTotal(const Decimal& total, const Decimal& product) {
+    Decimal sum = total + product;
+    if (sum.BeyondDoubleRange()) throw OverflowError();
+    return sum;
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
@@ -76,16 +77,16 @@ private:
     // a * d - b * c. The texts are parsed in the order a, d, b, c and the first
     // product is formed before b is read, so the first bad text or overflow
     // decides the message.
-    Number CrossDifference(std::string_view a, std::string_view d, std::string_view b,
-                           std::string_view c) const;
+    Decimal CrossDifference(std::string_view a, std::string_view d, std::string_view b,
+                            std::string_view c) const;
     // left * right, parsed left first.
-    Number ProductOf(std::string_view left, std::string_view right) const;
+    Decimal ProductOf(std::string_view left, std::string_view right) const;
 
     // The order is read afresh for every loop over rows or columns.
     int Order() const { return ParseInteger(parts_.order.Text()); }
     std::string CellText(int column, int row) const { return parts_.cells.Cell(column, row); }
-    Number Value(std::string_view text) const { return ParseNumber(text, separator_); }
-    std::string Text(Number value) const { return FormatNumber(value, separator_); }
+    Decimal Value(std::string_view text) const { return ParseNumber(text, separator_); }
+    std::string Text(const Decimal& value) const { return FormatNumber(value, separator_); }
 
     const WorksheetParts& parts_;
     const DecimalSeparator& separator_;
@@ -103,17 +104,17 @@ void ExpansionRun::TakeCells() {
     }
 }
 
-Number ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
+Decimal ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
     // Separate statements: the order of evaluation of arguments is unspecified.
-    const Number leftValue = Value(left);
-    const Number rightValue = Value(right);
+    const Decimal leftValue = Value(left);
+    const Decimal rightValue = Value(right);
     return Product(leftValue, rightValue);
 }
 
-Number ExpansionRun::CrossDifference(std::string_view a, std::string_view d, std::string_view b,
-                                     std::string_view c) const {
-    const Number leading = ProductOf(a, d);
-    const Number trailing = ProductOf(b, c);
+Decimal ExpansionRun::CrossDifference(std::string_view a, std::string_view d, std::string_view b,
+                                      std::string_view c) const {
+    const Decimal leading = ProductOf(a, d);
+    const Decimal trailing = ProductOf(b, c);
     return Difference(leading, trailing);
 }
 
@@ -201,7 +202,7 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         // The sign is applied to the formatted value: the complement is rounded
         // to its 15 digits before it is negated.
         if (negative) {
-            cofactor = Text(Value(cofactor) * -1);
+            cofactor = Text(-Value(cofactor));
             pane.AddLine("-(");
         } else {
             pane.AddLine("(");
@@ -218,13 +219,13 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
 
 void ExpansionRun::WriteTotal() {
     Pane& pane = parts_.answer;
-    double total = 0;
+    Decimal total;
     for (int p = 1; p <= state_.PairCount; ++p) {
         const std::string& minor = state_.MinorTexts[p];
         const std::string& cofactor = state_.CofactorTexts[p];
         // One product serves the pane and the total: the texts parse the same
         // both times, so a second reading could not fail where the first did not.
-        const Number product = ProductOf(minor, cofactor);
+        const Decimal product = ProductOf(minor, cofactor);
         std::string& productText = solution_.pairs.at(static_cast<std::size_t>(p - 1)).product;
         productText = Text(product);
         pane.AppendText(Concat({minor, "*", cofactor, "(", productText, ") "}));

@@ -1,58 +1,26 @@
 // Reading numbers: ParseNumber and ParseInteger.
 //
 // ParseNumber checks the shape of the text and gathers up to 19 significant
-// digits, then takes the first of three paths that can decide the value:
-// the exact fast path (NumberExact.h), a 128-bit product with a power of ten
-// (PowersOfTen.h) unless it lies too close to a rounding boundary, and the
-// C library's correctly rounded reading of the whole digit string.
+// digits as it goes. When no further nonzero digit follows them, the value is
+// those digits and a power of ten, held in place; otherwise the whole digit
+// string becomes a GMP integer. Either way the value is exact.
 
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "engine/Decimal.h"
 #include "engine/EngineError.h"
-#include "engine/ExtendedFields.h"
-#include "engine/NumberExact.h"
 #include "engine/NumberText.h"
-#include "engine/PowersOfTen.h"
 
 namespace engine {
 namespace {
 
-using number_text::ExactScaledValue;
-using number_text::FromFields;
-using number_text::kExponentBias;
-using number_text::kMaxExactPower;
-
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal exponent bounds of the extended range: every value of 10^4933 or
-// more overflows, every value below 10^-4951 underflows to zero.
+// A digit string of fewer digits than this, from its first nonzero one on,
+// cannot leave the extended range on its own (its largest value is about
+// 1.19E4932).
 constexpr std::int64_t kOverflowDecimalExponent = 4933;
-constexpr std::int64_t kUnderflowDecimalExponent = -4951;
-
-// whole * 10^scale rounded to the extended format, decided from a 128-bit
-// product; false when the product is too close to a rounding boundary or the
-// result is subnormal, so that exact arithmetic must decide.
-bool TryScaledValue(std::uint64_t whole, std::int64_t scale, Number& value) {
-    if (scale < decimal::kMinPower || scale > decimal::kMaxPower) return false;
-    const auto [product, exponent] =
-        decimal::MultiplyByPowerOfTen(whole, 0, static_cast<int>(scale));
-    // The upper 64 bits are the significand; the lower 64 are rounded away.
-    std::uint64_t significand = static_cast<std::uint64_t>(product >> 64);
-    const auto rest = static_cast<std::uint64_t>(product);
-    if (decimal::NearHalf(rest)) return false;
-    int binaryExponent = exponent + 64 + 63;  // of the significand's top bit
-    if (rest > decimal::kHalf && ++significand == 0) {
-        significand = decimal::kHalf;
-        ++binaryExponent;
-    }
-    const int biased = binaryExponent + kExponentBias;
-    if (biased <= 0) return false;
-    value = biased >= 0x7FFF ? HUGE_VALL : FromFields(significand, biased);
-    return true;
-}
 
 // The digits of the number part of an accepted text, as they appear.
 struct DigitRuns {
@@ -65,44 +33,22 @@ struct DigitRuns {
     }
 };
 
-// Correctly rounded int(digits[first..last]) * 10^scale, infinite when beyond
-// the extended range, for inputs beyond the exact fast path. strtold rounds
-// correctly; the text handed to it has no decimal point, so the C library's
-// locale cannot change how it reads it.
-Number ScaleDigitsSlowly(const DigitRuns& digits, std::size_t first, std::size_t last,
-                         std::int64_t scale) {
-    const auto significant = static_cast<std::int64_t>(last - first + 1);
-    if (significant + scale > kOverflowDecimalExponent) return HUGE_VALL;
-    if (significant + scale < kUnderflowDecimalExponent) return 0;
-
-    std::string canonical;
-    canonical.reserve(static_cast<std::size_t>(significant) + 24);
-    for (std::size_t k = first; k <= last; ++k) canonical.push_back(digits[k]);
-    canonical.push_back('e');
-    canonical.append(std::to_string(scale));
-    return std::strtold(canonical.c_str(), nullptr);
-}
-
-// The correctly rounded magnitude of any accepted digit string, however long:
-// infinite when it leaves the extended range, also when the digit string
-// alone (trailing zeros included) does, whatever the exponent makes of it.
-Number ExactMagnitude(const DigitRuns& digits, std::int64_t exponent) {
+// The exact value of a digit string with a nonzero digit, of any length,
+// times 10^exponent: its significant digits as a GMP integer.
+Decimal LongDigits(const DigitRuns& digits, std::int64_t exponent, bool negative) {
     const std::size_t count = digits.size();
     std::size_t first = 0;
-    while (first < count && digits[first] == '0') ++first;
+    while (digits[first] == '0') ++first;
     std::size_t last = count - 1;
     while (digits[last] == '0') --last;
 
-    const std::size_t significant = last - first + 1;
-    const std::size_t trailingZeros = count - 1 - last;
+    std::string significant;
+    significant.reserve(last - first + 2);
+    if (negative) significant.push_back('-');
+    for (std::size_t k = first; k <= last; ++k) significant.push_back(digits[k]);
     const std::int64_t scale = exponent - static_cast<std::int64_t>(digits.fraction.size()) +
-                               static_cast<std::int64_t>(trailingZeros);
-    if (significant + trailingZeros >= static_cast<std::size_t>(kOverflowDecimalExponent) &&
-        std::isinf(
-            ScaleDigitsSlowly(digits, first, last, static_cast<std::int64_t>(trailingZeros)))) {
-        return HUGE_VALL;
-    }
-    return ScaleDigitsSlowly(digits, first, last, scale);
+                               static_cast<std::int64_t>(count - 1 - last);
+    return Decimal(mpz_class(significant, 10), scale);
 }
 
 // The first 19 significant digits of the number part as an integer, and the
@@ -151,7 +97,7 @@ inline bool StartsWithAt(std::string_view text, std::size_t i, std::string_view 
 
 }  // namespace
 
-Number ParseNumber(std::string_view text, const DecimalSeparator& separator) {
+Decimal ParseNumber(std::string_view text, const DecimalSeparator& separator) {
     const std::string_view decimalPoint = separator.Text();
     const std::size_t length = text.size();
     std::size_t i = 0;
@@ -185,23 +131,21 @@ Number ParseNumber(std::string_view text, const DecimalSeparator& separator) {
     while (i < length && text[i] == ' ') ++i;
     if (i != length) throw InvalidFloatError(text);
 
-    if (significand.count == 0) return negative ? -0.0L : 0.0L;
+    if (significand.count == 0) return Decimal();
 
-    Number magnitude = 0;
-    // A digit string of fewer than 4933 digits cannot overflow on its own.
-    bool done = false;
-    if (significand.complete && significand.span < kOverflowDecimalExponent) {
-        const std::int64_t scale = significand.scale + exponent;
-        if (scale >= -kMaxExactPower && scale <= kMaxExactPower) {
-            magnitude = ExactScaledValue(significand.digits, static_cast<int>(scale));
-            done = true;
-        } else {
-            done = TryScaledValue(significand.digits, scale, magnitude);
-        }
+    const Decimal value = significand.complete
+                              ? Decimal(negative, significand.digits, significand.scale + exponent)
+                              : LongDigits(digits, exponent, negative);
+    // The digit string alone, trailing zeros included, as a whole number: the
+    // same significand with the exponent of the text taken back out.
+    if (significand.span >= kOverflowDecimalExponent &&
+        Decimal(value.Significand(),
+                value.Exponent() - exponent + static_cast<std::int64_t>(digits.fraction.size()))
+            .BeyondExtendedRange()) {
+        throw InvalidFloatError(text);
     }
-    if (!done) magnitude = ExactMagnitude(digits, exponent);
-    if (std::isinf(magnitude)) throw InvalidFloatError(text);
-    return negative ? -magnitude : magnitude;
+    if (value.BeyondExtendedRange()) throw InvalidFloatError(text);
+    return value;
 }
 
 int ParseInteger(std::string_view text) {

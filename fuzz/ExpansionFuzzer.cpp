@@ -14,8 +14,8 @@
 // Checked for every input:
 // - The run does what ExpansionModel.h says, step for step: the same message
 //   (or none), the same three pane texts and the same minor and complement
-//   tables. The model uses the engine's number conversions; the checks below
-//   do not, and hold on their own.
+//   tables. The model computes exactly with its own number conversions;
+//   the checks below hold on their own.
 // - Compute throws nothing but EngineError, and only these messages: the
 //   same-row message exactly when both presses name the same row, "Floating
 //   point overflow", or the invalid-value message naming a text of this run (a
@@ -46,6 +46,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ExactModel.h"
 #include "ExpansionModel.h"
 #include "FuzzSupport.h"
 #include "MemoryWorksheet.h"
@@ -57,7 +58,6 @@
 
 namespace {
 
-using engine::Number;
 using Cells = std::array<std::string, 16>;                       // row by row
 using WholeMatrix = std::array<std::array<std::int64_t, 4>, 4>;  // [row][column], from 0
 
@@ -110,26 +110,6 @@ std::optional<std::int64_t> SmallWholeNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-// The nearest double to a whole number, ties to even, in integers: the running
-// total is a double and is rounded so after every addition.
-std::int64_t RoundToDouble(std::int64_t value) {
-    const bool negative = value < 0;
-    std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    int width = 0;
-    while (width < 64 && (magnitude >> width) != 0) ++width;
-    if (width > 53) {
-        const int shift = width - 53;
-        const std::uint64_t dropped = magnitude & ((std::uint64_t{1} << shift) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        magnitude >>= shift;
-        if (dropped > half || (dropped == half && (magnitude & 1) != 0)) ++magnitude;
-        magnitude <<= shift;
-    }
-    const auto rounded = static_cast<std::int64_t>(magnitude);
-    return negative ? -rounded : rounded;
-}
-
 // The determinant by the permutation formula, independent of the expansion.
 std::int64_t Determinant(const WholeMatrix& m) {
     std::array<int, 4> p{0, 1, 2, 3};
@@ -147,15 +127,10 @@ std::int64_t Determinant(const WholeMatrix& m) {
 }
 
 // A run on whole-number cells (up to four digits) along rows r1 != r2 in 1..4
-// is exact up to the running total: every minor and complement has at most 9
-// digits and is written in full, every product is formed exactly at extended
-// precision. The tables must hold those integers and the answer pane every
-// product and the total. While every partial sum stays within 2^53 the total is
-// the exact determinant (checked against the permutation formula). Beyond
-// that, with cells near 9999, the double total rounds; the expected total is
-// then the exact partial sums rounded to the nearest double (ties to even)
-// after each addition, in the pairs' order, as the running total is a double
-// - computed here in integers, so the comparison stays exact, no tolerance.
+// is exact: every minor and complement has at most 9 digits and is written in
+// full, and the products and their sum are exact. The tables must hold those
+// integers and the answer pane every product and the total, which is the
+// determinant by the permutation formula.
 void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryPane& answer,
                        const WholeMatrix& m, int r1, int r2,
                        const engine::DecimalSeparator& separator, const fuzz::Context& context) {
@@ -173,8 +148,6 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
 
     std::string expected;
     std::int64_t exactSum = 0;
-    std::int64_t total = 0;
-    bool roundedOnTheWay = false;
     int p = 0;
     for (int a = 1; a <= 4; ++a) {
         for (int b = a + 1; b <= 4; ++b) {
@@ -198,11 +171,11 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
                                fuzz::Shown(state.CofactorTexts[p]) + ", expected " + minorText +
                                " and " + cofactorText);
             expected += minorText + "*" + cofactorText + "(" +
-                        engine::FormatNumber(static_cast<Number>(product), separator) + ") ";
+                        fuzz::WriteExactly(mpq_class(mpz_class(std::to_string(product))),
+                                           separator.Text()) +
+                        ") ";
             if (p < 6) expected += " + ";
             exactSum += product;
-            total = RoundToDouble(total + product);
-            roundedOnTheWay = roundedOnTheWay || total != exactSum;
         }
     }
     const std::int64_t determinant = Determinant(m);
@@ -210,13 +183,12 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
         fuzz::Mismatch(context() + "\nthe fuzzer's own expansion gives " +
                        std::to_string(exactSum) + ", the permutation formula " +
                        std::to_string(determinant));
-    if (!roundedOnTheWay && total != determinant) fuzz::Mismatch(context() + "\nRoundToDouble");
-    expected += "\r\n= " + engine::FormatNumber(static_cast<Number>(total), separator);
+    expected += "\r\n= " + fuzz::WriteExactly(mpq_class(mpz_class(std::to_string(determinant))),
+                                              separator.Text());
     if (answer.Text() != expected)
         fuzz::Mismatch(context() + "\nanswer pane " + fuzz::Shown(answer.Text()) +
                        "\nexpected    " + fuzz::Shown(expected) + "\n(determinant " +
-                       std::to_string(determinant) +
-                       (roundedOnTheWay ? ", partial sums beyond 2^53" : "") + ")");
+                       std::to_string(determinant) + ")");
 }
 
 // Runs Compute and gives the failure message, or nothing on success; anything
@@ -315,7 +287,7 @@ void CompareWithModel(const engine::Worksheet& worksheet, const engine::MemoryPa
                       const engine::MemoryPane& complements, const engine::MemoryPane& answer,
                       const Cells& cells, int r1, int r2, const std::optional<std::string>& message,
                       const engine::DecimalSeparator& separator, const fuzz::Context& context) {
-    const fuzz::ModelOutcome model = fuzz::ExpansionModel(cells, r1, r2, separator).Run();
+    const fuzz::ModelOutcome model = fuzz::ExpansionModel(cells, r1, r2, separator.Text()).Run();
     const auto differs = [&](const char* what, const std::string& got,
                              const std::string& expected) {
         fuzz::Mismatch(context() + "\n" + what + " " + fuzz::Shown(got) + "\nexpected " +
@@ -400,8 +372,7 @@ void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& m
         }
         if (texts.count(*named) == 0)
             fuzz::Mismatch(outcome() + "\nthe message names a text this run never had");
-        const fuzz::Shape shape = fuzz::RecognizeNumber(*named, separator.Text());
-        if (shape.accepted && fuzz::RangeOf(shape) == fuzz::Range::Fits)
+        if (fuzz::ReadExactly(*named, separator.Text()))
             fuzz::Mismatch(outcome() + "\nthe named text is a number in range");
         return;
     }

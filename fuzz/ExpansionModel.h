@@ -1,21 +1,21 @@
 #pragma once
 
 // A plain model of one run of Compute on a 4 x 4 matrix: the steps written out
-// one after another (minors, complements, the sum), with the engine's own
-// ParseNumber and FormatNumber (which NumberTextFuzzer and FormatNumberFuzzer
-// check on their own). It says which text is read when, where a run stops and
-// with which message, what the three panes and the tables hold then. It shares
-// no code with the expansion itself.
+// one after another (minors, complements, the sum), in exact rational
+// arithmetic with the fuzzers' own reading and writing of numbers
+// (ExactModel.h). It says which text is read when, where a run stops and with
+// which message, what the three panes and the tables hold then. It shares no
+// code with the engine.
+
+#include <gmpxx.h>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "engine/EngineError.h"
-#include "engine/NumberText.h"
+#include "ExactModel.h"
 
 namespace fuzz {
 
@@ -33,7 +33,7 @@ class ExpansionModel {
 public:
     // cells row by row; r1 < r2 the rows after the exchange, r1 possibly 0.
     ExpansionModel(const std::array<std::string, 16>& cells, int r1, int r2,
-                   const engine::DecimalSeparator& separator)
+                   std::string_view separator)
         : cells_(cells), r1_(r1), r2_(r2), separator_(separator) {}
 
     ModelOutcome Run() {
@@ -41,8 +41,8 @@ public:
             Minors();
             Complements();
             Total();
-        } catch (const engine::EngineError& error) {
-            out_.message = error.Message();
+        } catch (const Failure& failure) {
+            out_.message = failure.message;
         }
         return out_;
     }
@@ -50,32 +50,38 @@ public:
 private:
     static constexpr const char* kOverflow = "Floating point overflow";
 
+    // A run stops with this.
+    struct Failure {
+        std::string message;
+    };
+
     // The text of cell (column, row); empty outside the 4 x 4 data cells.
     std::string Cell(int column, int row) const {
         if (column < 1 || column > 4 || row < 1 || row > 4) return "";
         return cells_[static_cast<std::size_t>((row - 1) * 4 + column - 1)];
     }
 
-    engine::Number Read(std::string_view text) const {
-        return engine::ParseNumber(text, separator_);
+    mpq_class Read(std::string_view text) const {
+        const std::optional<mpq_class> value = ReadExactly(text, separator_);
+        if (!value)
+            throw Failure{"'" + std::string(text) + "' is not a valid floating point value"};
+        return *value;
     }
-    std::string Write(engine::Number value) const {
-        return engine::FormatNumber(value, separator_);
-    }
+    std::string Write(const mpq_class& value) const { return WriteExactly(value, separator_); }
 
-    static engine::Number Checked(engine::Number value) {
-        if (std::isinf(value)) throw engine::EngineError(kOverflow);
+    static mpq_class Checked(const mpq_class& value) {
+        if (BeyondExtended(value)) throw Failure{kOverflow};
         return value;
     }
 
     // a * d - b * c, read in the order a, d, b, c, each product formed as soon
     // as its factors are read.
-    engine::Number Cross(std::string_view a, std::string_view d, std::string_view b,
-                         std::string_view c) const {
-        const engine::Number ad = Read(a);
-        const engine::Number first = Checked(ad * Read(d));
-        const engine::Number bc = Read(b);
-        const engine::Number second = Checked(bc * Read(c));
+    mpq_class Cross(std::string_view a, std::string_view d, std::string_view b,
+                    std::string_view c) const {
+        const mpq_class ad = Read(a);
+        const mpq_class first = Checked(ad * Read(d));
+        const mpq_class bc = Read(b);
+        const mpq_class second = Checked(bc * Read(c));
         return Checked(first - second);
     }
 
@@ -142,7 +148,7 @@ private:
             std::string& cofactor = out_.cofactorTexts[p];
             cofactor = Write(Cross(upper[0], lower[1], upper[1], lower[0]));
             if (s % 2 != 0) {
-                cofactor = Write(Read(cofactor) * -1);
+                cofactor = Write(-Read(cofactor));
                 AddLine(out_.complements, "-(");
             } else {
                 AddLine(out_.complements, "(");
@@ -155,19 +161,16 @@ private:
     }
 
     void Total() {
-        double total = 0;
+        mpq_class total = 0;
         for (int p = 1; p <= out_.pairCount; ++p) {
             const std::string& m = out_.minorTexts[p];
             const std::string& c = out_.cofactorTexts[p];
-            const engine::Number shownM = Read(m);
-            const std::string product = Write(Checked(shownM * Read(c)));
-            out_.answer += m + "*" + c + "(" + product + ") ";
+            const mpq_class shownM = Read(m);
+            const mpq_class product = Checked(shownM * Read(c));
+            out_.answer += m + "*" + c + "(" + Write(product) + ") ";
             if (p < out_.pairCount) out_.answer += " + ";
-            const engine::Number addM = Read(m);
-            engine::Number sum = Checked(addM * Read(c));
-            sum += total;  // at extended precision, then kept as a double
-            total = static_cast<double>(sum);
-            if (std::isinf(total)) throw engine::EngineError(kOverflow);
+            total += product;
+            if (BeyondDouble(total)) throw Failure{kOverflow};
         }
         AddLine(out_.answer, "= " + Write(total));
     }
@@ -175,7 +178,7 @@ private:
     const std::array<std::string, 16>& cells_;
     const int r1_;
     const int r2_;
-    const engine::DecimalSeparator& separator_;
+    const std::string_view separator_;
     std::array<std::pair<int, int>, 7> pairs_{};
     ModelOutcome out_;
 };

@@ -7,10 +7,10 @@
 // that disagrees with the exponent) are skipped, so every finite value,
 // subnormals included, is reachable and nothing else.
 //
-// Checked for every finite value:
-// - FormatNumber gives the text of the slow reference below, built from the C
-//   library's correctly rounded 18 digits, except on the rounding boundary
-//   described at BoundaryCase, where either neighbouring text is accepted.
+// Checked for every finite value, given to FormatNumber as its exact decimal
+// value:
+// - FormatNumber gives the text of the reference built from the C library's
+//   correctly rounded 18 digits (FormatReference.h).
 // - The text is of the accepted shape and ParseNumber reads it back to a value
 //   that formats as the same text, save the text of the smallest normal value.
 
@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "ExactValues.h"
 #include "FormatReference.h"
 #include "FuzzSupport.h"
 #include "NumberShape.h"
@@ -31,28 +32,10 @@
 
 namespace {
 
-using engine::Number;
-
 using format_reference::Decimal;
 using format_reference::FifteenDigits;
 using format_reference::Layout;
 using format_reference::LibraryDigits;
-
-// The rounding boundary the writer is free on: its 18 digits may come from a
-// product scaled at extended precision, rounded once or twice, and so be off
-// by one unit in the 18th digit. That changes the 15-digit result only when
-// the exact digits from the 16th on, read as t = d16 d17 d18 . d19 d20 ...,
-// lie in [499, 500): correctly rounded they give "499" (rounds down) or "500"
-// (rounds up), and less than one unit off they may give the other; from 500 on
-// they round up and below 499 down either way. So these are the values whose
-// 18-digit string ends in "499", or in "500" reached by rounding up from a
-// 19th digit of 5 or more. t is taken from 31 printed digits, within 10^-13 of
-// its exact value; the lower end is widened by that much.
-bool BoundaryCase(Number magnitude) {
-    const Decimal wide = LibraryDigits(magnitude, 31);
-    const std::uint64_t t = std::strtoull(wide.digits.substr(15, 16).c_str(), nullptr, 10);
-    return t + 1 >= 4990000000000000ULL && t < 5000000000000000ULL;
-}
 
 }  // namespace
 
@@ -65,19 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool integerBit = (significand >> 63) != 0;
     if (biasedExponent == 0x7FFF) return 0;             // infinities and NaNs
     if (integerBit != (biasedExponent != 0)) return 0;  // unnormals, pseudo-denormals
-    Number value = 0;
-    static_assert(sizeof(Number) >= 10);
+    long double value = 0;
+    static_assert(sizeof(long double) >= 10);
     std::memcpy(&value, data, 10);
     const engine::DecimalSeparator separator = fuzz::SeparatorFor(size > 10 ? data[10] : '.');
     const std::string_view point = separator.Text();
 
-    const std::string text = engine::FormatNumber(value, separator);
+    const std::string text = engine::FormatNumber(exact_values::ExactValueOf(value), separator);
     const fuzz::Context context = [&] {
         return "value " + fuzz::ValueText(value) + ", separator " + fuzz::Shown(point) +
                ": FormatNumber gave " + fuzz::Shown(text);
     };
 
-    const Number magnitude = std::fabs(value);
+    const long double magnitude = std::fabs(value);
     if (magnitude < LDBL_MIN) {
         if (text != "0") fuzz::Mismatch(context() + ", expected «0»");
         return 0;
@@ -86,18 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool negative = std::signbit(value);
     const std::string expected =
         Layout(FifteenDigits(eighteen, eighteen.digits[15] >= '5'), negative, point);
-    if (text != expected) {
-        const bool boundary = BoundaryCase(magnitude);
-        const std::string other =
-            Layout(FifteenDigits(eighteen, eighteen.digits[15] < '5'), negative, point);
-        if (!boundary || text != other)
-            fuzz::Mismatch(context() + ", expected " + fuzz::Shown(expected) + " (18 digits " +
-                           eighteen.digits + (boundary ? ", on the rounding boundary" : "") + ")");
-    }
+    if (text != expected)
+        fuzz::Mismatch(context() + ", expected " + fuzz::Shown(expected) + " (18 digits " +
+                       eighteen.digits + ")");
 
     if (!fuzz::RecognizeNumber(text, point).accepted)
         fuzz::Mismatch(context() + ", a text of no accepted shape");
-    Number again = 0;
+    engine::Decimal again;
     try {
         again = engine::ParseNumber(text, separator);
     } catch (const engine::EngineError& error) {
@@ -107,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (textAgain == text) return 0;
     // Reading the smallest normal value's text gives a subnormal, written "0";
     // that is the only text allowed to change.
-    const bool smallestNormal = text == fuzz::SmallestNormalText(point, negative) &&
-                                std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
+    const bool smallestNormal =
+        text == fuzz::SmallestNormalText(point, negative) && textAgain == "0";
     if (!smallestNormal)
-        fuzz::Mismatch(context() + ", which reads back as " + fuzz::ValueText(again) +
-                       " and formats as " + fuzz::Shown(textAgain));
+        fuzz::Mismatch(context() + ", which reads back as a value written " +
+                       fuzz::Shown(textAgain));
     return 0;
 }

@@ -6,27 +6,23 @@
 //
 // Checked for every input:
 // - ParseNumber accepts exactly the texts that the recognizer of NumberShape.h
-//   accepts, except those whose value leaves the extended range; every failure
-//   is an EngineError with the invalid-value message naming the whole text.
-// - Which accepted texts overflow: beyond doubt when the digit string or the
-//   value is 10^4933 or more, never below 10^4932; in between the leading
-//   digits decide (RangeOf), and only a tie with 118973... is left open.
-// - The value read is the C library's correctly rounded reading of the same
-//   digits and exponent: exactly for whole numbers below 10^19, within one
-//   unit in the last place otherwise (the reader need not round correctly
-//   there); the sign is the text's sign, on zero too.
-// - FormatNumber(ParseNumber(FormatNumber(v))) is FormatNumber(v), and that
-//   text is of the accepted shape.
+//   accepts, except those whose value, or whose digit string alone, is beyond
+//   the extended range (ExactModel.h); every failure is an EngineError with
+//   the invalid-value message naming the whole text.
+// - The value read is the text's exact value, as the fuzzers' own rational
+//   reading gives it.
+// - FormatNumber writes that value as the fuzzers' own exact writer does, the
+//   text is of the accepted shape, and it reads back to a value written the
+//   same, save the text of the smallest normal value.
 
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
+#include <gmpxx.h>
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ExactModel.h"
 #include "FuzzSupport.h"
 #include "NumberShape.h"
 #include "engine/EngineError.h"
@@ -34,51 +30,25 @@
 
 namespace {
 
-using engine::Number;
-
-// The value of an accepted, in-range shape as the C library reads it,
-// correctly rounded. The digits go to strtold without a decimal point, so its
-// locale plays no part.
-struct Reference {
-    Number value = 0;
-    bool whole = false;  // the exact value is a whole number below 10^19
-};
-
-Reference ReferenceValue(const fuzz::Shape& shape) {
-    Reference reference;
-    std::size_t first = 0;
-    while (first < shape.digits.size() && shape.digits[first] == '0') ++first;
-    std::size_t last = shape.digits.size();
-    while (last > first && shape.digits[last - 1] == '0') --last;
-    if (first == last) {
-        reference.value = shape.negative ? -0.0L : 0.0L;
-        reference.whole = true;
-        return reference;
-    }
-    const long scale = shape.exponent - static_cast<long>(shape.fractionDigits) +
-                       static_cast<long>(shape.digits.size() - last);
-    const auto significant = static_cast<long>(last - first);
-    reference.whole = scale >= 0 && significant + scale <= 19;
-
-    std::string canonical = shape.digits.substr(first, last - first);
-    canonical += "e" + std::to_string(scale);
-    const Number magnitude = std::strtold(canonical.c_str(), nullptr);
-    reference.value = shape.negative ? -magnitude : magnitude;
-    return reference;
+mpq_class RationalOf(const engine::Decimal& value) {
+    return mpq_class(value.Significand()) * fuzz::PowerOfTen(static_cast<long>(value.Exponent()));
 }
 
-bool WithinOneUnit(Number value, Number reference) {
-    return value == reference || value == std::nextafter(reference, HUGE_VALL) ||
-           value == std::nextafter(reference, -HUGE_VALL);
+std::string Shown(const engine::Decimal& value) {
+    return value.Significand().get_str() + "E" + std::to_string(value.Exponent());
 }
 
-void CheckRoundTrip(Number value, const engine::DecimalSeparator& separator,
-                    const fuzz::Context& context) {
+void CheckWriting(const engine::Decimal& value, const mpq_class& exact,
+                  const engine::DecimalSeparator& separator, const fuzz::Context& context) {
     const std::string text = engine::FormatNumber(value, separator);
+    const std::string expected = fuzz::WriteExactly(exact, separator.Text());
+    if (text != expected)
+        fuzz::Mismatch(context() + "\nFormatNumber gave " + fuzz::Shown(text) + ", expected " +
+                       fuzz::Shown(expected));
     if (!fuzz::RecognizeNumber(text, separator.Text()).accepted)
         fuzz::Mismatch(context() +
                        "\nFormatNumber gave a text of no accepted shape: " + fuzz::Shown(text));
-    Number again = 0;
+    engine::Decimal again;
     try {
         again = engine::ParseNumber(text, separator);
     } catch (const engine::EngineError& error) {
@@ -87,14 +57,12 @@ void CheckRoundTrip(Number value, const engine::DecimalSeparator& separator,
     }
     const std::string textAgain = engine::FormatNumber(again, separator);
     if (textAgain == text) return;
-    // Reading the text of the smallest normal value gives a subnormal, which
-    // is written "0"; that is the only text allowed to change.
+    // The text of the smallest normal value rounds down below the normal
+    // range, and is then written "0"; that is the only text allowed to change.
     const bool smallestNormal =
-        text == fuzz::SmallestNormalText(separator.Text(), std::signbit(value)) &&
-        std::fabs(again) < LDBL_MIN && again != 0 && textAgain == "0";
+        text == fuzz::SmallestNormalText(separator.Text(), exact < 0) && textAgain == "0";
     if (!smallestNormal)
-        fuzz::Mismatch(context() + "\nFormatNumber(" + fuzz::ValueText(value) +
-                       ") = " + fuzz::Shown(text) + " reads back as " + fuzz::ValueText(again) +
+        fuzz::Mismatch(context() + "\n" + fuzz::Shown(text) + " reads back as " + Shown(again) +
                        ", which formats as " + fuzz::Shown(textAgain));
 }
 
@@ -108,38 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return "text " + fuzz::Shown(text) + ", separator " + fuzz::Shown(separator.Text());
     };
 
-    const fuzz::Shape shape = fuzz::RecognizeNumber(text, separator.Text());
-    const fuzz::Range range = shape.accepted ? fuzz::RangeOf(shape) : fuzz::Range::Fits;
-
-    Number value = 0;
+    const std::optional<mpq_class> exact = fuzz::ReadExactly(text, separator.Text());
+    engine::Decimal value;
     try {
         value = engine::ParseNumber(text, separator);
     } catch (const engine::EngineError& error) {
         if (error.Message() != fuzz::InvalidValueMessage(text))
             fuzz::Mismatch(context() + "\nwrong message: " + fuzz::Shown(error.Message()));
-        if (shape.accepted && range == fuzz::Range::Fits)
-            fuzz::Mismatch(context() + "\nrejected, but the shape is accepted and in range");
+        if (exact) fuzz::Mismatch(context() + "\nrejected, but it is a number in range");
         return 0;
     }
-    if (!shape.accepted)
-        fuzz::Mismatch(context() + "\naccepted as " + fuzz::ValueText(value) +
-                       ", but the shape is not accepted");
-    if (range == fuzz::Range::Overflows)
-        fuzz::Mismatch(context() + "\naccepted as " + fuzz::ValueText(value) +
-                       ", but the value is beyond the extended range");
-    if (!std::isfinite(value)) fuzz::Mismatch(context() + "\nread as " + fuzz::ValueText(value));
-
-    const Reference reference = ReferenceValue(shape);
-    // An open tie at the top of the range may read as the largest value while
-    // the library's reading overflows; there is nothing to compare then.
-    if (std::isfinite(reference.value)) {
-        const bool close =
-            reference.whole ? value == reference.value : WithinOneUnit(value, reference.value);
-        if (!close || std::signbit(value) != shape.negative)
-            fuzz::Mismatch(context() + "\nread as " + fuzz::ValueText(value) + ", expected " +
-                           fuzz::ValueText(reference.value) +
-                           (reference.whole ? " exactly" : " within one unit"));
-    }
-    CheckRoundTrip(value, separator, context);
+    if (!exact)
+        fuzz::Mismatch(context() + "\naccepted as " + Shown(value) +
+                       ", but it is no number in range");
+    if (RationalOf(value) != *exact)
+        fuzz::Mismatch(context() + "\nread as " + Shown(value) + ", expected " + exact->get_str());
+    CheckWriting(value, *exact, separator, context);
     return 0;
 }

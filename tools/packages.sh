@@ -2,12 +2,13 @@
 #
 # build_packages, for the program: the compiler and CMake; Qt 6; the X
 # protocol headers the window reads its frame's events with (libxcb1-dev,
-# which the build finds with pkg-config);
+# which the build finds with pkg-config); GMP with its C++ classes, which hold
+# the engine's exact numbers (libgmp-dev, found with pkg-config too);
 # the Liberation fonts that draw the window's design faces ("Times New Roman",
 # "MS Sans Serif") with their metrics; Qt's translations, which give Qt's own
 # texts (context menus, standard buttons) in Russian.
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev fonts-liberation2
-    qt6-translations-l10n)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgmp-dev
+    fonts-liberation2 qt6-translations-l10n)
 
 # bench_packages, for the benchmarks and probes besides the program's.
 bench_packages=(libgtest-dev libbenchmark-dev)

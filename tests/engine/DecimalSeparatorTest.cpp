@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ExactValues.h"
 #include "engine/DecimalSeparator.h"
 #include "engine/NumberText.h"
 
@@ -25,8 +26,8 @@ TEST(DecimalSeparator, AMultiByteSeparatorWorksBothWays) {
     EXPECT_EQ(ParseNumber("-7\xD9\xAB"
                           "25",
                           arabic),
-              -7.25L);
-    EXPECT_EQ(FormatNumber(-7.25L, arabic),
+              Decimal(true, 725, -2));
+    EXPECT_EQ(FormatNumber(Decimal(true, 725, -2), arabic),
               "-7\xD9\xAB"
               "25");
     EXPECT_THROW(ParseNumber("7.25", arabic), std::exception);

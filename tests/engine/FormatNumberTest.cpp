@@ -6,15 +6,22 @@
 #include <random>
 #include <string>
 
+#include "ExactValues.h"
 #include "FormatReference.h"
 #include "engine/NumberText.h"
 
 namespace engine {
 namespace {
 
+using exact_values::Exact;
+using exact_values::ExactValueOf;
+
+// The cases below are binary values, each written by its exact decimal value;
+// those after them are decimal values no binary value holds.
+
 struct FormatCase {
     const char* name;
-    Number value;
+    long double value;
     std::string expected;
     const char* separator = ".";
 };
@@ -25,7 +32,8 @@ class FormatNumberWrites : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberWrites, TheExpectedText) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatNumber(c.value, DecimalSeparator::FromLocaleText(c.separator)), c.expected);
+    EXPECT_EQ(FormatNumber(ExactValueOf(c.value), DecimalSeparator::FromLocaleText(c.separator)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, FormatNumberWrites,
                                                       "\xD9\xAB"}));
 
 // The independent reading of the format that the format fuzzer uses too.
-std::string ReferenceFormat(Number value) { return format_reference::Format(value, "."); }
+std::string ReferenceFormat(long double value) { return format_reference::Format(value, "."); }
 
 TEST(FormatNumber, AgreesWithTheLibraryDigitsAcrossTheRange) {
     std::mt19937_64 random(20261222);
@@ -97,38 +105,87 @@ TEST(FormatNumber, AgreesWithTheLibraryDigitsAcrossTheRange) {
     for (int k = 0; k < 20000; ++k) {
         // Whole numbers, short binary fractions and arbitrary bit patterns:
         // each takes a different path to its digits.
-        Number value;
+        long double value;
         switch (k % 3) {
             case 0:
-                value = static_cast<Number>(random() >> (64 - 3 * wholeDigits(random)));
+                value = static_cast<long double>(random() >> (64 - 3 * wholeDigits(random)));
                 break;
             case 1:
-                value = std::ldexp(static_cast<Number>(random() >> 20), -(k % 30));
+                value = std::ldexp(static_cast<long double>(random() >> 20), -(k % 30));
                 break;
             default:
-                value = std::ldexp(static_cast<Number>(random() | (1ULL << 63)),
+                value = std::ldexp(static_cast<long double>(random() | (1ULL << 63)),
                                    static_cast<int>(random() % 32000) - 16000 - 64);
         }
         if (k % 2 != 0) value = -value;
-        ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << "bits of " << value;
+        ASSERT_EQ(FormatNumber(ExactValueOf(value)), ReferenceFormat(value)) << "bits of " << value;
     }
 }
 
 TEST(FormatNumber, AgreesWithTheLibraryDigitsAroundPowersOfTen) {
     // Where the decimal exponent changes: a power of ten and its neighbours.
     for (int exponent = -4931; exponent <= 4932; exponent += 3) {
-        const Number power = std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
-        for (Number value : {std::nextafter(power, 0.0L), power, std::nextafter(power, LDBL_MAX)}) {
+        const long double power = std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+        for (long double value :
+             {std::nextafter(power, 0.0L), power, std::nextafter(power, LDBL_MAX)}) {
             if (value < LDBL_MIN) continue;
-            ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << "near 1e" << exponent;
+            ASSERT_EQ(FormatNumber(ExactValueOf(value)), ReferenceFormat(value))
+                << "near 1e" << exponent;
         }
     }
 }
 
+struct ExactCase {
+    const char* name;
+    Decimal value;
+    std::string expected;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatNumberWritesExactValues : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(FormatNumberWritesExactValues, RoundedOnlyAsTheFormatSays) {
+    EXPECT_EQ(FormatNumber(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimals, FormatNumberWritesExactValues,
+    ::testing::Values(
+        ExactCase{"OneTenthIsExact", Exact("1", -1), "0.1"},
+        ExactCase{"SumOfTenthsIsExact", Exact("3", -1), "0.3"},
+        // 18 digits, ties to even: ...4995 goes up to ...500, then the 16th
+        // digit 5 rounds the 15 up; ...4985 goes down to ...498 and the 16th
+        // digit 4 keeps them.
+        ExactCase{"TieAtTheNineteenthDigitGoesUpToEven", Exact("1234567890123454995", -19),
+                  "0.123456789012346"},
+        ExactCase{"TieAtTheNineteenthDigitStaysEven", Exact("1234567890123454985", -19),
+                  "0.123456789012345"},
+        ExactCase{"LongTailRoundsUp", Exact("1234567890123454999999999999999999999999", -40),
+                  "0.123456789012346"},
+        ExactCase{"ManyDigitsRoundByTheSixteenth", Exact("-" + std::string(4000, '9'), -4000),
+                  "-1"},
+        ExactCase{"FourThousandDigits", Exact("1" + std::string(3999, '0'), 0), "1E3999"},
+        ExactCase{"WholeNumberOfFifteenDigits", Exact("-450384279420423"), "-450384279420423"},
+        ExactCase{"AboveTheDoubleRange", Exact("1", 4000), "1E4000"},
+        ExactCase{"TinyButNormal", Exact("34", -4933), "3.4E-4932"},
+        ExactCase{"BelowTheNormalRangeIsZero", Exact("-336", -4934), "0"},
+        ExactCase{"FarBelowTheRangeIsZero", Exact("1", -9000), "0"}));
+
+TEST(FormatNumber, TheNormalRangeEndsExactlyAtItsSmallestValue) {
+    // 2^-16382 = 5^16382 * 10^-16382.
+    mpz_class five;
+    mpz_ui_pow_ui(five.get_mpz_t(), 5, 16382);
+    const Decimal smallest(five, -16382);
+    EXPECT_EQ(FormatNumber(smallest), "3.36210314311209E-4932");
+    EXPECT_EQ(FormatNumber(-smallest), "-3.36210314311209E-4932");
+    EXPECT_EQ(FormatNumber(Decimal(mpz_class(five - 1), -16382)), "0");
+}
+
 TEST(FormatNumber, TextReadsBackToTheSameText) {
-    // Not the smallest normal value: its text rounds down below the normal
-    // range, reads back as a subnormal and is then written "0".
-    for (Number value : {1.0L / 3, -2.5e-7L, 1e300L, 123456.789L, LDBL_MAX, -1e-4900L}) {
+    for (Decimal value : {Exact("1", -1) * Exact("3") - Exact("3", -1), Exact("-25", -8),
+                          Exact("1", 300), Exact("123456789", -3), Exact("1", 4932),
+                          Exact("-1", -4900), Exact("2", 0) - Exact("1", -4000)}) {
         const std::string text = FormatNumber(value);
         EXPECT_EQ(FormatNumber(ParseNumber(text)), text);
     }

@@ -1,6 +1,7 @@
 # Fails when a file of the engine includes anything but the engine's own
-# headers ("engine/...") and the C++ standard library (<name>, no folder, no
-# ".h"): the engine knows nothing of the window, Qt or the tests.
+# headers ("engine/..."), the C++ standard library (<name>, no folder, no
+# ".h") and GMP's C++ classes (<gmpxx.h>), which hold its exact numbers: the
+# engine knows nothing of the window, Qt or the tests.
 #
 #   cmake -DENGINE=<repository>/engine -P IncludesOnlyEngine.cmake
 
@@ -18,7 +19,7 @@ foreach(source IN LISTS sources)
             if(header MATCHES "^engine/[A-Za-z0-9_]+\\.(h|inc)$")
                 continue()
             endif()
-        elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([a-z_]+)>")
+        elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([a-z_]+|gmpxx\\.h)>")
             continue()
         endif()
         get_filename_component(name ${source} NAME)
@@ -31,4 +32,4 @@ if(offences)
     message(FATAL_ERROR "the engine includes what is not its own:\n  ${text}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} engine files include only the engine and the standard library")
+message(STATUS "${count} engine files include only the engine, the standard library and GMP")

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
+
+#include <array>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "WorksheetFixture.h"
 
@@ -132,16 +137,17 @@ TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 0.370370367037038"));
 }
 
-TEST_F(Expansion, EachProductJoinsTheTotalAtExtendedPrecision) {
-    // Each sum is formed at extended precision and then stored as a double;
-    // adding in double arithmetic instead ends the total in ...420.
+TEST_F(Expansion, EachProductJoinsTheTotalExactly) {
+    // Each minor and complement fits in 15 digits, so the total is the
+    // determinant itself; sums rounded to a double end it in ...422, and
+    // double arithmetic throughout in ...420.
     Choose(1, 2);
     SetMatrix({{{"-122", "7617", "-8244", "8074"},
                 {"8072", "-9799", "-7907", "-8356"},
                 {"7132", "-9529", "-7512", "-8215"},
                 {"-9889", "-6490", "3448", "-2764"}}});
     EXPECT_EQ(ComputeMessage(), "");
-    EXPECT_TRUE(answer.Text().ends_with("\r\n= 450384279420422")) << answer.Text();
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 450384279420423")) << answer.Text();
 }
 
 TEST_F(Expansion, NothingChosenChangesNothing) {
@@ -305,6 +311,203 @@ TEST_F(DiagonalExpansion, LargeButRepresentableTotal) {
     SetDiagonal("1E77");
     EXPECT_EQ(ComputeMessage(), "");
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 1E308"));
+}
+
+TEST_F(DiagonalExpansion, TotalJustPastTheDoubleRangeOverflows) {
+    // The double range ends at 2^1024 - 2^970 = 1.797693134862315807...E308,
+    // halfway between the largest double and 2^1024.
+    SetMatrix({{{"1.79769313486232E308", "0", "0", "0"},
+                {"0", "1", "0", "0"},
+                {"0", "0", "1", "0"},
+                {"0", "0", "0", "1"}}});
+    Choose(1, 2);
+    EXPECT_EQ(ComputeMessage(), "Floating point overflow");
+    EXPECT_EQ(answer.Text(), "1.79769313486232E308*1(1.79769313486232E308)  + ");
+}
+
+TEST_F(DiagonalExpansion, TotalJustInsideTheDoubleRangeIsWritten) {
+    SetMatrix({{{"1.79769313486231E308", "0", "0", "0"},
+                {"0", "1", "0", "0"},
+                {"0", "0", "1", "0"},
+                {"0", "0", "0", "1"}}});
+    Choose(1, 2);
+    EXPECT_EQ(ComputeMessage(), "");
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 1.79769313486231E308")) << answer.Text();
+}
+
+// Rows 1 and 2 hold a and d on the diagonal, everything else is 0: the first
+// minor is a * d and every product of the total is 0.
+class ProductExpansion : public Expansion {
+protected:
+    std::string MinorOf(const std::string& a, const std::string& d) {
+        SetMatrix(
+            {{{a, "0", "0", "0"}, {"0", d, "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}}});
+        if (worksheet.FirstRow() == 0) Choose(1, 2);
+        const std::string message = ComputeMessage();
+        if (!message.empty()) return message;
+        return worksheet.LastSolution()->pairs.at(0).minor;
+    }
+};
+
+TEST_F(ProductExpansion, ProductJustPastTheExtendedRangeOverflows) {
+    // The extended range ends at 2^16384 - 2^16319 = 1.18973149535723176505351...E4932.
+    const std::string a = "1.18973149535723176505E4932";
+    EXPECT_EQ(MinorOf(a, "1.000000000000000000003"), "Floating point overflow");
+    EXPECT_EQ(minors.Text(), a + " | 0 | ");
+    EXPECT_EQ(MinorOf(a, "1.000000000000000000002"), "1.18973149535723E4932");
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 0")) << answer.Text();
+}
+
+struct TinyCase {
+    const char* name;
+    std::string a;
+    std::string d;
+    std::string minor;
+};
+
+void PrintTo(const TinyCase& c, std::ostream* os) { *os << c.name; }
+
+class TinyValues : public ProductExpansion, public ::testing::WithParamInterface<TinyCase> {};
+
+TEST_P(TinyValues, ReadAsTheyAreAndAreWrittenZeroBelowTheRange) {
+    EXPECT_EQ(MinorOf(GetParam().a, GetParam().d), GetParam().minor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BelowTheExtendedRange, TinyValues,
+    ::testing::Values(TinyCase{"CellBelowTheRangeIsWrittenZero", "1E-4999", "1", "0"},
+                      TinyCase{"CellBelowTheRangeKeepsItsValue", "1E-4999", "1E4000", "1E-999"},
+                      TinyCase{"LongFractionBelowTheRange", "0." + std::string(4990, '0') + "25",
+                               "4E4900", "1E-90"},
+                      TinyCase{"ProductBelowTheRangeIsZero", "1E-4000", "-1E-1000", "0"},
+                      TinyCase{"ProductJustBelowTheSmallestNormal", "3.4E-4932", "0.98", "0"},
+                      TinyCase{"ProductJustAboveTheSmallestNormal", "3.4E-4932", "0.99",
+                               "3.366E-4932"}));
+
+// The determinant by fraction-free elimination (Bareiss) on whole numbers:
+// every division is exact.
+mpz_class EliminationDeterminant(std::array<std::array<mpz_class, 4>, 4> m) {
+    mpz_class previous = 1;
+    int sign = 1;
+    for (int k = 0; k < 3; ++k) {
+        if (m[k][k] == 0) {
+            int pivot = k + 1;
+            while (pivot < 4 && m[pivot][k] == 0) ++pivot;
+            if (pivot == 4) return 0;
+            std::swap(m[k], m[pivot]);
+            sign = -sign;
+        }
+        for (int i = k + 1; i < 4; ++i) {
+            for (int j = k + 1; j < 4; ++j) {
+                m[i][j] = (m[i][j] * m[k][k] - m[i][k] * m[k][j]);
+                mpz_divexact(m[i][j].get_mpz_t(), m[i][j].get_mpz_t(), previous.get_mpz_t());
+            }
+        }
+        previous = m[k][k];
+    }
+    return sign * m[3][3];
+}
+
+struct WholeCase {
+    const char* name;
+    int digits;          // of every entry
+    bool nearlyRankOne;  // one large number plus a 3-digit one in every cell
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeNumbers : public Expansion, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(WholeNumbers, ShowTheTrueDeterminantAlongEveryPairOfRows) {
+    // Entries of up to 7 digits, or of 8 and 9 digits whose 2 x 2 minors stay
+    // small: every minor and complement fits in 15 digits, so the total is
+    // the determinant, written by FormatNumber.
+    const WholeCase& c = GetParam();
+    std::mt19937_64 random(static_cast<unsigned>(c.digits) * 7919);
+    const auto below = [&](std::int64_t bound) {
+        return static_cast<std::int64_t>(random() % bound);
+    };
+    std::int64_t low = 1;
+    for (int k = 1; k < c.digits; ++k) low *= 10;
+    for (int matrix = 0; matrix < 4; ++matrix) {
+        Rows rows;
+        std::array<std::array<mpz_class, 4>, 4> values;
+        const std::int64_t base = low + below(8 * low);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                std::int64_t entry = c.nearlyRankOne ? base + below(1999) - 999
+                                                     : (low + below(9 * low)) * (below(2) ? -1 : 1);
+                rows[row][column] = std::to_string(entry);
+                values[row][column] = mpz_class(rows[row][column]);
+            }
+        }
+        const std::string expected =
+            "\r\n= " + FormatNumber(Decimal(EliminationDeterminant(values), 0));
+        SetMatrix(rows);
+        for (const auto& [first, second] :
+             {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) {
+            worksheet.RowSelect(static_cast<RowNumber>(first));
+            worksheet.RowSelect(static_cast<RowNumber>(second));
+            ASSERT_EQ(ComputeMessage(), "");
+            EXPECT_TRUE(answer.Text().ends_with(expected))
+                << "rows " << first << ", " << second << " of " << rows[0][0]
+                << "...: " << answer.Text();
+            worksheet.RowSelect(1);  // the third press takes both rows back
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WholeNumbers,
+                         ::testing::Values(WholeCase{"FourDigits", 4, false},
+                                           WholeCase{"FiveDigits", 5, false},
+                                           WholeCase{"SixDigits", 6, false},
+                                           WholeCase{"SevenDigits", 7, false},
+                                           WholeCase{"EightDigitsNearlyOfRankOne", 8, true},
+                                           WholeCase{"NineDigitsNearlyOfRankOne", 9, true}));
+
+TEST_F(Expansion, MinusOneAlongEveryPairOfRows) {
+    SetMatrix({{{"100000001", "100000000", "0", "0"},
+                {"100000000", "99999999", "0", "0"},
+                {"0", "0", "1", "0"},
+                {"0", "0", "0", "1"}}});
+    for (const auto& [first, second] : {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) {
+        Choose(static_cast<RowNumber>(first), static_cast<RowNumber>(second));
+        ASSERT_EQ(ComputeMessage(), "");
+        EXPECT_TRUE(answer.Text().ends_with("\r\n= -1"))
+            << "rows " << first << ", " << second << ": " << answer.Text();
+        worksheet.RowSelect(1);
+    }
+}
+
+// The second row is three times the first: the determinant is 0, and so is
+// every minor of rows 1 and 2.
+worked_example::Rows ProportionalRows() {
+    return {{{"0.1", "0.2", "0.7", "1.3"},
+             {"0.3", "0.6", "2.1", "3.9"},
+             {"1.7", "-2.9", "0.4", "5.1"},
+             {"-0.6", "3.3", "1.1", "-2.2"}}};
+}
+
+TEST_F(Expansion, DecimalProductsCancelInAMinor) {
+    SetMatrix(ProportionalRows());
+    Choose(1, 2);
+    ASSERT_EQ(ComputeMessage(), "");
+    EXPECT_NE(minors.Text().find("|          |=0.1*2.1-0.7*0.3 = 0\r\n"), std::string::npos)
+        << minors.Text();
+    for (const SolutionPair& pair : worksheet.LastSolution()->pairs) EXPECT_EQ(pair.minor, "0");
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 0")) << answer.Text();
+}
+
+TEST_F(Expansion, DecimalProductsCancelInTheTotal) {
+    // Along rows 1 and 3 the minors and complements are not 0, but the
+    // products add up to 0.
+    SetMatrix(ProportionalRows());
+    Choose(1, 3);
+    ASSERT_EQ(ComputeMessage(), "");
+    EXPECT_EQ(answer.Text(),
+              Lines({"-0.63*8.91(-5.6133)  + -1.15*-14.19(16.3185)  + -1.7*6.27(-10.659)  + "
+                     "2.11*-1.68(-3.5448)  + 4.79*1.59(7.6161)  + 3.05*-1.35(-4.1175) ",
+                     "= 0"}));
 }
 
 }  // namespace

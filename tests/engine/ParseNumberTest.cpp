@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
 #include <random>
 #include <string>
 
+#include "ExactValues.h"
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 
 namespace engine {
 namespace {
 
+using exact_values::Exact;
+
 struct AcceptedCase {
     const char* name;
     std::string text;
-    Number expected;
+    Decimal expected;
     const char* separator = ".";
 };
 
@@ -25,57 +25,96 @@ class ParseNumberAccepts : public ::testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(ParseNumberAccepts, GivesTheExactValue) {
     const AcceptedCase& c = GetParam();
-    const Number value = ParseNumber(c.text, DecimalSeparator::FromLocaleText(c.separator));
+    const Decimal value = ParseNumber(c.text, DecimalSeparator::FromLocaleText(c.separator));
     EXPECT_EQ(value, c.expected) << "text «" << c.text << "»";
-    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << "text «" << c.text << "»";
+    EXPECT_EQ(value.IsNegative(), c.expected.IsNegative()) << "text «" << c.text << "»";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ParseNumberAccepts,
-    ::testing::Values(
-        AcceptedCase{"Digits", "7", 7}, AcceptedCase{"BlanksAround", " 7 ", 7},
-        AcceptedCase{"ManyBlanks", "     -12     ", -12}, AcceptedCase{"PlusSign", "+7", 7},
-        AcceptedCase{"MinusSign", "-7", -7}, AcceptedCase{"Fraction", "7.5", 7.5L},
-        AcceptedCase{"NoWholeDigits", ".5", 0.5L}, AcceptedCase{"NoFractionDigits", "5.", 5},
-        AcceptedCase{"LoneSeparatorIsZero", ".", 0},
-        AcceptedCase{"SignedLoneSeparatorIsNegativeZero", "-.", -0.0L},
-        AcceptedCase{"NegativeZero", "-0", -0.0L}, AcceptedCase{"LeadingZeros", "0007", 7},
-        AcceptedCase{"ExponentLetterAlone", "5E", 5},
-        AcceptedCase{"ExponentSignWithoutDigits", "5e+", 5},
-        AcceptedCase{"LowerCaseExponent", "1e4", 10000},
-        AcceptedCase{"NegativeExponent", "2.5E-7", 2.5e-7L},
-        AcceptedCase{"SeparatorThenExponent", ".e5", 0},
-        AcceptedCase{"BlanksAfterExponent", "1E3  ", 1000},
-        AcceptedCase{"CommaSeparator", "7,5", 7.5L, ","}, AcceptedCase{"CommaAlone", ",", 0, ","},
-        AcceptedCase{"CommaWithExponent", "-1,5E3", -1500, ","}));
+    ::testing::Values(AcceptedCase{"Digits", "7", Exact("7")},
+                      AcceptedCase{"BlanksAround", " 7 ", Exact("7")},
+                      AcceptedCase{"ManyBlanks", "     -12     ", Exact("-12")},
+                      AcceptedCase{"PlusSign", "+7", Exact("7")},
+                      AcceptedCase{"MinusSign", "-7", Exact("-7")},
+                      AcceptedCase{"Fraction", "7.5", Exact("75", -1)},
+                      AcceptedCase{"NoWholeDigits", ".5", Exact("5", -1)},
+                      AcceptedCase{"NoFractionDigits", "5.", Exact("5")},
+                      AcceptedCase{"LoneSeparatorIsZero", ".", Exact("0")},
+                      AcceptedCase{"SignedLoneSeparatorIsZero", "-.", Exact("0")},
+                      AcceptedCase{"NegativeZeroIsZero", "-0", Exact("0")},
+                      AcceptedCase{"LeadingZeros", "0007", Exact("7")},
+                      AcceptedCase{"ExponentLetterAlone", "5E", Exact("5")},
+                      AcceptedCase{"ExponentSignWithoutDigits", "5e+", Exact("5")},
+                      AcceptedCase{"LowerCaseExponent", "1e4", Exact("10000")},
+                      AcceptedCase{"NegativeExponent", "2.5E-7", Exact("25", -8)},
+                      AcceptedCase{"SeparatorThenExponent", ".e5", Exact("0")},
+                      AcceptedCase{"BlanksAfterExponent", "1E3  ", Exact("1000")},
+                      AcceptedCase{"CommaSeparator", "7,5", Exact("75", -1), ","},
+                      AcceptedCase{"CommaAlone", ",", Exact("0"), ","},
+                      AcceptedCase{"CommaWithExponent", "-1,5E3", Exact("-1500"), ","}));
 
 INSTANTIATE_TEST_SUITE_P(
     Exponents, ParseNumberAccepts,
     ::testing::Values(
         // Digits are read while the exponent is below 500, so zeros in front
         // never stop the reading.
-        AcceptedCase{"LeadingZerosInExponent", "1E000000000003", 1000},
-        AcceptedCase{"BeyondDoubleRange", "1E600", 1e600L},
-        AcceptedCase{"LargestPowerInRange", "1E4932", 1e4932L},
-        AcceptedCase{"FourDigitExponentAfter499", "1E-4999", 0},
-        AcceptedCase{"UnderflowToZero", "5E-4960", 0},
-        AcceptedCase{"UnderflowToSubnormal", "1E-4940", 1e-4940L},
-        AcceptedCase{"SmallestNormal", "3.36210314311209350626e-4932", LDBL_MIN},
-        AcceptedCase{"FractionDigitsUnderflow", "0." + std::string(5000, '0') + "1", 0},
-        AcceptedCase{"HugeFractionScaledBack", "0." + std::string(5000, '0') + "1E4999", 0.01L}));
+        AcceptedCase{"LeadingZerosInExponent", "1E000000000003", Exact("1000")},
+        AcceptedCase{"BeyondDoubleRange", "1E600", Exact("1", 600)},
+        AcceptedCase{"LargestPowerInRange", "1E4932", Exact("1", 4932)},
+        // Below the extended range a text still reads, to its exact value.
+        AcceptedCase{"FourDigitExponentAfter499", "1E-4999", Exact("1", -4999)},
+        AcceptedCase{"BelowTheExtendedRange", "5E-4960", Exact("5", -4960)},
+        AcceptedCase{"SmallestNormal", "3.36210314311209350626e-4932",
+                     Exact("336210314311209350626", -4952)},
+        AcceptedCase{"FractionDigitsBelowTheRange", "0." + std::string(5000, '0') + "1",
+                     Exact("1", -5001)},
+        AcceptedCase{"HugeFractionScaledBack", "0." + std::string(5000, '0') + "1E4999",
+                     Exact("1", -2)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Precision, ParseNumberAccepts,
     ::testing::Values(
-        AcceptedCase{"NineteenNines", "9999999999999999999", 9999999999999999999.0L},
-        AcceptedCase{"NineteenDigits", "1234567890123456789", 1234567890123456789.0L},
-        AcceptedCase{"NineteenDigitsNegative", "-9223372036854775807", -9223372036854775807.0L},
-        AcceptedCase{"NineteenDigitsWithFraction", "123456789.0123456789", 123456789.0123456789L},
-        AcceptedCase{"TrailingZerosBeyondNineteen", "12300000000000000000000", 1.23e22L},
-        AcceptedCase{"ManyDigitsRoundCorrectly", "123456789012345678901234567890",
-                     123456789012345678901234567890.0L},
-        AcceptedCase{"OneTenth", "0.1", 0.1L}, AcceptedCase{"SmallFraction", "1.5e-30", 1.5e-30L},
-        AcceptedCase{"LargestValue", "1.18973149535723176502e4932", LDBL_MAX}));
+        AcceptedCase{"NineteenNines", "9999999999999999999", Exact("9999999999999999999")},
+        AcceptedCase{"TwentyDigits", "18446744073709551616", Exact("18446744073709551616")},
+        AcceptedCase{"NineteenDigitsNegative", "-9223372036854775807",
+                     Exact("-9223372036854775807")},
+        AcceptedCase{"NineteenDigitsWithFraction", "123456789.0123456789",
+                     Exact("1234567890123456789", -10)},
+        AcceptedCase{"TrailingZerosBeyondNineteen", "12300000000000000000000", Exact("123", 20)},
+        AcceptedCase{"ThirtyDigits", "123456789012345678901234567890.5",
+                     Exact("1234567890123456789012345678905", -1)},
+        AcceptedCase{"ZerosInsideALongFraction", "-0.10000000000000000000000000000001",
+                     Exact("-10000000000000000000000000000001", -32)},
+        AcceptedCase{"OneTenth", "0.1", Exact("1", -1)},
+        AcceptedCase{"SmallFraction", "1.5e-30", Exact("15", -31)},
+        AcceptedCase{"LargestValue", "1.18973149535723176502e4932",
+                     Exact("118973149535723176502", 4912)}));
+
+// The extended range ends halfway between the largest extended value and
+// 2^16384, at (2^65 - 1) * 2^16319, a whole number of 4933 digits: a value
+// from there on would round to infinity.
+std::string RangeLimitDigits(int offset) {
+    const mpz_class limit = (((mpz_class(1) << 65) - 1) << 16319) + offset;
+    return limit.get_str();
+}
+
+TEST(ParseNumber, TheExtendedRangeEndsWhereAValueWouldRoundToInfinity) {
+    const std::string below = RangeLimitDigits(-1);
+    EXPECT_EQ(ParseNumber(below), Exact(below));
+    EXPECT_EQ(ParseNumber("-" + below + "E0"), Exact("-" + below));
+    // Its first 30 digits, cut and rounded up, with the exponent that scales
+    // them back.
+    const std::string cut = RangeLimitDigits(0).substr(0, 30);
+    const std::string roundedUp = mpz_class(mpz_class(cut) + 1).get_str();
+    EXPECT_EQ(ParseNumber(cut + "E4903"), Exact(cut, 4903));
+    // The last: the value is in range, but its digit string alone is not.
+    for (const std::string& text :
+         {RangeLimitDigits(0), "-" + RangeLimitDigits(0), roundedUp + "E4903",
+          "0." + roundedUp + "E4933", below + ".5"}) {
+        EXPECT_THROW(ParseNumber(text), EngineError) << text.substr(0, 40);
+    }
+}
 
 struct RejectedCase {
     const char* name;
@@ -142,25 +181,23 @@ TEST(ParseNumber, MessageKeepsBlanksAndLongTexts) {
 
 TEST(ParseNumber, LongRunsOfBlanksAroundANumber) {
     const std::string blanks(1 << 20, ' ');
-    EXPECT_EQ(ParseNumber(blanks + "-42.5" + blanks), -42.5L);
+    EXPECT_EQ(ParseNumber(blanks + "-42.5" + blanks), Exact("-425", -1));
 }
 
-TEST(ParseNumber, RoundsLikeTheCLibraryAcrossTheRange) {
-    // Up to 19 digits with any exponent: the correctly rounded value, whichever
-    // path computes it. The C library reads the same digits with no point.
+TEST(ParseNumber, ReadsTheDigitsAndTheExponentExactly) {
+    // Digit strings of 1 to 40 digits with a point somewhere and any
+    // exponent: the value is the digits as a whole number times ten to the
+    // exponent less the fraction digits, whichever way it is held.
     std::mt19937_64 random(4933);
     for (int k = 0; k < 20000; ++k) {
-        const int count = 1 + static_cast<int>(random() % 19);
+        const int count = 1 + static_cast<int>(random() % 40);
         std::string digits;
         for (int d = 0; d < count; ++d) digits.push_back(static_cast<char>('0' + random() % 10));
-        const int exponent = static_cast<int>(random() % 9900) - 4960;
-        const std::string text = digits + "e" + std::to_string(exponent);
-        const Number expected = std::strtold(text.c_str(), nullptr);
-        if (std::isinf(expected)) {
-            EXPECT_THROW(ParseNumber(text), EngineError) << text;
-        } else {
-            ASSERT_EQ(ParseNumber(text), expected) << text;
-        }
+        const int point = static_cast<int>(random() % (count + 1));
+        const int exponent = static_cast<int>(random() % 9000) - 4500;
+        const std::string text =
+            digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
+        ASSERT_EQ(ParseNumber(text), Exact(digits, exponent - (count - point))) << text;
     }
 }
 
