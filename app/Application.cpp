@@ -49,6 +49,9 @@ Application::Application(int& /*argc*/, char** argv)
 }
 
 QString Application::ErrorBoxText(const QString& message) {
+    // By design: the full stop follows any last character that orders after
+    // "." (letters, digits), and none follows ".", ")", "!" or a blank; pinned
+    // by `ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters`.
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
     return message;
 }

@@ -153,6 +153,10 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
 }
 
 void ExpansionRun::FindComplementRows(int r1, int r2) {
+    // By design: 99, a row number no grid of this program has, marks that the
+    // search has met no complement row yet; the first row met stays first and
+    // the last becomes second. Pinned by
+    // `Expansion.OuterRowsLeaveTheMiddleRowsAsComplements`.
     constexpr RowNumber kNoRowYet = 99;
     state_.FirstComplementRow = kNoRowYet;
     const int order = Order();

@@ -34,6 +34,9 @@ void Worksheet::RowSelect(RowNumber row) {
 
 void Worksheet::ClearWorksheet() {
     SetDataCellsToZero();
+    // By design: the answer pane keeps its text, so the last determinant stays
+    // in view while the next matrix is typed; pinned by
+    // `Worksheets.ClearResetsCellsRowsAndTwoPanesButKeepsTheAnswer`.
     parts_.minors.Clear();
     parts_.complements.Clear();
     firstRow_ = 0;

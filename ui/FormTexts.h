@@ -9,6 +9,8 @@ inline constexpr char kCaption[] = "Нахождение определител�
 inline constexpr char kOrderLabel[] = "Ранг";
 inline constexpr char kOrder[] = "4";
 inline constexpr char kClear[] = "Зачистка";
+// By design: one blank, behind which only the button's picture shows; a
+// screen reader reads kRandomFillName instead. Pinned by `LayoutTest::components`.
 inline constexpr char kRandomFill[] = " ";
 inline constexpr char kMinorsLabel[] = "Миноры";
 inline constexpr char kComplementsLabel[] = "Алг. дополнения";

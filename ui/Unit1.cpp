@@ -77,6 +77,10 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 // The "=>" buttons from the top down: the k-th chooses row k. Their design
 // names run out of order at the bottom (Button10 is row 7, Button9 row 8).
+// By design: eight buttons for the four rows of the matrix; those of rows 5-8
+// lie over the grid's empty strip below row 4 and choose rows that hold no
+// cells, which "Вычислить" then reads as empty. Pinned by
+// `MatrixTest::rowButtonsLieOnTheirRows`.
 const TForm1::RowButton TForm1::kRowButtons[8] = {
     {&TForm1::Button3, "Button3", &TForm1::Button3Click},
     {&TForm1::Button4, "Button4", &TForm1::Button4Click},

@@ -20,6 +20,8 @@ private slots:
     void panesShowTheFailedRunWhileTheErrorBoxIsOpen();
     void sameRowTwiceIsRefused();
     void markupInACellIsShownAsText();
+    void errorBoxAddsAFullStopAfterLaterCharacters_data();
+    void errorBoxAddsAFullStopAfterLaterCharacters();
     void decimalSeparatorComesFromTheLocale();
 };
 
@@ -112,6 +114,35 @@ void ComputeTest::markupInACellIsShownAsText() {
         QVERIFY(PaneText(Form().Memo1).starts_with(cell.toStdString() + " | 0 | "));
         ChooseRow(1);  // the third press empties both slots
     }
+}
+
+void ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("the invalid number message") << "'6x' is not a valid floating point value"
+                                                << "'6x' is not a valid floating point value.";
+    QTest::addRow("overflow") << "Floating point overflow"
+                              << "Floating point overflow.";
+    QTest::addRow("Cyrillic letter") << "Выберите две разные строки"
+                                     << "Выберите две разные строки.";
+    QTest::addRow("a digit") << "at 7"
+                             << "at 7.";
+    QTest::addRow("a full stop") << "done."
+                                 << "done.";
+    QTest::addRow("a bracket, before the full stop") << "(at 7)"
+                                                     << "(at 7)";
+    QTest::addRow("an exclamation mark") << "stop!"
+                                         << "stop!";
+    QTest::addRow("a blank") << "value "
+                             << "value ";
+    QTest::addRow("nothing") << ""
+                             << "";
+}
+
+void ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(app::Application::ErrorBoxText(message), shown);
 }
 
 void ComputeTest::decimalSeparatorComesFromTheLocale() {
