@@ -450,6 +450,10 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
         if (!screen.contains(frame)) out += QStringLiteral(" off the screen");
         if (pages == nullptr || pages->zoomMode() != QPrintPreviewWidget::FitToWidth)
             out += QStringLiteral(" not fitted to the width");
+        // For the eye: the screen with the preview on it.
+        QTest::qWait(200);
+        QDir().mkpath(SCREENSHOT_DIR);
+        modal->screen()->grabWindow(0).save(SCREENSHOT_DIR "/print-preview.png");
         modal->close();
     });
     Click(Form().ShMatriza);
