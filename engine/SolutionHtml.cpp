@@ -4,6 +4,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/SolutionNotation.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ constexpr std::string_view kTimes = "\u00b7";  // a middle dot
 // factors (a zero-width space), and between a long number's chunks.
 constexpr std::string_view kFactorTimes = "\u00b7\u200b";
 constexpr std::string_view kChunkBreak = "\u200b";
+constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
 
@@ -34,8 +36,18 @@ std::string FormulaNumber(std::string_view number) {
     bool first = true;
     for (const std::string_view chunk : NumberChunks(parts.mantissa)) {
         if (!first) text.append(kChunkBreak);
-        text.append(EscapeHtml(chunk));
         first = false;
+        // Line breakers may break after a decimal separator: word joiners
+        // hold it to its digits.
+        for (std::string_view rest = chunk; !rest.empty();) {
+            const std::size_t length = DecodeUtf8(rest).length;
+            const std::string_view character = rest.substr(0, length);
+            const bool digit = length == 1 && character[0] >= '0' && character[0] <= '9';
+            if (!digit) text.append(kJoiner);
+            text.append(EscapeHtml(character));
+            if (!digit) text.append(kJoiner);
+            rest.remove_prefix(length);
+        }
     }
     if (!parts.exponent.empty()) {
         std::string_view exponent = parts.exponent;

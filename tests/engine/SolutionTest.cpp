@@ -14,6 +14,15 @@
 namespace engine {
 namespace {
 
+// The HTML as a reader sees it: without the zero-width spaces where a line
+// may break, nor the word joiners that keep a number whole.
+std::string Seen(std::string html) {
+    for (const char* mark : {"\u200b", "\u2060"}) {
+        for (std::size_t at; (at = html.find(mark)) != std::string::npos;) html.erase(at, 3);
+    }
+    return html;
+}
+
 class Recorded : public WorksheetFixture {
 protected:
     void ComputeWorkedExample(RowNumber first = 1, RowNumber second = 2) {
@@ -275,7 +284,7 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("<th>M &amp; &#39;m&#39;</th>"), std::string::npos);
     EXPECT_NE(html.find("<b>1&lt;0</b>"), std::string::npos);
-    EXPECT_NE(html.find("1&lt;0·\u200b6 − 2&lt;·\u200b5"), std::string::npos);
+    EXPECT_NE(Seen(html).find("1&lt;0·6 − 2&lt;·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
 }
 
@@ -324,14 +333,9 @@ struct FactorCase {
     std::string latex;
 };
 
-class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
+void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
 
-// The HTML as a reader sees it: without the zero-width spaces where a line
-// may break.
-std::string Seen(std::string html) {
-    for (std::size_t at; (at = html.find("\u200b")) != std::string::npos;) html.erase(at, 3);
-    return html;
-}
+class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(SignedFactors, AreBracketedInHtmlAndLatex) {
     solution_of::Rows rows = worked_example::Matrix();
@@ -385,11 +389,13 @@ struct FormulaCase {
     std::string sum;  // the line that adds the products up, tags and all
 };
 
+void PrintTo(const FormulaCase& c, std::ostream* out) { *out << c.name; }
+
 class HtmlFormulas : public ::testing::TestWithParam<FormulaCase> {};
 
 TEST_P(HtmlFormulas, AddTheProductsUpWithOneMinusSign) {
     const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
-    const std::string html = SolutionHtml(solution, solution_of::Words());
+    const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
     EXPECT_NE(html.find("<p>Сумма произведений и определитель: Δ = " + GetParam().sum + "</p>"),
               std::string::npos)
         << html;

@@ -298,8 +298,9 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
         QTextTableCell found = table->cellAt(row, column);
         QTextCursor cursor = found.firstCursorPosition();
         cursor.setPosition(found.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        // As a reader sees it: without the zero-width spaces where a line may break.
-        return cursor.selectedText().remove(QChar(0x200B));
+        // As a reader sees it: without the zero-width spaces where a line may
+        // break, nor the word joiners that keep a number whole.
+        return cursor.selectedText().remove(QChar(0x200B)).remove(QChar(0x2060));
     };
     QTextTable* matrix = tables[0];
     QCOMPARE(matrix->rows(), 5);
