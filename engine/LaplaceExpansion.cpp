@@ -6,6 +6,8 @@
 // arithmetic is exact: cells, products, differences and the total are exact
 // decimal values, rounded only where they are written as text.
 
+#include "engine/LaplaceExpansion.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -14,9 +16,6 @@
 
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
-#include "engine/RecordingPane.h"
-#include "engine/Solution.h"
-#include "engine/Worksheet.h"
 
 namespace engine {
 namespace {
@@ -54,13 +53,13 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 // a row of the 2 x 2 table the complement is computed from.
 using ComplementCells = std::array<std::string, 2>;
 
-// One run of the expansion over the worksheet's parts. It keeps what it reads
-// and writes in `solution` as it goes.
+// One run of the expansion. It keeps what it reads and writes in `solution`
+// as it goes: the pairs there are the run's record, which the later steps
+// read back.
 class ExpansionRun {
 public:
-    ExpansionRun(const WorksheetParts& parts, const DecimalSeparator& separator,
-                 ExpansionState& state, Solution& solution)
-        : parts_(parts), separator_(separator), state_(state), solution_(solution) {}
+    ExpansionRun(const ExpansionParts& parts, const DecimalSeparator& separator, Solution& solution)
+        : parts_(parts), separator_(separator), solution_(solution) {}
 
     void TakeCells();
 
@@ -82,16 +81,20 @@ private:
     // left * right, parsed left first.
     Decimal ProductOf(std::string_view left, std::string_view right) const;
 
-    // The order is read afresh for every loop over rows or columns.
+    // By design: the order is read afresh from the order field for every loop
+    // over rows or columns, never kept; pinned by
+    // `Expansion.ReadsTheOrderForEveryLoop`.
     int Order() const { return ParseInteger(parts_.order.Text()); }
     std::string CellText(int column, int row) const { return parts_.cells.Cell(column, row); }
     Decimal Value(std::string_view text) const { return ParseNumber(text, separator_); }
     std::string Text(const Decimal& value) const { return FormatNumber(value, separator_); }
 
-    const WorksheetParts& parts_;
+    const ExpansionParts& parts_;
     const DecimalSeparator& separator_;
-    ExpansionState& state_;
     Solution& solution_;
+    // The rows that are not chosen: the first and the last of them.
+    RowNumber firstComplementRow_ = 0;
+    RowNumber secondComplementRow_ = 0;
 };
 
 void ExpansionRun::TakeCells() {
@@ -124,9 +127,6 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
     for (int i = 1; i <= order; ++i) {
         const int columns = Order();
         for (int j = i + 1; j <= columns; ++j) {
-            const int p = ++state_.PairCount;
-            state_.PairTable.at(p) = {i, j};
-
             const std::string topLeft = CellText(i, r1);
             const std::string topRight = CellText(j, r1);
             const std::string bottomLeft = CellText(i, r2);
@@ -134,15 +134,15 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
             pane.AppendText(Concat({topLeft, " | "}));
             pane.AppendText(Concat({topRight, " | "}));
 
-            state_.MinorTexts[p] =
+            const std::string minor =
                 Text(CrossDifference(topLeft, bottomRight, topRight, bottomLeft));
             SolutionPair& step = solution_.pairs.emplace_back();
             step.columns = {i, j};
             step.minorCells = {topLeft, topRight, bottomLeft, bottomRight};
-            step.minor = state_.MinorTexts[p];
+            step.minor = minor;
 
             pane.AddLine(Concat({"|          |=", topLeft, "*", bottomRight, "-", topRight, "*",
-                                 bottomLeft, " = ", state_.MinorTexts[p]}));
+                                 bottomLeft, " = ", minor}));
             pane.AddLine("");
             pane.AppendText(Concat({bottomLeft, " | "}));
             pane.AppendText(Concat({bottomRight, " | "}));
@@ -158,13 +158,12 @@ void ExpansionRun::FindComplementRows(int r1, int r2) {
     // the last becomes second. Pinned by
     // `Expansion.OuterRowsLeaveTheMiddleRowsAsComplements`.
     constexpr RowNumber kNoRowYet = 99;
-    state_.FirstComplementRow = kNoRowYet;
+    firstComplementRow_ = kNoRowYet;
     const int order = Order();
     for (int k = 1; k <= order; ++k) {
         if (k == r1 || k == r2) continue;
-        if (state_.FirstComplementRow == kNoRowYet)
-            state_.FirstComplementRow = static_cast<RowNumber>(k);
-        state_.SecondComplementRow = static_cast<RowNumber>(k);
+        if (firstComplementRow_ == kNoRowYet) firstComplementRow_ = static_cast<RowNumber>(k);
+        secondComplementRow_ = static_cast<RowNumber>(k);
     }
 }
 
@@ -184,11 +183,11 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
     // Empty at the start of the run, then overwritten pair by pair.
     ComplementCells upper;
     ComplementCells lower;
-    for (int p = 1; p <= state_.PairCount; ++p) {
-        const ColumnPair pair = state_.PairTable[p];
-        TakeComplementCells(state_.FirstComplementRow, pair, upper);
+    for (SolutionPair& step : solution_.pairs) {
+        const ColumnPair pair = step.columns;
+        TakeComplementCells(firstComplementRow_, pair, upper);
         pane.AddLine("");
-        TakeComplementCells(state_.SecondComplementRow, pair, lower);
+        TakeComplementCells(secondComplementRow_, pair, lower);
 
         const int exponent = SignExponent(r1, r2, pair);
         pane.AddLine(
@@ -201,8 +200,7 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         const std::string_view e12 = upper[1];
         const std::string_view e21 = lower[0];
         const std::string_view e22 = lower[1];
-        std::string& cofactor = state_.CofactorTexts[p];
-        cofactor = Text(CrossDifference(e11, e22, e12, e21));
+        std::string cofactor = Text(CrossDifference(e11, e22, e12, e21));
         // The sign is applied to the formatted value: the complement is rounded
         // to its 15 digits before it is negated.
         if (negative) {
@@ -212,10 +210,9 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
             pane.AddLine("(");
         }
         pane.AppendText(Concat({e11, "*", e22, "-", e12, "*", e21, ")= ", cofactor}));
-        SolutionPair& step = solution_.pairs.at(static_cast<std::size_t>(p - 1));
         step.complementCells = {upper[0], upper[1], lower[0], lower[1]};
         step.signExponent = exponent;
-        step.complement = cofactor;
+        step.complement = std::move(cofactor);
         pane.AddLine("");
         pane.AddLine("");
     }
@@ -224,16 +221,17 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
 void ExpansionRun::WriteTotal() {
     Pane& pane = parts_.answer;
     Decimal total;
-    for (int p = 1; p <= state_.PairCount; ++p) {
-        const std::string& minor = state_.MinorTexts[p];
-        const std::string& cofactor = state_.CofactorTexts[p];
+    const std::size_t count = solution_.pairs.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        SolutionPair& step = solution_.pairs[p];
+        const std::string& minor = step.minor;
+        const std::string& cofactor = step.complement;
         // One product serves the pane and the total: the texts parse the same
         // both times, so a second reading could not fail where the first did not.
         const Decimal product = ProductOf(minor, cofactor);
-        std::string& productText = solution_.pairs.at(static_cast<std::size_t>(p - 1)).product;
-        productText = Text(product);
-        pane.AppendText(Concat({minor, "*", cofactor, "(", productText, ") "}));
-        if (p < state_.PairCount) pane.AppendText(" + ");
+        step.product = Text(product);
+        pane.AppendText(Concat({minor, "*", cofactor, "(", step.product, ") "}));
+        if (p + 1 < count) pane.AppendText(" + ");
         total = AddToTotal(total, product);
     }
     solution_.total = Text(total);
@@ -242,35 +240,14 @@ void ExpansionRun::WriteTotal() {
 
 }  // namespace
 
-void Worksheet::Compute() {
-    if (firstRow_ == 0 && secondRow_ == 0) return;
-    // A run that fails leaves no solution behind.
-    solution_.reset();
-    if (firstRow_ == secondRow_) throw SameRowTwiceError();
-    if (firstRow_ > secondRow_) std::swap(firstRow_, secondRow_);
-    const int r1 = firstRow_;
-    const int r2 = secondRow_;
-
-    parts_.minors.Clear();
-    parts_.complements.Clear();
-    parts_.answer.Clear();
-    expansion_.PairCount = 0;
-
-    Solution solution;
-    solution.firstRow = firstRow_;
-    solution.secondRow = secondRow_;
-    RecordingPane minors(parts_.minors, solution.minorsPane);
-    RecordingPane complements(parts_.complements, solution.complementsPane);
-    RecordingPane answer(parts_.answer, solution.answerPane);
-    const WorksheetParts recorded{parts_.cells, parts_.order, minors, complements, answer};
-
-    ExpansionRun run(recorded, separator_, expansion_, solution);
+void ExpandAlongRows(const ExpansionParts& parts, const DecimalSeparator& separator, int r1, int r2,
+                     Solution& solution) {
+    ExpansionRun run(parts, separator, solution);
     run.TakeCells();
     run.WriteMinors(r1, r2);
     run.FindComplementRows(r1, r2);
     run.WriteComplements(r1, r2);
     run.WriteTotal();
-    solution_ = std::move(solution);
 }
 
 }  // namespace engine

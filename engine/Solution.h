@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ExpansionState.h"
 #include "engine/NumberText.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine {
 

@@ -2,12 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/EngineError.h"
+#include "engine/LaplaceExpansion.h"
 #include "engine/NumberText.h"
+#include "engine/RecordingPane.h"
 
 namespace engine {
 
 Worksheet::Worksheet(const WorksheetParts& parts, SeedSource seed)
     : parts_(parts), seed_(std::move(seed)) {}
+
+void Worksheet::Compute() {
+    if (firstRow_ == 0 && secondRow_ == 0) return;
+    // A run that fails leaves no solution behind.
+    solution_.reset();
+    if (firstRow_ == secondRow_) throw SameRowTwiceError();
+    if (firstRow_ > secondRow_) std::swap(firstRow_, secondRow_);
+
+    parts_.minors.Clear();
+    parts_.complements.Clear();
+    parts_.answer.Clear();
+
+    Solution solution;
+    solution.firstRow = firstRow_;
+    solution.secondRow = secondRow_;
+    RecordingPane minors(parts_.minors, solution.minorsPane);
+    RecordingPane complements(parts_.complements, solution.complementsPane);
+    RecordingPane answer(parts_.answer, solution.answerPane);
+    ExpandAlongRows({parts_.cells, parts_.order, minors, complements, answer}, separator_,
+                    firstRow_, secondRow_, solution);
+    solution_ = std::move(solution);
+}
 
 int Worksheet::Order() const { return ParseInteger(parts_.order.Text()); }
 

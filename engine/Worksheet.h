@@ -4,10 +4,10 @@
 
 #include "engine/CellBlock.h"
 #include "engine/DecimalSeparator.h"
-#include "engine/ExpansionState.h"
 #include "engine/MatrixCells.h"
 #include "engine/Pane.h"
 #include "engine/RandomDigits.h"
+#include "engine/RowsAndColumns.h"
 #include "engine/Solution.h"
 #include "engine/WorksheetState.h"
 
@@ -60,7 +60,6 @@ public:
 
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }
-    const ExpansionState& Expansion() const noexcept { return expansion_; }
     // What the last successful Compute used and found; none before the first,
     // after a failed one and after ClearWorksheet.
     const Solution* LastSolution() const noexcept { return solution_ ? &*solution_ : nullptr; }
@@ -80,7 +79,6 @@ private:
     DecimalSeparator separator_;
     RowNumber firstRow_ = 0;
     RowNumber secondRow_ = 0;
-    ExpansionState expansion_;
     std::optional<Solution> solution_;
 };
 

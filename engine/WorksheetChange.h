@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ExpansionState.h"
+#include "engine/RowsAndColumns.h"
 #include "engine/WorksheetState.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/ExpansionState.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine {
 

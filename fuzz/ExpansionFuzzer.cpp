@@ -13,14 +13,15 @@
 //
 // Checked for every input:
 // - The run does what ExpansionModel.h says, step for step: the same message
-//   (or none), the same three pane texts and the same minor and complement
-//   tables. The model computes exactly with its own number conversions;
+//   (or none), the same three pane texts and, after a success, the same minor
+//   and complement texts in the solution. The model computes exactly with its
+//   own number conversions;
 //   the checks below hold on their own.
 // - Compute throws nothing but EngineError, and only these messages: the
 //   same-row message exactly when both presses name the same row, "Floating
 //   point overflow", or the invalid-value message naming a text of this run (a
 //   cell text, the empty text of a cell outside the matrix, or a minor or
-//   complement text of the run's tables) that really is no number in range.
+//   complement text the run wrote) that really is no number in range.
 // - Nothing chosen: nothing happens, the panes keep their text.
 // - Two different rows of the matrix and every cell a number below 10^70 in
 //   magnitude: it succeeds (no product or sum can reach the extended or
@@ -28,7 +29,7 @@
 // - Whole-number cells of up to four digits: the exact expansion (see
 //   CheckWholeNumbers).
 // - A successful run leaves a solution whose pane texts, minors, complements
-//   and total are the panes' and the tables', and every number of it written
+//   and total are the panes' and the model's, and every number of it written
 //   for LaTeX is plain ASCII with every TeX special escaped; a failed run
 //   leaves none.
 // Then, on the same worksheet after "Зачистка", a second run on sixteen whole
@@ -128,7 +129,7 @@ std::int64_t Determinant(const WholeMatrix& m) {
 
 // A run on whole-number cells (up to four digits) along rows r1 != r2 in 1..4
 // is exact: every minor and complement has at most 9 digits and is written in
-// full, and the products and their sum are exact. The tables must hold those
+// full, and the products and their sum are exact. The solution must hold those
 // integers and the answer pane every product and the total, which is the
 // determinant by the permutation formula.
 void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryPane& answer,
@@ -143,8 +144,9 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
         if (c2 == 0) c2 = k;
     }
     const auto x = [&m](int column, int row) { return m[row - 1][column - 1]; };
-    const engine::ExpansionState& state = worksheet.Expansion();
-    if (state.PairCount != 6) fuzz::Mismatch(context() + "\nPairCount is not 6");
+    const engine::Solution* solution = worksheet.LastSolution();
+    if (solution == nullptr || solution->pairs.size() != 6)
+        fuzz::Mismatch(context() + "\nno solution of six pairs");
 
     std::string expected;
     std::int64_t exactSum = 0;
@@ -165,11 +167,12 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
 
             const std::string minorText = std::to_string(minor);
             const std::string cofactorText = std::to_string(cofactor);
-            if (state.MinorTexts[p] != minorText || state.CofactorTexts[p] != cofactorText)
+            const engine::SolutionPair& shown = solution->pairs[p - 1];
+            if (shown.minor != minorText || shown.complement != cofactorText)
                 fuzz::Mismatch(context() + "\npair " + std::to_string(p) + ": minor " +
-                               fuzz::Shown(state.MinorTexts[p]) + ", complement " +
-                               fuzz::Shown(state.CofactorTexts[p]) + ", expected " + minorText +
-                               " and " + cofactorText);
+                               fuzz::Shown(shown.minor) + ", complement " +
+                               fuzz::Shown(shown.complement) + ", expected " + minorText + " and " +
+                               cofactorText);
             expected += minorText + "*" + cofactorText + "(" +
                         fuzz::WriteExactly(mpq_class(mpz_class(std::to_string(product))),
                                            separator.Text()) +
@@ -225,7 +228,6 @@ std::string Context(const Input& input) {
     return text;
 }
 
-// The run against ExpansionModel: the same message, pane texts and tables.
 // True when `latex` cannot break a document in math mode: ASCII only, no
 // blank or TeX special unless escaped by a backslash, braces balanced. A
 // power of ten is the one place where "^{" and the blank that ends a command's
@@ -265,14 +267,7 @@ void CheckSolution(const engine::Worksheet& worksheet, const engine::MemoryPane&
     if (solution->minorsPane != minors.Text() || solution->complementsPane != complements.Text() ||
         solution->answerPane != answer.Text())
         fuzz::Mismatch(context() + "\nthe solution's pane texts are not the panes'");
-    const engine::ExpansionState& state = worksheet.Expansion();
-    if (static_cast<int>(solution->pairs.size()) != state.PairCount)
-        fuzz::Mismatch(context() + "\nthe solution has the wrong number of pairs");
-    for (int p = 1; p <= state.PairCount; ++p) {
-        const engine::SolutionPair& pair = solution->pairs[p - 1];
-        if (pair.minor != state.MinorTexts[p] || pair.complement != state.CofactorTexts[p])
-            fuzz::Mismatch(context() + "\nthe solution's pair " + std::to_string(p) +
-                           " is not the tables'");
+    for (const engine::SolutionPair& pair : solution->pairs) {
         for (const std::string& cell : pair.minorCells) {
             if (!SafeLatex(engine::LatexNumber(cell)))
                 fuzz::Mismatch(context() + "\nunsafe LaTeX for " + fuzz::Shown(cell) + ": " +
@@ -283,10 +278,15 @@ void CheckSolution(const engine::Worksheet& worksheet, const engine::MemoryPane&
         fuzz::Mismatch(context() + "\nthe solution's total is not the answer's");
 }
 
-void CompareWithModel(const engine::Worksheet& worksheet, const engine::MemoryPane& minors,
-                      const engine::MemoryPane& complements, const engine::MemoryPane& answer,
-                      const Cells& cells, int r1, int r2, const std::optional<std::string>& message,
-                      const engine::DecimalSeparator& separator, const fuzz::Context& context) {
+// The run against ExpansionModel: the same message and pane texts, and after a
+// success the same minors and complements; gives the model's outcome.
+fuzz::ModelOutcome CompareWithModel(const engine::Worksheet& worksheet,
+                                    const engine::MemoryPane& minors,
+                                    const engine::MemoryPane& complements,
+                                    const engine::MemoryPane& answer, const Cells& cells, int r1,
+                                    int r2, const std::optional<std::string>& message,
+                                    const engine::DecimalSeparator& separator,
+                                    const fuzz::Context& context) {
     const fuzz::ModelOutcome model = fuzz::ExpansionModel(cells, r1, r2, separator.Text()).Run();
     const auto differs = [&](const char* what, const std::string& got,
                              const std::string& expected) {
@@ -301,15 +301,18 @@ void CompareWithModel(const engine::Worksheet& worksheet, const engine::MemoryPa
         differs("complements pane", complements.Text(), model.complements);
     if (answer.Text() != model.answer) differs("answer pane", answer.Text(), model.answer);
     CheckSolution(worksheet, minors, complements, answer, !message.has_value(), context);
-    const engine::ExpansionState& state = worksheet.Expansion();
-    if (state.PairCount != model.pairCount)
-        differs("PairCount", std::to_string(state.PairCount), std::to_string(model.pairCount));
+    const engine::Solution* solution = worksheet.LastSolution();
+    if (solution == nullptr) return model;
+    if (static_cast<int>(solution->pairs.size()) != model.pairCount)
+        differs("pairs", std::to_string(solution->pairs.size()), std::to_string(model.pairCount));
     for (int p = 1; p <= model.pairCount; ++p) {
-        if (state.MinorTexts[p] != model.minorTexts[p])
-            differs("minor text", state.MinorTexts[p], model.minorTexts[p]);
-        if (state.CofactorTexts[p] != model.cofactorTexts[p])
-            differs("complement text", state.CofactorTexts[p], model.cofactorTexts[p]);
+        const engine::SolutionPair& pair = solution->pairs[p - 1];
+        if (pair.minor != model.minorTexts[p])
+            differs("minor text", pair.minor, model.minorTexts[p]);
+        if (pair.complement != model.cofactorTexts[p])
+            differs("complement text", pair.complement, model.cofactorTexts[p]);
     }
+    return model;
 }
 
 void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& minors,
@@ -341,8 +344,9 @@ void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& m
         worksheet.SecondRow() != std::max(first, second))
         fuzz::Mismatch(outcome() + "\nthe rows were not put in order");
 
-    CompareWithModel(worksheet, minors, complements, answer, input.cells, std::min(first, second),
-                     std::max(first, second), message, separator, outcome);
+    const fuzz::ModelOutcome model = CompareWithModel(
+        worksheet, minors, complements, answer, input.cells, std::min(first, second),
+        std::max(first, second), message, separator, outcome);
 
     const bool rowsInMatrix = InMatrix(first) && InMatrix(second);
     bool moderateCells = true;  // every cell a number below 10^70 in magnitude
@@ -365,10 +369,10 @@ void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& m
         // The texts this run can have read.
         std::set<std::string> texts(input.cells.begin(), input.cells.end());
         if (!rowsInMatrix || anyEmptyCell) texts.insert("");
-        const engine::ExpansionState& state = worksheet.Expansion();
-        for (int p = 1; p <= state.PairCount; ++p) {
-            texts.insert(state.MinorTexts[p]);
-            texts.insert(state.CofactorTexts[p]);
+        // The minor and complement texts it wrote, which equal the model's.
+        for (int p = 1; p <= model.pairCount; ++p) {
+            texts.insert(model.minorTexts[p]);
+            texts.insert(model.cofactorTexts[p]);
         }
         if (texts.count(*named) == 0)
             fuzz::Mismatch(outcome() + "\nthe message names a text this run never had");

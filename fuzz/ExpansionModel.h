@@ -4,8 +4,8 @@
 // one after another (minors, complements, the sum), in exact rational
 // arithmetic with the fuzzers' own reading and writing of numbers
 // (ExactModel.h). It says which text is read when, where a run stops and with
-// which message, what the three panes and the tables hold then. It shares no
-// code with the engine.
+// which message, what the three panes hold then and which minor and complement
+// texts it wrote. It shares no code with the engine.
 
 #include <gmpxx.h>
 

@@ -33,18 +33,17 @@ TEST_F(Expansion, WorkedExampleWritesEveryStep) {
     EXPECT_EQ(complements.Text(), kWorkedComplements);
     EXPECT_EQ(answer.Text(), kWorkedAnswer);
 
-    const ExpansionState& state = worksheet.Expansion();
-    EXPECT_EQ(state.PairCount, 6);
+    const Solution* solution = worksheet.LastSolution();
+    ASSERT_NE(solution, nullptr);
+    ASSERT_EQ(solution->pairs.size(), 6u);
     const std::vector<ColumnPair> pairs = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
     const std::vector<std::string> minorTexts = {"-4", "-8", "-12", "-4", "-8", "-4"};
     const std::vector<std::string> cofactorTexts = {"0", "-4", "2", "-20", "10", "-16"};
     for (int p = 1; p <= 6; ++p) {
-        EXPECT_EQ(state.PairTable[p], pairs[p - 1]) << p;
-        EXPECT_EQ(state.MinorTexts[p], minorTexts[p - 1]) << p;
-        EXPECT_EQ(state.CofactorTexts[p], cofactorTexts[p - 1]) << p;
+        EXPECT_EQ(solution->pairs[p - 1].columns, pairs[p - 1]) << p;
+        EXPECT_EQ(solution->pairs[p - 1].minor, minorTexts[p - 1]) << p;
+        EXPECT_EQ(solution->pairs[p - 1].complement, cofactorTexts[p - 1]) << p;
     }
-    EXPECT_EQ(state.FirstComplementRow, 3);
-    EXPECT_EQ(state.SecondComplementRow, 4);
 }
 
 TEST_F(Expansion, RowsChosenInReverseAreSwappedAndStaySwapped) {
@@ -62,8 +61,6 @@ TEST_F(Expansion, OuterRowsLeaveTheMiddleRowsAsComplements) {
     SetMatrix(WorkedExample());
     Choose(4, 1);
     worksheet.Compute();
-    EXPECT_EQ(worksheet.Expansion().FirstComplementRow, 2);
-    EXPECT_EQ(worksheet.Expansion().SecondComplementRow, 3);
     EXPECT_TRUE(complements.Text().starts_with(
         Lines({"7 | 8 | ", "4 | 8 | ", "(-1)^ 1+ 4+ 1+ 2= 8 => +++", "(7*8-8*4)= 24", ""})));
     // The determinant of the worked example along any two rows.
@@ -119,7 +116,7 @@ TEST_F(Expansion, CommaSeparatorReadsAndWritesCommas) {
     Choose(1, 2);
     worksheet.Compute();
     EXPECT_TRUE(minors.Text().starts_with("0,5 | 0 | \r\n|          |=0,5*1,5-0*0 = 0,75\r\n"));
-    EXPECT_EQ(worksheet.Expansion().CofactorTexts[1], "-0,5");
+    EXPECT_EQ(worksheet.LastSolution()->pairs.at(0).complement, "-0,5");
     EXPECT_TRUE(answer.Text().starts_with("0,75*-0,5(-0,375) ")) << answer.Text();
     EXPECT_TRUE(answer.Text().ends_with("\r\n= -0,375"));
 }
@@ -131,7 +128,7 @@ TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
                 {"0", "0", "0", "1"}}});
     Choose(1, 2);
     worksheet.Compute();
-    EXPECT_EQ(worksheet.Expansion().MinorTexts[1], "0.123456789012346");
+    EXPECT_EQ(worksheet.LastSolution()->pairs.at(0).minor, "0.123456789012346");
     // The product of the unrounded minor would be 0.370370367037037.
     EXPECT_TRUE(answer.Text().starts_with("0.123456789012346*3(0.370370367037038) "));
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 0.370370367037038"));
@@ -150,6 +147,29 @@ TEST_F(Expansion, EachProductJoinsTheTotalExactly) {
     EXPECT_TRUE(answer.Text().ends_with("\r\n= 450384279420423")) << answer.Text();
 }
 
+// An order field that counts how often the run reads it.
+class CountingOrder final : public OrderField {
+public:
+    std::string Text() const override {
+        ++reads;
+        return "4";
+    }
+    mutable int reads = 0;
+};
+
+TEST_F(Expansion, ReadsTheOrderForEveryLoop) {
+    // The cells (1 + 4 reads), the minors (1 + 4), the rows not chosen (1)
+    // and two rows of complement cells for each of the six pairs (12).
+    CountingOrder order;
+    Worksheet counted({matrix, order, minors, complements, answer});
+    SetMatrix(WorkedExample());
+    counted.RowSelect(1);
+    counted.RowSelect(2);
+    counted.Compute();
+    EXPECT_EQ(order.reads, 23);
+    EXPECT_EQ(answer.Text(), kWorkedAnswer);
+}
+
 TEST_F(Expansion, NothingChosenChangesNothing) {
     SetMatrix(WorkedExample());
     FillPanes();
@@ -157,7 +177,7 @@ TEST_F(Expansion, NothingChosenChangesNothing) {
     EXPECT_EQ(minors.Text(), "minors before");
     EXPECT_EQ(complements.Text(), "complements before");
     EXPECT_EQ(answer.Text(), "answer before");
-    EXPECT_EQ(worksheet.Expansion().PairCount, 0);
+    EXPECT_EQ(worksheet.LastSolution(), nullptr);
 }
 
 TEST_F(Expansion, SameRowTwiceFailsBeforeTouchingAnything) {
@@ -170,7 +190,7 @@ TEST_F(Expansion, SameRowTwiceFailsBeforeTouchingAnything) {
     EXPECT_EQ(minors.Text(), "minors before");
     EXPECT_EQ(complements.Text(), "complements before");
     EXPECT_EQ(answer.Text(), "answer before");
-    EXPECT_EQ(worksheet.Expansion().PairCount, 0);
+    EXPECT_EQ(worksheet.LastSolution(), nullptr);
 }
 
 TEST_F(Expansion, OneRowChosenReadsTheEmptyHeaderRowAndFails) {
@@ -190,7 +210,6 @@ TEST_F(Expansion, RowBeyondTheMatrixFailsAtItsFirstEmptyCell) {
     Choose(1, 5);
     EXPECT_EQ(ComputeMessage(), "'' is not a valid floating point value");
     EXPECT_EQ(minors.Text(), "1 | 2 | ");
-    EXPECT_EQ(worksheet.Expansion().PairCount, 1);
 }
 
 TEST_F(Expansion, BadCellInAMinorStopsAfterItsRowIsWritten) {
@@ -205,8 +224,6 @@ TEST_F(Expansion, BadCellInAMinorStopsAfterItsRowIsWritten) {
                      "|          |=1*7-3*5 = -8", "5 | 7 | ", "", "1 | 4 | "}));
     EXPECT_EQ(complements.Text(), "");
     EXPECT_EQ(answer.Text(), "");
-    EXPECT_EQ(worksheet.Expansion().PairCount, 3);
-    EXPECT_EQ(worksheet.Expansion().MinorTexts[2], "-8");
 }
 
 TEST_F(Expansion, CellsAreParsedInTheOrderTheyAreMultiplied) {
@@ -231,7 +248,7 @@ TEST_F(Expansion, BadCellInAComplementStopsInsideItsBlock) {
     EXPECT_EQ(answer.Text(), "");
 }
 
-TEST_F(Expansion, FailedRunKeepsTheTablesItWroteAndTheOlderEntries) {
+TEST_F(Expansion, FailedRunShowsItsOwnStepsAndLeavesNoSolution) {
     SetMatrix(WorkedExample());
     Choose(1, 2);
     worksheet.Compute();
@@ -240,10 +257,11 @@ TEST_F(Expansion, FailedRunKeepsTheTablesItWroteAndTheOlderEntries) {
     rows[2][3] = "?";  // row 3, column 4: read by the complement of the first pair
     SetMatrix(rows);
     EXPECT_EQ(ComputeMessage(), "'?' is not a valid floating point value");
-    const ExpansionState& state = worksheet.Expansion();
-    EXPECT_EQ(state.MinorTexts[1], "50");      // 10*6 - 2*5, this run
-    EXPECT_EQ(state.CofactorTexts[1], "0");    // the earlier run's
-    EXPECT_EQ(state.CofactorTexts[6], "-16");  // the earlier run's
+    EXPECT_TRUE(minors.Text().starts_with("10 | 2 | \r\n|          |=10*6-2*5 = 50\r\n"))
+        << minors.Text();
+    EXPECT_EQ(complements.Text(), Lines({"4 | ? | ", "1 | 2 | ", "(-1)^ 1+ 2+ 1+ 2= 6 => +++"}));
+    EXPECT_EQ(answer.Text(), "");
+    EXPECT_EQ(worksheet.LastSolution(), nullptr);
 }
 
 TEST_F(Expansion, OverflowInAProduct) {
@@ -302,8 +320,13 @@ TEST_F(DiagonalExpansion, TotalBeyondTheDoubleRangeOverflows) {
 TEST_F(DiagonalExpansion, ProductOfMinorAndComplementOverflows) {
     SetDiagonal("1E2000");
     EXPECT_EQ(ComputeMessage(), "Floating point overflow");
-    EXPECT_EQ(worksheet.Expansion().MinorTexts[1], "1E4000");
-    EXPECT_EQ(worksheet.Expansion().CofactorTexts[1], "1E4000");
+    EXPECT_TRUE(
+        minors.Text().starts_with("1E2000 | 0 | \r\n|          |=1E2000*1E2000-0*0 = 1E4000"))
+        << minors.Text();
+    EXPECT_TRUE(complements.Text().starts_with(
+        Lines({"1E2000 | 0 | ", "0 | 1E2000 | ", "(-1)^ 1+ 2+ 1+ 2= 6 => +++",
+               "(1E2000*1E2000-0*0)= 1E4000"})))
+        << complements.Text();
     EXPECT_EQ(answer.Text(), "");
 }
 
