@@ -299,7 +299,7 @@ void TForm1::ConnectHandlers() {
 }
 
 template <typename Change>
-void TForm1::Show(Change change) {
+void TForm1::ShowChange(Change change) {
     const engine::RowNumber first = worksheet_->FirstRow();
     const engine::RowNumber second = worksheet_->SecondRow();
     const auto repaintWhenRowsChanged = [&] {
@@ -319,7 +319,7 @@ void TForm1::Show(Change change) {
 template <typename Command>
 void TForm1::Run(Command command) {
     try {
-        Show(command);
+        ShowChange(command);
     } catch (const engine::EngineError& error) {
         // What the command wrote before it failed stays in the panes.
         FlushPanes();
@@ -463,12 +463,12 @@ void TForm1::PasteCells() {
 // A step taken back or done again puts back cells and rows; the grid shows
 // them and takes the focus.
 void TForm1::UndoClick() {
-    Show([this] { history_->Undo(); });
+    ShowChange([this] { history_->Undo(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::RedoClick() {
-    Show([this] { history_->Redo(); });
+    ShowChange([this] { history_->Redo(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 

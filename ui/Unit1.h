@@ -142,7 +142,7 @@ private:
     // themselves, and when the chosen rows changed the grid repaints at once,
     // so that the highlight follows.
     template <typename Change>
-    void Show(Change change);
+    void ShowChange(Change change);
     // Runs a worksheet command as one step of the undo history.
     template <typename Command>
     void RunStep(Command command);
