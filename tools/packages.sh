@@ -17,8 +17,11 @@ bench_packages=(libgtest-dev libbenchmark-dev)
 # utilities; the Debian packaging and validation tools; clang and its
 # libFuzzer; pdflatex and the PDF readers for the solution tests; and for the
 # desktop tests the openbox window manager, xdotool and wmctrl to drive it as
-# a user and a pager do, a D-Bus session, AT-SPI and the locale sources.
+# a user and a pager do, a D-Bus session, AT-SPI and the locale sources; the
+# weston Wayland compositor with Qt's Wayland platform; and the Orca screen
+# reader.
 test_packages=("${bench_packages[@]}" xvfb x11-utils
     dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
     texlive-latex-base poppler-utils
-    openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales)
+    openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales
+    weston qt6-wayland orca)

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # A desktop of its own for the tests in this folder: a private D-Bus session,
 # an Xvfb server with a 1920 x 1080 screen, optionally the openbox window
-# manager, and the user's language; all of it ends with the script, whatever
-# the outcome.
-#   DesktopSession.sh <none|openbox> <locale> <command> [arguments...]
-# Runs the command with DISPLAY and LC_ALL set (and DESKTOP_WM naming the
-# window manager) and exits with its status. A locale the C library does not
-# have (en_US.UTF-8 on a fresh machine) is compiled into the scratch folder
-# first.
+# manager, or instead the weston Wayland compositor with a screen of that
+# size, and the user's language; all of it ends with the script, whatever the
+# outcome.
+#   DesktopSession.sh <none|openbox|weston> <locale> <command> [arguments...]
+# Runs the command with DISPLAY (or WAYLAND_DISPLAY) and LC_ALL set, and
+# DESKTOP_WM naming the window manager or compositor, and exits with its
+# status. Under weston, DESKTOP_BACKGROUND is the colour of its background.
+# A locale the C library does not have (en_US.UTF-8 on a fresh machine) is
+# compiled into the scratch folder first.
 set -euo pipefail
 support="$(dirname "$0")/../support"
 source "$support/Checks.sh"
 source "$support/XServer.sh"
+source "$support/Weston.sh"
 on_private_bus "$@"
 wm=$1
 language=$2
@@ -29,9 +32,13 @@ fi
 env "${language_environment[@]}" locale charmap 2>&1 | grep -qx UTF-8 ||
     { echo "the locale $language is not usable"; exit 1; }
 
-start_xvfb "$scratch" 1920x1080
-stop_on_exit "$xvfb_pid"
-
+case "$wm" in
+    none | openbox)
+        start_xvfb "$scratch" 1920x1080
+        stop_on_exit "$xvfb_pid"
+        export QT_QPA_PLATFORM=xcb
+        ;;
+esac
 case "$wm" in
     none) unset DESKTOP_WM ;;
     openbox)
@@ -39,10 +46,13 @@ case "$wm" in
         stop_on_exit "$openbox_pid"
         export DESKTOP_WM=openbox
         ;;
+    weston)
+        start_weston "$scratch" 1920x1080
+        stop_on_exit "$weston_pid"
+        export DESKTOP_WM=weston DESKTOP_BACKGROUND=$weston_background
+        ;;
     *) echo "unknown window manager '$wm'"; exit 2 ;;
 esac
-
-export QT_QPA_PLATFORM=xcb
 
 status=0
 env "${language_environment[@]}" "$@" || status=$?

@@ -3,15 +3,22 @@
 // outer rectangle frame included, the panel centred for it, the icon name
 // task bars show, Qt's own texts in Russian whatever the language, the
 // how-it-works box on a wide screen and the font dialog's first font.
-// DesktopSession.sh starts the X server and the window manager; DESKTOP_WM
-// names the window manager, if any.
+// On a Wayland compositor (weston), where a client learns nothing of where
+// it is on the screen, the outer size is measured on the compositor's
+// screenshot, and the tests of the X server's view skip.
+// DesktopSession.sh starts the X server and the window manager, or the
+// compositor; DESKTOP_WM names the window manager or compositor, if any, and
+// DESKTOP_BACKGROUND the compositor's background colour.
 
 #include <xcb/xcb.h>
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +34,11 @@ constexpr QRect kDesignRect(191, 126, 1117, 521);
 constexpr int kTimeout = 5000;
 
 bool UnderWindowManager() { return !qEnvironmentVariableIsEmpty("DESKTOP_WM"); }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+#define SKIP_ON_WAYLAND() \
+    if (OnWayland()) QSKIP("the X server's view of the window: no such thing on Wayland")
 
 // The standard output of a desktop tool; nothing when it fails.
 std::optional<QString> Run(const QString& program, const QStringList& arguments) {
@@ -100,6 +112,41 @@ QRect OuterOnScreen(WId window) {
         info = Info(id);
     }
     return info.rect.marginsAdded(QMargins(info.border, info.border, info.border, info.border));
+}
+
+// The compositor's picture of its screen (weston-screenshooter); a null
+// image when there is none.
+QImage Screenshot() {
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral("weston-screenshooter"), {});
+    if (!process.waitForFinished(kTimeout) || process.exitCode() != 0) return {};
+    const QStringList pictures = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return pictures.isEmpty() ? QImage() : QImage(folder.filePath(pictures.first()));
+}
+
+// The smallest rectangle holding every pixel of another colour than the
+// background; a null one on a screen of background only.
+QRect DrawnRect(const QImage& picture, const QColor& background) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb plain = background.rgb();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == plain) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The visible texts of the popup menu the widget opens on a right click.
@@ -200,7 +247,25 @@ private:
     // Waits until the X server shows the window's outer rectangle as `outer`
     // and the window's own idea of it agrees.
     void ExpectOuter(const QRect& outer);
+    // The compositor places the window; what is on its screen, Qt's own
+    // decoration included, is as large as the design's outer rectangle.
+    void OuterSizeOnWaylandIsTheDesign();
 };
+
+void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
+    const QColor background(qEnvironmentVariable("DESKTOP_BACKGROUND"));
+    QVERIFY(background.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(DrawnRect(Screenshot(), background).size(), kDesignRect.size(),
+                              kTimeout);
+    const QMargins decoration = Form().windowHandle()->frameMargins();
+    // Qt draws a title bar, unless told not to, as a compositor's own
+    // decoration would tell it.
+    QCOMPARE(decoration.top() > 0,
+             qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+    QCOMPARE(Form().size(), kDesignRect.size().shrunkBy(decoration));
+    QCOMPARE(Form().windowHandle()->frameGeometry().size(), kDesignRect.size());
+    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+}
 
 void DesktopTest::ExpectOuter(const QRect& outer) {
     QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
@@ -211,6 +276,10 @@ void DesktopTest::ExpectOuter(const QRect& outer) {
 }
 
 void DesktopTest::outerRectangleIsTheDesign() {
+    if (OnWayland()) {
+        OuterSizeOnWaylandIsTheDesign();
+        return;
+    }
     if (UnderWindowManager()) {
         QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()).has_value(), kTimeout);
         QVERIFY(!FrameExtents(Window())->isNull());
@@ -234,6 +303,7 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize_data() {
 // Resized from outside, as a user drags the frame's edge: the panel is
 // centred for the outer size, frame included.
 void DesktopTest::resizeCentresThePanelForTheOuterSize() {
+    SKIP_ON_WAYLAND();
     QFETCH(QSize, client);
     ExpectOuter(kDesignRect);
     QVERIFY(Run(QStringLiteral("xdotool"),
@@ -251,6 +321,7 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize() {
 // The window manager takes the frame away and gives it back (as it does
 // when the user turns decorations off and on): the outer rectangle stays.
 void DesktopTest::frameChangeKeepsTheOuterRectangle() {
+    SKIP_ON_WAYLAND();
     if (!UnderWindowManager()) QSKIP("no window manager: the window has no frame to change");
     ExpectOuter(kDesignRect);
     const QMargins decorated = FrameExtents(Window()).value();
@@ -266,6 +337,7 @@ void DesktopTest::frameChangeKeepsTheOuterRectangle() {
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
+    SKIP_ON_WAYLAND();
     const QString text = Output(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(Window()),
                                                           QStringLiteral("_NET_WM_ICON_NAME")});
     QCOMPARE(text.trimmed(),

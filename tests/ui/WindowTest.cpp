@@ -12,6 +12,14 @@
 #include "ui/Colours.h"
 
 namespace window_test {
+namespace {
+
+// A Wayland compositor without a seat (weston's headless one, for the tests)
+// activates no window: there a window is ready once it is exposed, and a
+// dialog has given the window back once it has closed.
+bool WithoutActivation() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+}  // namespace
 
 SeenBox Inspect(QWidget* modal) {
     SeenBox seen;
@@ -30,7 +38,11 @@ SeenBox Inspect(QWidget* modal) {
 void WindowTest::init() {
     form_ = std::make_unique<ui::TForm1>(application_);
     form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    if (WithoutActivation()) {
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    } else {
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
 
     strayModals_.clear();
     answers_.clear();
@@ -229,6 +241,7 @@ void WindowTest::WaitUntilActiveAgain() {
     form_->activateWindow();
     const bool back = QTest::qWaitFor(
         [this] {
+            if (WithoutActivation()) return QApplication::activeModalWidget() == nullptr;
             const QWidget* focus = QApplication::focusWidget();
             return QApplication::activeWindow() == form_.get() && focus != nullptr &&
                    focus->window() == form_.get();
