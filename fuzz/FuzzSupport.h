@@ -1,6 +1,6 @@
 #pragma once
 
-// What the three fuzzers share: reading the separator from an input byte,
+// What the fuzzers share: reading the separator from an input byte,
 // showing texts and values in reports, the one formatted text allowed to read
 // back differently, and stopping at a mismatch.
 

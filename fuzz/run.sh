@@ -30,11 +30,13 @@ mkdir -p "$build/artifacts"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
 
-# Long enough for texts of thousands of digits, which reach the range limits.
-declare -A maxLength=([NumberTextFuzzer]=8192 [FormatNumberFuzzer]=11 [ExpansionFuzzer]=8192)
+# Long enough for texts of thousands of digits, which reach the range limits,
+# and for a pasted text with a few rows in every notation.
+declare -A maxLength=([NumberTextFuzzer]=8192 [FormatNumberFuzzer]=11 [ExpansionFuzzer]=8192
+                      [CellBlockFuzzer]=4096)
 
 failed=()
-for target in NumberTextFuzzer FormatNumberFuzzer ExpansionFuzzer; do
+for target in NumberTextFuzzer FormatNumberFuzzer ExpansionFuzzer CellBlockFuzzer; do
     corpus="$scratch/$target"
     mkdir -p "$corpus"
     cp "$here/corpus/$target/"* "$corpus/"

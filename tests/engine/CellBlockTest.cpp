@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"CasBracesCommaLocale",
                   "{{4, -2, 7, 1}, {0, 3, 5, -6}, {2, 8, 1, 9}, {-1, 4, 0, 2}}", kMatrix, ","},
         BlockCase{"CasCall", "A: matrix([4,-2,7,1],[0,3,5,-6],[2,8,1,9],[-1,4,0,2])", kMatrix},
+        BlockCase{"CasPlainText",
+                  "(4 | -2 | 7 | 1\n0 | 3 | 5 | -6\n2 | 8 | 1 | 9\n-1 | 4 | 0 | 2)", kMatrix},
         BlockCase{"CasPrettyPrint",
                   "\xE2\x8E\xA1"
                   "4   -2  7  1 \xE2\x8E\xA4\n"
