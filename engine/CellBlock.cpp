@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -21,23 +23,8 @@ struct CodePoint {
 // The code point at `at`. Broken and overlong UTF-8 gives U+FFFD for one
 // byte, so that no byte sequence passes for a blank or a minus it is not.
 CodePoint Decode(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t size = lead >= 0xF8   ? 0
-                             : lead >= 0xF0 ? 4
-                             : lead >= 0xE0 ? 3
-                             : lead >= 0xC0 ? 2
-                                            : 0;
-    if (size == 0 || at + size > text.size()) return {0xFFFD, 1};
-    char32_t code = lead & (0x7F >> size);
-    for (std::size_t k = 1; k < size; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
-        code = (code << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[size]) return {0xFFFD, 1};
-    return {code, size};
+    const Utf8Character character = DecodeUtf8(text.substr(at));
+    return {character.codePoint, character.length};
 }
 
 // The space, the no-break space, the typographic spaces from the en quad to
