@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
+#include <string>
 
 #include "WindowBenchmarkMain.h"
 #include "WorkedExample.h"
@@ -74,6 +75,35 @@ BENCHMARK(ComputeWithLongCell)
     ->Arg(100 << 10)
     ->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond);
+
+// Huge numbers: a cell of 1E4000, multiplied only by zeros, in a matrix whose
+// answer is that of the same matrix with 1 in its place (case 1), and the
+// worked example with its first cell written with 4000 digits, one more than
+// 1 by 10^-3999 (case 2); case 0 is the first matrix with 1, for comparison.
+void ComputeWithHugeNumber(benchmark::State& state) {
+    ChooseRowsOneAndTwo();
+    worked_example::Rows rows = worked_example::Matrix();
+    if (state.range(0) == 2) {
+        rows[0][0] = "1." + std::string(3998, '0') + "1";
+    } else {
+        rows[1] = {"5", "0", "0", "0"};
+    }
+    SetMatrix(rows);
+    form->Button1->click();
+    const QString ordinary = form->Memo3->toPlainText();
+    if (state.range(0) == 1) rows[0][0] = "1E4000";
+    SetMatrix(rows);
+    for (auto _ : state) form->Button1->click();
+    if (form->Memo3->toPlainText() != ordinary || ordinary.isEmpty()) {
+        state.SkipWithError("the huge cell changed the answer");
+    }
+}
+BENCHMARK(ComputeWithHugeNumber)
+    ->ArgName("case")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,6 +58,11 @@ row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_seco
     "$(ratio "$format" "$snprintf")×" "≥ 3×"
 row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
     "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
+huge=$(awk -v a="$(field "$window" ComputeWithHugeNumber/case:1 3)" \
+    -v b="$(field "$window" ComputeWithHugeNumber/case:2 3)" 'BEGIN { print (a > b ? a : b) }')
+row "Вычислить, a cell of 1E4000 or of 4000 digits" "$(printf '%.0f µs' "$huge")" \
+    "ordinary run $(printf '%.0f µs' "$compute")" \
+    "$(awk -v a="$huge" -v b="$compute" 'BEGIN { printf "+%.2f ms", (a - b) / 1000 }')" "≤ +10 ms"
 row "start-up to first paint (median)" "$startup_ms ms" "stock window $stock_ms ms" \
     "$(ratio "$startup_ms" "$stock_ms")×" "≤ 1.15×"
 row "start-up, against an empty window" "$startup_ms ms" "empty window $empty_ms ms" \
