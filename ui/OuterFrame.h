@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QWidget;
 class QWindow;
@@ -17,11 +19,15 @@ namespace ui {
 // screen, and may change it later (another theme, another decoration): the
 // first frame is taken out of the design rectangle, every later change out of
 // the outer rectangle the window has then, so the frame never grows or
-// moves the window.
+// moves the window. A maximized or full-screen window is the window manager's
+// to place; once it is back to normal it gets the outer rectangle it had
+// before.
 // On X11 the frame extents arrive as property changes on the window, which
-// Qt reads without telling anyone; the native filter watches for them. On
-// Wayland the frame is either Qt's own decoration, known once the compositor
-// has configured the window, or the compositor's, of which a client learns
+// Qt reads without telling anyone; the native filter watches for them. The
+// window's state and place are read from the X server then, as they are at
+// that moment: Qt hands them on later, in an order of its own. On Wayland the
+// frame is either Qt's own decoration, known once the compositor has
+// configured the window, or the compositor's, of which a client learns
 // nothing: then the design rectangle is the client's own.
 class OuterFrame final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -36,13 +42,18 @@ public:
     // when it is shown.
     void Check();
 
-    // The margins last applied; null until a frame is known.
-    QMargins Margins() const { return margins_; }
-
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    struct X11;
+    // Where the window is now, and whether the window manager places it.
+    struct Placement {
+        QRect client;
+        bool byWindowManager = false;
+    };
+    Placement Now() const;
+
     // Runs Check() once the event loop has handed the event to Qt.
     void CheckSoon();
 
@@ -51,10 +62,18 @@ private:
     QPointer<QWindow> watched_;
     QRect design_;
     std::function<void()> changed_;
-    // The outer rectangle the window has on screen, as last seen.
+    std::unique_ptr<X11> x11_;
+    // The outer rectangle the window has on screen when the window manager
+    // does not place it, as last seen.
     QRect outer_;
+    // The frame that rectangle was kept with, and the frame last seen.
     QMargins margins_;
+    QMargins shownMargins_;
     bool designApplied_ = false;
+    // Where the window was while the window manager placed it (maximized,
+    // full screen), or when it last asked to be elsewhere: until it has moved
+    // from there, what the X server shows is no outer rectangle to keep.
+    std::optional<QRect> settling_;
     bool checkPending_ = false;
 };
 

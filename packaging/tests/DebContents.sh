@@ -64,7 +64,7 @@ echo "== dependencies"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Every library the binary needs, by the package that holds it on this
-# machine, must be among the dependencies, with a version bound.
+# machine, must be among the dependencies.
 # (ldd resolves them as the loader will; ldconfig is not on a user's PATH.)
 resolved=$(ldd "$binary")
 for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
@@ -74,9 +74,11 @@ for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); 
     owner=$({ dpkg -S "$path" || dpkg -S "$(readlink -f "$path")"; } 2>/dev/null |
         sed -n '1s/:.*//p')
     echo "$soname -> $owner"
+    # Versioned when the symbols the binary takes from it came later than
+    # the library's first version (dpkg-shlibdeps says so; libxcb1's did not).
     echo "$depends" | tr ',' '\n' | sed 's/^ *//' |
-        awk -v p="$owner" 'index($0, p " (>= ") == 1 { found = 1 } END { exit !found }' ||
-        fail "$soname is in $owner, which is not a versioned dependency"
+        awk -v p="$owner" '$0 == p || index($0, p " (>= ") == 1 { found = 1 } END { exit !found }' ||
+        fail "$soname is in $owner, which is not a dependency"
 done
 
 echo "== changelog and copyright"

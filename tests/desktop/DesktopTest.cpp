@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -204,6 +205,69 @@ void SetUndecorated(WId window, bool undecorated) {
     xcb_flush(connection);
 }
 
+// The window's states as the window manager has set them (_NET_WM_STATE).
+QString WindowStates(WId window) {
+    return Output(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_WM_STATE")});
+}
+
+// Asks the window manager, as a pager does, to add or remove window states
+// ("maximized_vert,maximized_horz", "fullscreen").
+bool ChangeStates(WId window, const QString& change, const QString& states) {
+    return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), Hex(window),
+                                          QStringLiteral("-b"), change + u',' + states})
+        .has_value();
+}
+
+// Double-clicks the middle of the window's title bar, as a user does.
+bool DoubleClickTitle(const QRect& outer, const QMargins& frame) {
+    const QPoint at(outer.center().x(), outer.top() + frame.top() / 2);
+    return Run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                QStringLiteral("1")})
+        .has_value();
+}
+
+// Waits until the program has taken in everything the X server has told it
+// so far about `window`, and acted on it: a mark the test sets on the window
+// comes back to the program after every earlier event.
+class XServerSync final : public QAbstractNativeEventFilter {
+public:
+    XServerSync() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~XServerSync() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    void Wait(WId window) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11->connection();
+        if (mark_ == XCB_ATOM_NONE) mark_ = Atom(connection, "_DESKTOP_TEST_MARK");
+        const uint32_t sent = ++sent_;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            mark_, XCB_ATOM_CARDINAL, 32, 1, &sent);
+        xcb_flush(connection);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(seen_ >= sent, kTimeout); }();
+        // What the events before the mark set in motion.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == mark_ &&
+            mark_ != XCB_ATOM_NONE) {
+            seen_ = sent_;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t mark_ = XCB_ATOM_NONE;
+    uint32_t sent_ = 0;
+    uint32_t seen_ = 0;
+};
+
 // Russian words, maybe beside a name such as "LaTeX"; Qt's English texts
 // ("Undo", "Select All") hold no Cyrillic letter.
 bool IsRussian(const QString& text) {
@@ -235,7 +299,10 @@ private slots:
     void outerRectangleIsTheDesign();
     void resizeCentresThePanelForTheOuterSize_data();
     void resizeCentresThePanelForTheOuterSize();
+    void frameChangeKeepsTheOuterRectangle_data();
     void frameChangeKeepsTheOuterRectangle();
+    void restoreGivesBackTheOuterRectangle_data();
+    void restoreGivesBackTheOuterRectangle();
     void iconNameIsTheProgramTitle();
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
@@ -250,6 +317,10 @@ private:
     // The compositor places the window; what is on its screen, Qt's own
     // decoration included, is as large as the design's outer rectangle.
     void OuterSizeOnWaylandIsTheDesign();
+    // Moves the window by `by` and resizes it by `grow`, as the window
+    // manager does for a user who drags the frame, and returns the outer
+    // rectangle it then has.
+    QRect MoveAndResize(const QPoint& by, const QSize& grow);
 };
 
 void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
@@ -268,6 +339,11 @@ void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
 }
 
 void DesktopTest::ExpectOuter(const QRect& outer) {
+    XServerSync sync;
+    sync.Wait(Window());
+    QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
+    // And it stays there once the program has seen it so.
+    sync.Wait(Window());
     QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
     const QMargins frame = FrameExtents(Window()).value_or(QMargins());
     QCOMPARE(ClientOnScreen(Window()).marginsAdded(frame), outer);
@@ -318,22 +394,122 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize() {
                               kTimeout);
 }
 
+QRect DesktopTest::MoveAndResize(const QPoint& by, const QSize& grow) {
+    const QRect outer = OuterOnScreen(Window());
+    const QRect moved(outer.topLeft() + by, outer.size() + grow);
+    if (moved == outer) return outer;
+    const QRect client = moved.marginsRemoved(FrameExtents(Window()).value_or(QMargins()));
+    const auto xdotool = [this](const QString& command, int x, int y) {
+        return Run(QStringLiteral("xdotool"),
+                   {command, QString::number(Window()), QString::number(x), QString::number(y)})
+            .has_value();
+    };
+    if (!xdotool(QStringLiteral("windowsize"), client.width(), client.height()) ||
+        !xdotool(QStringLiteral("windowmove"), client.left(), client.top())) {
+        QTest::qFail("xdotool could not move or resize the window", __FILE__, __LINE__);
+        return {};
+    }
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), moved, kTimeout); }();
+    return moved;
+}
+
+void DesktopTest::frameChangeKeepsTheOuterRectangle_data() {
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QSize>("grow");
+    QTest::newRow("in the design place") << QPoint() << QSize();
+    QTest::newRow("after a move") << QPoint(-120, 240) << QSize();
+    QTest::newRow("after a resize") << QPoint() << QSize(-200, 150);
+    QTest::newRow("after a move and a resize") << QPoint(300, 40) << QSize(160, -90);
+}
+
 // The window manager takes the frame away and gives it back (as it does
-// when the user turns decorations off and on): the outer rectangle stays.
+// when the user turns decorations off and on): the outer rectangle stays
+// where it is, wherever the user has put it.
 void DesktopTest::frameChangeKeepsTheOuterRectangle() {
     SKIP_ON_WAYLAND();
     if (!UnderWindowManager()) QSKIP("no window manager: the window has no frame to change");
+    QFETCH(QPoint, by);
+    QFETCH(QSize, grow);
     ExpectOuter(kDesignRect);
+    const QRect outer = MoveAndResize(by, grow);
+    if (QTest::currentTestFailed()) return;
+    ExpectOuter(outer);
+    const QPoint panel = ui::CentredPanelPosition(outer.size(), Form().Panel1->size());
     const QMargins decorated = FrameExtents(Window()).value();
     SetUndecorated(Window(), true);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) != decorated, kTimeout);
-    ExpectOuter(kDesignRect);
-    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+    ExpectOuter(outer);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), panel, kTimeout);
 
     SetUndecorated(Window(), false);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) == decorated, kTimeout);
+    ExpectOuter(outer);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), panel, kTimeout);
+}
+
+void DesktopTest::restoreGivesBackTheOuterRectangle_data() {
+    QTest::addColumn<QString>("states");  // as wmctrl names them; none: by the title bar
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QSize>("grow");
+    const QString maximized = QStringLiteral("maximized_vert,maximized_horz");
+    const QString fullScreen = QStringLiteral("fullscreen");
+    QTest::newRow("maximized by the state change") << maximized << QPoint() << QSize();
+    QTest::newRow("full screen by the state change") << fullScreen << QPoint() << QSize();
+    QTest::newRow("maximized by a double click on the title") << QString() << QPoint() << QSize();
+    QTest::newRow("maximized after a move and a resize")
+        << maximized << QPoint(-150, 100) << QSize(-300, 200);
+    QTest::newRow("full screen after a move") << fullScreen << QPoint(400, 300) << QSize();
+    QTest::newRow("maximized by the title after a resize")
+        << QString() << QPoint() << QSize(250, -100);
+}
+
+// Maximized or full screen, the window fills the screen; put back, it has
+// the outer rectangle it had before, the first time the design's.
+void DesktopTest::restoreGivesBackTheOuterRectangle() {
+    SKIP_ON_WAYLAND();
+    if (!UnderWindowManager()) QSKIP("no window manager: nothing maximizes the window");
+    QFETCH(QString, states);
+    QFETCH(QPoint, by);
+    QFETCH(QSize, grow);
     ExpectOuter(kDesignRect);
-    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+    const QRect before = MoveAndResize(by, grow);
+    if (QTest::currentTestFailed()) return;
+    ExpectOuter(before);
+    const QMargins frame = FrameExtents(Window()).value();
+    const QRect screen = Form().screen()->geometry();
+    const QString state = states == QLatin1String("fullscreen")
+                              ? QStringLiteral("_NET_WM_STATE_FULLSCREEN")
+                              : QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
+    const auto toggle = [&](const QString& change) {
+        return states.isEmpty() ? DoubleClickTitle(OuterOnScreen(Window()),
+                                                   FrameExtents(Window()).value_or(frame))
+                                : ChangeStates(Window(), change, states);
+    };
+
+    QVERIFY(toggle(QStringLiteral("add")));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowStates(Window()).contains(state), kTimeout);
+    ExpectOuter(screen);
+    QTRY_VERIFY_WITH_TIMEOUT(Form().windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+                             kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
+                              ui::CentredPanelPosition(screen.size(), Form().Panel1->size()),
+                              kTimeout);
+    // Kept above the other windows for a while, as a user may keep a big
+    // window: the window manager changes the window's states again.
+    for (const QString& change : {QStringLiteral("add"), QStringLiteral("remove")}) {
+        QVERIFY(ChangeStates(Window(), change, QStringLiteral("above")));
+        QTRY_COMPARE_WITH_TIMEOUT(WindowStates(Window()).contains(u"_NET_WM_STATE_ABOVE"),
+                                  change == u"add", kTimeout);
+        ExpectOuter(screen);
+    }
+
+    QVERIFY(toggle(QStringLiteral("remove")));
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(state), kTimeout);
+    ExpectOuter(before);
+    QCOMPARE(FrameExtents(Window()).value(), frame);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
+                              ui::CentredPanelPosition(before.size(), Form().Panel1->size()),
+                              kTimeout);
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
