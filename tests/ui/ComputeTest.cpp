@@ -23,6 +23,8 @@ private slots:
     void errorBoxAddsAFullStopAfterLaterCharacters_data();
     void errorBoxAddsAFullStopAfterLaterCharacters();
     void decimalSeparatorComesFromTheLocale();
+    void theDeterminantIsExact_data();
+    void theDeterminantIsExact();
 };
 
 void ComputeTest::workedExampleEndToEnd() {
@@ -157,6 +159,47 @@ void ComputeTest::decimalSeparatorComesFromTheLocale() {
         half + " | 0 | \r\n|          |=" + half + "*" + half + "-0*0 = 0" + separator + "25\r\n";
     QVERIFY2(PaneText(Form().Memo1).starts_with(expected.toStdString()),
              PaneText(Form().Memo1).c_str());
+}
+
+using Matrix = std::array<std::array<std::string, 4>, 4>;
+Q_DECLARE_METATYPE(Matrix)
+
+void ComputeTest::theDeterminantIsExact_data() {
+    QTest::addColumn<Matrix>("matrix");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("answerEnd");
+    const Matrix whole{{{"-122", "7617", "-8244", "8074"},
+                        {"8072", "-9799", "-7907", "-8356"},
+                        {"7132", "-9529", "-7512", "-8215"},
+                        {"-9889", "-6490", "3448", "-2764"}}};
+    const Matrix minusOne{{{"100000001", "100000000", "0", "0"},
+                           {"100000000", "99999999", "0", "0"},
+                           {"0", "0", "1", "0"},
+                           {"0", "0", "0", "1"}}};
+    const Matrix proportional{{{"0.1", "0.2", "0.7", "1.3"},
+                               {"0.3", "0.6", "2.1", "3.9"},
+                               {"1.7", "-2.9", "0.4", "5.1"},
+                               {"-0.6", "3.3", "1.1", "-2.2"}}};
+    QTest::addRow("4-digit whole numbers") << whole << 1 << 2 << "\n= 450384279420423";
+    QTest::addRow("the same along rows 3 and 4") << whole << 3 << 4 << "\n= 450384279420423";
+    QTest::addRow("-1 along rows 1 and 2") << minusOne << 1 << 2 << "\n= -1";
+    QTest::addRow("-1 along rows 1 and 3") << minusOne << 1 << 3 << "\n= -1";
+    QTest::addRow("a row three times another")
+        << proportional << 1 << 2 << "(0)  + 0*3.87(0) \n= 0";
+}
+
+void ComputeTest::theDeterminantIsExact() {
+    QFETCH(Matrix, matrix);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, answerEnd);
+    TypeMatrix(matrix);
+    ChooseRow(first);
+    ChooseRow(second);
+    Click(Form().Button1);
+    QVERIFY2(Form().Memo3->toPlainText().endsWith(answerEnd),
+             qPrintable(Form().Memo3->toPlainText()));
 }
 
 WINDOW_TEST_MAIN(ComputeTest)
