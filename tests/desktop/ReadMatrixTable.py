@@ -7,7 +7,9 @@ four rows and four columns, headers naming the matrix's own rows and columns
 1-4, and every cell where its description says it is; the fixed header row
 and column of the grid add no cells. Then it moves the current cell with the
 keyboard (xdotool) and follows the focus events a screen reader announces:
-each names the cell the user reached.
+each names the cell the user reached. Last it types a number into a cell off
+the diagonal and reads it back from that cell alone, both by the cell's place
+in the table and by the point under a mouse pointer, as mouse review asks.
     ReadMatrixTable.py <program>
 Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 """
@@ -101,6 +103,32 @@ def focus_follows_the_keyboard(pid):
             failures.append(f"focus announced a cell that is no matrix cell: {description!r}")
 
 
+def value_reads_from_its_own_cell(pid, table_object, table):
+    """Types 23 into row 2, column 3 (from row 2, column 2) and reads it back."""
+    window = wait_for("the program's window on the X server", lambda: mapped_window_of(pid))
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "100", "Right"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "100", "23"], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for("23 in the cell at 1, 2", lambda: table.getAccessibleAt(1, 2).name == "23")
+    # Its mirror image across the diagonal stays 0.
+    check("text of the cell at 2, 1", table.getAccessibleAt(2, 1).name, "0")
+    component = table_object.queryComponent()
+    for row, column, wanted in [(1, 2, "23"), (2, 1, "0"), (0, 3, "0")]:
+        extents = table.getAccessibleAt(row, column).queryComponent().getExtents(
+            pyatspi.DESKTOP_COORDS)
+        x = extents.x + extents.width // 2
+        y = extents.y + extents.height // 2
+        found = component.getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        where = f"under the pointer at {x}, {y} (cell at {row}, {column})"
+        if found is None:
+            failures.append(f"{where}: nothing")
+            continue
+        check(f"{where} description", found.description,
+              f"Строка {row + 1}, столбец {column + 1}")
+        check(f"{where} text", found.name, wanted)
+
+
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -143,6 +171,7 @@ def main():
                 failures.append(f"child {index} is no matrix cell: {child.name!r}")
 
         focus_follows_the_keyboard(program.pid)
+        value_reads_from_its_own_cell(program.pid, table_object, table)
     finally:
         program.terminate()
         program.wait(timeout=TIMEOUT)
