@@ -390,6 +390,9 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
                                              "6.75",
                                              "-1000.001",
                                              "42.42"};
+    QTest::addRow("short decimals")
+        << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
+                       "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"};
     QTest::addRow("a hundred digits") << QStringList{"1." + QString(98, u'0'),
                                                      "2",
                                                      "3",
@@ -412,8 +415,11 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
 // forty characters.
 void SolutionCommandsTest::printDocumentBreaksNoNumber() {
     QFETCH(QStringList, cells);
-    for (int k = 0; k < 16; ++k) Form().ShMatriza->SetCellText(k % 4 + 1, k / 4 + 1, cells[k]);
+    QString block;
+    for (int k = 0; k < 16; ++k) block += cells[k] + (k % 4 == 3 ? "\n" : "\t");
+    PasteAt(1, 1, block);
     ComputeAlongRowsOneAndTwo();
+    QCOMPARE(CellText(4, 4), cells[15]);
     const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(Solution());
     document->documentLayout()->update();
     int lines = 0;
@@ -423,7 +429,13 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber() {
         for (int k = 1; k < layout->lineCount(); ++k) {
             ++lines;
             const int start = layout->lineAt(k).textStart();
-            QVERIFY2(start == 0 || !InNumber(text[start - 1]) || !InNumber(text[start]),
+            // Word joiners hold a number together and show nothing.
+            int before = start - 1;
+            while (before >= 0 && text[before] == QChar(0x2060)) --before;
+            int after = start;
+            while (after < text.size() && text[after] == QChar(0x2060)) ++after;
+            QVERIFY2(before < 0 || after == text.size() || !InNumber(text[before]) ||
+                         !InNumber(text[after]),
                      qPrintable(text.left(start) + " | " + text.mid(start)));
         }
     }
