@@ -1,10 +1,12 @@
 // Undo and redo of one step of ordinary cells through the real window
-// (offscreen), against writing the same cells straight into the grid and
-// repainting it.
+// (offscreen), up to the grid painted, against writing the same cells
+// straight into the grid and repainting it.
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <array>
 
@@ -17,6 +19,25 @@ ui::TForm1* form = nullptr;
 void Fail(benchmark::State& state, const char* message) { state.SkipWithError(message); }
 
 using Cells = std::array<QString, 16>;
+
+// Counts the paints of the grid.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Undo or redo as the user has it: the command, then the paint of what it
+// changed, which the window asks for and the event loop delivers.
+void TriggerAndPaint(QAction* action) {
+    action->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 Cells ReadCells() {
     Cells cells;
@@ -32,9 +53,9 @@ Cells StepOfOrdinaryCells(benchmark::State& state) {
     form->Button4->click();
     form->BitBtn1->click();
     const Cells filled = ReadCells();
-    form->UndoAction->trigger();
+    TriggerAndPaint(form->UndoAction);
     const bool undone = ReadCells() != filled;
-    form->RedoAction->trigger();
+    TriggerAndPaint(form->RedoAction);
     if (!undone || ReadCells() != filled)
         Fail(state, "undo and redo do not take the random fill back and forth");
     return filled;
@@ -42,10 +63,18 @@ Cells StepOfOrdinaryCells(benchmark::State& state) {
 
 void UndoStep(benchmark::State& state) {
     const Cells filled = StepOfOrdinaryCells(state);
+    PaintCounter counter;
+    form->ShMatriza->viewport()->installEventFilter(&counter);
     for (auto _ : state) {
-        form->UndoAction->trigger();
+        const int paints = counter.paints;
+        TriggerAndPaint(form->UndoAction);
         state.PauseTiming();
-        form->RedoAction->trigger();
+        const bool painted = counter.paints != paints;
+        TriggerAndPaint(form->RedoAction);
+        if (!painted) {
+            Fail(state, "the grid was not painted after undo");
+            break;
+        }
         state.ResumeTiming();
     }
     if (ReadCells() != filled) Fail(state, "redo did not bring the random fill back");
@@ -54,11 +83,18 @@ BENCHMARK(UndoStep)->Unit(benchmark::kMicrosecond);
 
 void RedoStep(benchmark::State& state) {
     const Cells filled = StepOfOrdinaryCells(state);
+    PaintCounter counter;
+    form->ShMatriza->viewport()->installEventFilter(&counter);
     for (auto _ : state) {
         state.PauseTiming();
-        form->UndoAction->trigger();
+        TriggerAndPaint(form->UndoAction);
+        const int paints = counter.paints;
         state.ResumeTiming();
-        form->RedoAction->trigger();
+        TriggerAndPaint(form->RedoAction);
+        if (counter.paints == paints) {
+            Fail(state, "the grid was not painted after redo");
+            break;
+        }
     }
     if (ReadCells() != filled) Fail(state, "redo did not bring the random fill back");
 }
