@@ -29,6 +29,17 @@ WorksheetChange WorksheetChange::OfCell(int column, int row, std::string before,
     return change;
 }
 
+std::size_t WorksheetChange::BytesBetween(const WorksheetState& before,
+                                          const WorksheetState& after) {
+    std::size_t bytes = 0;
+    for (std::size_t index = 0; index < before.cells.size(); ++index) {
+        if (before.cells[index] != after.cells[index]) {
+            bytes += before.cells[index].size() + after.cells[index].size();
+        }
+    }
+    return bytes;
+}
+
 void WorksheetChange::Undo(WorksheetState& state) const {
     for (const Cell& cell : cells_) state.cells[cell.index] = cell.before;
     if (rowsChanged_) {

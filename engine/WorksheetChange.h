@@ -34,6 +34,8 @@ public:
 
     // The bytes of cell text the change holds, before and after together.
     std::size_t Bytes() const noexcept { return bytes_; }
+    // The same of the change from `before` to `after`, without making it.
+    static std::size_t BytesBetween(const WorksheetState& before, const WorksheetState& after);
 
 private:
     struct Cell {

@@ -4,14 +4,20 @@
 
 namespace engine {
 
-void WorksheetHistory::Add(WorksheetChange change) {
+void WorksheetHistory::Add(const WorksheetState& before, const WorksheetState& after) {
     EndEdit();
-    Keep(std::move(change));
+    if (before == after) return;
+    MakeRoom(WorksheetChange::BytesBetween(before, after));
+    Keep(WorksheetChange(before, after));
 }
 
 void WorksheetHistory::Edit(const WorksheetChange& keystroke) { edit_.Extend(keystroke); }
 
-void WorksheetHistory::EndEdit() { Keep(std::exchange(edit_, WorksheetChange())); }
+void WorksheetHistory::EndEdit() {
+    if (edit_.Empty()) return;
+    MakeRoom(edit_.Bytes());
+    Keep(std::exchange(edit_, WorksheetChange()));
+}
 
 bool WorksheetHistory::Undo(WorksheetState& state) {
     EndEdit();
@@ -36,18 +42,20 @@ void WorksheetHistory::Clear() {
     edit_ = WorksheetChange();
 }
 
-void WorksheetHistory::Keep(WorksheetChange change) {
-    if (change.Empty()) return;
+void WorksheetHistory::MakeRoom(std::size_t bytes) {
     for (std::size_t undone = position_; undone < steps_.size(); ++undone) {
         bytes_ -= steps_[undone].Bytes();
     }
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
-    bytes_ += change.Bytes();
-    steps_.push_back(std::move(change));
-    while (steps_.size() > 1 && (steps_.size() > kStepLimit || bytes_ > kByteLimit)) {
+    while (!steps_.empty() && (steps_.size() >= kStepLimit || bytes_ + bytes > kByteLimit)) {
         bytes_ -= steps_.front().Bytes();
         steps_.pop_front();
     }
+}
+
+void WorksheetHistory::Keep(WorksheetChange step) {
+    bytes_ += step.Bytes();
+    steps_.push_back(std::move(step));
     position_ = steps_.size();
 }
 

@@ -24,10 +24,10 @@ public:
     static constexpr std::size_t kStepLimit = 100;
     static constexpr std::size_t kByteLimit = std::size_t{64} << 20;
 
-    // Keeps `change` as the newest step, after the open edit's. The steps
-    // that could have been redone go. A change that changes nothing is no
-    // step and drops nothing.
-    void Add(WorksheetChange change);
+    // Keeps the change from `before` to `after` as the newest step, after
+    // the open edit's. The steps that could have been redone go. A change
+    // that changes nothing is no step and drops nothing.
+    void Add(const WorksheetState& before, const WorksheetState& after);
 
     // One keystroke of the open cell edit, which starts with the first.
     void Edit(const WorksheetChange& keystroke);
@@ -54,7 +54,12 @@ public:
     void Clear();
 
 private:
-    void Keep(WorksheetChange change);
+    // Before a step of `bytes` comes: drops the steps that could have been
+    // redone, and the oldest steps as far as the bounds want. Their room is
+    // free before the new step takes its own, so the steps never hold more
+    // than the bound, even for a moment, unless the new step alone does.
+    void MakeRoom(std::size_t bytes);
+    void Keep(WorksheetChange step);
 
     std::deque<WorksheetChange> steps_;
     std::size_t position_ = 0;  // steps_[0, position_) are done, the rest undone

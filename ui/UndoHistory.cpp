@@ -30,7 +30,7 @@ void UndoHistory::Record(const std::function<void()>& command) {
         const QScopedValueRollback applying(applying_, true);
         command();
     }
-    history_.Add(engine::WorksheetChange(before, worksheet_.State()));
+    history_.Add(before, worksheet_.State());
     RereadEditedCell();
     emit Changed();
 }

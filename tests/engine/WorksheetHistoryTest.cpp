@@ -28,14 +28,14 @@ struct Sheet {
     void Write(int column, int row, std::string text) {
         const WorksheetState before = state;
         At(state, column, row) = std::move(text);
-        history.Add(WorksheetChange(before, state));
+        history.Add(before, state);
     }
     // A command that fills the row slots.
     void Choose(RowNumber first, RowNumber second) {
         const WorksheetState before = state;
         state.firstRow = first;
         state.secondRow = second;
-        history.Add(WorksheetChange(before, state));
+        history.Add(before, state);
     }
     // A keystroke of the open cell edit that leaves the cell holding `text`.
     void Key(int column, int row, const std::string& text) {

@@ -54,6 +54,7 @@ TEST_P(StateValue, EqualityAndTheChangeBetweenTwoStates) {
     const WorksheetChange change(before, after);
     EXPECT_EQ(change.Empty(), c.equal);
     EXPECT_EQ(change.Bytes(), c.bytes);
+    EXPECT_EQ(WorksheetChange::BytesBetween(before, after), c.bytes);
 
     WorksheetState state = after;
     change.Undo(state);
