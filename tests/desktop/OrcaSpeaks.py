@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""What the Orca screen reader says while a user works the window by keyboard.
+
+Starts Orca on the session's accessibility bus, without a speech server: its
+debug log names every utterance it would speak. Then starts the program and,
+with xdotool as the user's keyboard:
+1. types a value into every cell, ending it with Enter and moving on with Tab
+   ("x" into the first);
+2. walks on with Tab through every control and back to the grid: each is
+   spoken by its Russian name, in the designed tab order;
+3. walks the grid with the arrow keys, row by row: each cell reached is
+   spoken with its value and "Строка r, столбец c", after the column's header
+   on a move along a row, after the whole row's values on a move to another
+   row (and on the first move, which Orca counts as one);
+4. chooses rows 1 and 2 and presses "Вычислить": the error box opens, and its
+   message is spoken.
+    OrcaSpeaks.py <program>
+Needs a D-Bus session and an X server (DesktopSession.sh gives both).
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+TIMEOUT = 10.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The designed tab order of the controls after the grid, by the names a
+# screen reader gives them; the order field's is its label's, "Ранг".
+CONTROLS = ["Вычислить", "Зачистка", "Миноры", "Выбрать строку 1", "Ранг",
+            "Выбрать строку 2", "Выбрать строку 3", "Выбрать строку 4",
+            "Выбрать строку 5", "Выбрать строку 6", "Выбрать строку 8",
+            "Выбрать строку 7", "Алгебраические дополнения",
+            "Заполнить случайными цифрами", "Сумма произведений и определитель"]
+MESSAGE = "'x' is not a valid floating point value."
+failures = []
+
+
+def value(row, column):
+    return "x" if (row, column) == (1, 1) else f"{row}{column}"
+
+
+class Speech:
+    """The utterances of Orca's debug log, as Orca writes them."""
+    # SPEECH OUTPUT: 'text' followed by the voice, as in {'established': False}
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}$")
+
+    def __init__(self, fd):
+        self.heard = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, args=(fd,), daemon=True).start()
+
+    def _read(self, fd):
+        pending = b""
+        while True:
+            try:
+                data = os.read(fd, 65536)
+            except OSError:  # the terminal's other end closed
+                return
+            if not data:
+                return
+            pending += data
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                match = self.LINE.search(line.decode("utf-8", "replace").rstrip("\r"))
+                if match:
+                    with self.lock:
+                        self.heard.append(match.group(1))
+
+    def since(self, start):
+        with self.lock:
+            return self.heard[start:]
+
+    def mark(self):
+        with self.lock:
+            return len(self.heard)
+
+
+def presented(utterances):
+    """Without the echo of the keys pressed ("tab ", "space "), which ends in a blank."""
+    return [u for u in utterances if not u.endswith(" ")]
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+
+
+def press(speech, keys, until, what):
+    """Presses the keys and returns what was presented until an utterance
+    satisfies until(); None, and a failure, when none did in time."""
+    start = speech.mark()
+    key(*keys)
+    said = wait_for(what, lambda: any(until(u) for u in presented(speech.since(start))))
+    heard = presented(speech.since(start))
+    if not said:
+        failures.append(f"{what}: heard {heard!r} (before: {speech.since(max(0, start - 20))[:20]!r})")
+        return None
+    # Up to the utterance awaited, and no further.
+    return heard[:next(k for k, u in enumerate(heard) if until(u)) + 1]
+
+
+def position(row, column):
+    return f"Строка {row}, столбец {column}."
+
+
+def fill_cells(speech):
+    for row in range(1, 5):
+        for column in range(1, 5):
+            # Enter ends the edit, and the grid has the focus again.
+            if press(speech, [*value(row, column), "Return"], lambda u: u == "Матрица.",
+                     f"typing into the cell {row}, {column}") is None:
+                return False
+            nxt = (row, column + 1) if column < 4 else (row + 1, 1)
+            wanted = position(*nxt) if nxt[0] <= 4 else f"{CONTROLS[0]} push button."
+            if press(speech, ["Tab"], lambda u, w=wanted: u == w,
+                     f"Tab from the cell {row}, {column}") is None:
+                return False
+    return True
+
+
+def walk_controls(speech):
+    """From the first control after the grid on, with Tab, back to the grid."""
+    names = [f"{CONTROLS[0]} push button."]
+    for _ in range(len(CONTROLS) + 2):
+        said = press(speech, ["Tab"], lambda u: u.endswith("."), "Tab to the next control")
+        if said is None:
+            return
+        if said[0] == "Матрица.":
+            break
+        names.append(said[0])
+    # The name, then the kind of control as Orca says it ("push button").
+    if len(names) != len(CONTROLS) or not all(
+            said.startswith(f"{name} ") for said, name in zip(names, CONTROLS)):
+        failures.append(f"controls in tab order: heard {names!r}, expected names {CONTROLS!r}")
+
+
+def walk_grid(speech):
+    """Row by row from the last cell, as a snake: left, up, right, up, ..."""
+    row, column = 4, 4
+    moves = []
+    for r in (4, 3, 2, 1):
+        step, arrow = (-1, "Left") if r % 2 == 0 else (1, "Right")
+        if r != 4:
+            moves.append(("Up", r, column))
+        for _ in range(3):
+            column += step
+            moves.append((arrow, r, column))
+    for k, (arrow, row, column) in enumerate(moves):
+        said = press(speech, [arrow], lambda u, p=position(row, column): u == p,
+                     f"{arrow} to the cell {row}, {column}")
+        if said is None:
+            continue
+        if arrow == "Up" or k == 0:
+            # Another row, or the first cell after the grid took the focus:
+            # all the row's values, then where the user is.
+            wanted = [f"{value(row, c)}." for c in range(1, 5)] + [position(row, column)]
+        else:
+            wanted = [f"{column} column header {value(row, column)}.", position(row, column)]
+        if said[-len(wanted):] != wanted:
+            failures.append(f"{arrow} to the cell {row}, {column}: heard {said!r}, "
+                            f"expected it to end with {wanted!r}")
+
+
+def tab_to(speech, name):
+    """Tab until the named button has the focus."""
+    for _ in range(40):
+        said = press(speech, ["Tab"], lambda u: u.endswith("."), f"Tab on towards {name}")
+        if said is None:
+            return False
+        if said[-1] == f"{name} push button.":
+            return True
+    failures.append(f"Tab never reached {name}")
+    return False
+
+
+def error_is_spoken(speech):
+    for row in (1, 2):
+        if not tab_to(speech, f"Выбрать строку {row}"):
+            return
+        # The row is chosen, and the focus goes back to the grid.
+        if press(speech, ["space"], lambda u: u == "Матрица.", f"choosing row {row}") is None:
+            return
+    if not tab_to(speech, "Вычислить"):
+        return
+    said = press(speech, ["space"], lambda u: u == "OK push button.", "the error box's button")
+    if said is not None and MESSAGE not in said:
+        failures.append(f"the error box: heard {said!r}, expected its message {MESSAGE!r}")
+
+
+def program_window(pid):
+    found = subprocess.run([os.path.join(HERE, "..", "support", "ProgramWindow.sh"), str(pid)],
+                           capture_output=True, text=True)
+    return found.stdout.strip() or None
+
+
+def main():
+    with tempfile.TemporaryDirectory() as home:
+        # Orca starts only where it finds no other Orca of the same user on
+        # the machine (by pgrep), whatever its session; this one has a bus
+        # and a display of its own, so it is told of none.
+        tools = os.path.join(home, "bin")
+        os.mkdir(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        # Orca's settings, and whatever it writes, stay in a folder of this
+        # run's own; speech goes nowhere but to the log.
+        environment = dict(os.environ, HOME=home, PATH=f"{tools}:{os.environ['PATH']}", XDG_CONFIG_HOME=f"{home}/config",
+                           XDG_DATA_HOME=f"{home}/data", XDG_CACHE_HOME=f"{home}/cache",
+                           GSETTINGS_BACKEND="memory", SPEECHD_CMD="/bin/false",
+                           SPEECHD_ADDRESS=f"unix_socket:{home}/no-speech-server")
+        # Orca writes its log line by line only to a terminal.
+        terminal, orca_end = os.openpty()
+        orca = subprocess.Popen(["orca", "-u", f"{home}/orca", "--debug-file=/dev/stdout"],
+                                stdin=subprocess.DEVNULL, stdout=orca_end,
+                                stderr=subprocess.DEVNULL, env=environment)
+        os.close(orca_end)
+        speech = Speech(terminal)
+        program = None
+        try:
+            if not wait_for("Orca", lambda: "Screen reader on." in speech.since(0), 30):
+                sys.exit("FAIL: Orca did not start within 30 s")
+            start = speech.mark()
+            program = subprocess.Popen([sys.argv[1]])
+            window = program_window(program.pid)
+            if window is None:
+                sys.exit("FAIL: the program's window did not show")
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            if not wait_for("the grid", lambda: "Матрица." in speech.since(start)):
+                sys.exit(f"FAIL: the grid was not spoken: heard {speech.since(start)!r}")
+            if fill_cells(speech):
+                walk_controls(speech)
+                walk_grid(speech)
+                error_is_spoken(speech)
+        finally:
+            if program is not None:
+                program.terminate()
+                program.wait(timeout=TIMEOUT)
+            orca.terminate()
+            try:
+                orca.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait()
+            os.close(terminal)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("Orca spoke every cell, every control in tab order and the error's message")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
