@@ -196,8 +196,9 @@ def error_is_spoken(speech):
     if not tab_to(speech, "Вычислить"):
         return
     said = press(speech, ["space"], lambda u: u == "OK push button.", "the error box's button")
-    if said is not None and MESSAGE not in said:
-        failures.append(f"the error box: heard {said!r}, expected its message {MESSAGE!r}")
+    # The box's title, its message once, then its button.
+    if said is not None and said.count(MESSAGE) != 1:
+        failures.append(f"the error box: heard {said!r}, expected its message {MESSAGE!r} once")
 
 
 def program_window(pid):
