@@ -308,21 +308,35 @@ void AppendSigns(Chain& chain, const Solution& solution) {
 }
 
 // The terms with their signs applied and their determinants written out.
+// left x right behind `before` and ahead of `after`: one piece, or a piece a
+// factor when the product is too wide for a line of its own.
+void AddProduct(Term& term, std::string_view before, double beforeWidth, std::string_view left,
+                std::string_view right, std::string_view after, double afterWidth) {
+    constexpr double kRoom = kStepWidth - kIndentWidth - kBinaryWidth;
+    const double width = beforeWidth + ProductWidth(left, right) + afterWidth;
+    if (width <= kRoom) {
+        term.push_back(
+            {std::string(before) + ProductOf(left, right, kNotation) + std::string(after), width});
+        return;
+    }
+    term.push_back(
+        {std::string(before) + Factor(left, kNotation), beforeWidth + FactorWidth(left)});
+    term.push_back({"\\cdot " + Factor(right, kNotation) + std::string(after),
+                    kTimesWidth + FactorWidth(right) + afterWidth});
+}
+
 void AppendWrittenOut(Chain& chain, const Solution& solution) {
     chain.Step(false);
     for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
         const SolutionPair& pair = solution.pairs[p];
         const TwoByTwoCells& m = pair.minorCells;
         const TwoByTwoCells& c = pair.complementCells;
-        chain.Add(
-            SignedOperator(p, pair.NegativeSign()),
-            {{"(" + ProductOf(m[0], m[3], kNotation), kBracketWidth + ProductWidth(m[0], m[3])},
-             {"-" + ProductOf(m[1], m[2], kNotation) + ")",
-              kBinaryWidth + ProductWidth(m[1], m[2]) + kBracketWidth},
-             {"\\cdot (" + ProductOf(c[0], c[3], kNotation),
-              kTimesWidth + kBracketWidth + ProductWidth(c[0], c[3])},
-             {"-" + ProductOf(c[1], c[2], kNotation) + ")",
-              kBinaryWidth + ProductWidth(c[1], c[2]) + kBracketWidth}});
+        Term term;
+        AddProduct(term, "(", kBracketWidth, m[0], m[3], "", 0);
+        AddProduct(term, "-", kBinaryWidth, m[1], m[2], ")", kBracketWidth);
+        AddProduct(term, "\\cdot (", kTimesWidth + kBracketWidth, c[0], c[3], "", 0);
+        AddProduct(term, "-", kBinaryWidth, c[1], c[2], ")", kBracketWidth);
+        chain.Add(SignedOperator(p, pair.NegativeSign()), std::move(term));
     }
     chain.EndStep();
 }

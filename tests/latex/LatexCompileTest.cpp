@@ -123,6 +123,19 @@ Rows OneCell(int column, int row, std::string text) {
     return rows;
 }
 
+struct Cell {
+    int column;
+    int row;
+    std::string text;
+};
+
+Rows TwoCells(const Cell& one, const Cell& other) {
+    Rows rows = worked_example::Matrix();
+    rows[one.row - 1][one.column - 1] = one.text;
+    rows[other.row - 1][other.column - 1] = other.text;
+    return rows;
+}
+
 std::string OutputOf(const std::string& command) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -188,8 +201,11 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
     const std::string squeezed = Squeezed(text);
     const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
     if (!latexCase.total.empty())
-        EXPECT_TRUE(squeezed.ends_with("=" + latexCase.total)) << "read back: " << tail;
-    EXPECT_TRUE(squeezed.ends_with(ProductsLine(solution)))
+        EXPECT_TRUE(ProductsLine(solution).ends_with("=" + latexCase.total))
+            << ProductsLine(solution);
+    // The products line, wherever pdftotext puts it among the cells of a
+    // tall matrix.
+    EXPECT_NE(squeezed.find(ProductsLine(solution)), std::string::npos)
         << "read back: " << tail << "\nexpected: " << ProductsLine(solution);
     // No exponent letter is left in the mathematics.
     const std::string latex = engine::SolutionLatex(solution);
@@ -213,6 +229,8 @@ std::vector<LatexCase> Cases() {
         {"MebibyteOfBlanks", ".",
          OneCell(2, 2, std::string(512 * 1024, ' ') + "6" + std::string(512 * 1024, ' ')), "72"},
         {"FourThousandDigitsWithComma", ",", OneCell(4, 4, "2," + std::string(3998, '0')), "72"},
+        {"TwoLongNumbersInOneProduct", ".",
+         TwoCells({1, 1, "1." + std::string(98, '0')}, {2, 2, "6." + std::string(98, '0')}), "72"},
         {"Decimals", ".", Written(kDecimals, "."), ""},
         {"DecimalsWithComma", ",", Written(kDecimals, ","), ""},
         {"LongDecimals", ".", Written(kLongDecimals, "."), ""},
