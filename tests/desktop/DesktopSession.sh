@@ -4,10 +4,13 @@
 # manager, or instead the weston Wayland compositor with a screen of that
 # size, and the user's language; all of it ends with the script, whatever the
 # outcome.
-#   DesktopSession.sh <none|openbox|weston> <locale> <command> [arguments...]
+#   DesktopSession.sh <none|openbox|stand-in|weston> <locale> <command> [arguments...]
 # Runs the command with DISPLAY (or WAYLAND_DISPLAY) and LC_ALL set, and
 # DESKTOP_WM naming the window manager or compositor, and exits with its
 # status. Under weston, DESKTOP_BACKGROUND is the colour of its background.
+# "stand-in" is an X server whose window manager the test plays itself. On
+# the X server, DESKTOP_SCREEN sets another screen size and DESKTOP_SCALE the
+# program's scale (QT_SCALE_FACTOR).
 # A locale the C library does not have (en_US.UTF-8 on a fresh machine) is
 # compiled into the scratch folder first.
 set -euo pipefail
@@ -33,14 +36,17 @@ env "${language_environment[@]}" locale charmap 2>&1 | grep -qx UTF-8 ||
     { echo "the locale $language is not usable"; exit 1; }
 
 case "$wm" in
-    none | openbox)
-        start_xvfb "$scratch" 1920x1080
+    none | openbox | stand-in)
+        start_xvfb "$scratch" "${DESKTOP_SCREEN:-1920x1080}"
         stop_on_exit "$xvfb_pid"
         export QT_QPA_PLATFORM=xcb
+        # A screen of high resolution, which the program draws at a scale.
+        [ -n "${DESKTOP_SCALE:-}" ] && export QT_SCALE_FACTOR=$DESKTOP_SCALE
         ;;
 esac
 case "$wm" in
     none) unset DESKTOP_WM ;;
+    stand-in) export DESKTOP_WM=stand-in ;;
     openbox)
         start_openbox "$scratch"
         stop_on_exit "$openbox_pid"

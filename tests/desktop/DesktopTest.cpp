@@ -34,7 +34,10 @@ namespace {
 constexpr QRect kDesignRect(191, 126, 1117, 521);
 constexpr int kTimeout = 5000;
 
-bool UnderWindowManager() { return !qEnvironmentVariableIsEmpty("DESKTOP_WM"); }
+// The test plays the window manager itself (DesktopSession.sh's "stand-in").
+bool StandIn() { return qEnvironmentVariable("DESKTOP_WM") == u"stand-in"; }
+
+bool UnderWindowManager() { return !qEnvironmentVariableIsEmpty("DESKTOP_WM") && !StandIn(); }
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
@@ -268,6 +271,52 @@ private:
     uint32_t seen_ = 0;
 };
 
+// The test's stand-in for a window manager: it sets the window's frame
+// extents and states as one does, on an X server with no window manager, where
+// what the program asks for its window is what the window gets.
+struct StandInWindowManager {
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+
+    // Says on the root window what it does, as a window manager does when it
+    // starts; the program reads that afresh.
+    StandInWindowManager() {
+        const xcb_atom_t supported[] = {Atom(connection, "_NET_FRAME_EXTENTS"),
+                                        Atom(connection, "_NET_WM_STATE"),
+                                        Atom(connection, "_NET_WM_STATE_FULLSCREEN")};
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root,
+                            Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 3, supported);
+        xcb_flush(connection);
+    }
+
+    void SetFrame(WId window, const QMargins& frame) {
+        // left, right, top, bottom
+        const uint32_t extents[4] = {
+            static_cast<uint32_t>(frame.left()), static_cast<uint32_t>(frame.right()),
+            static_cast<uint32_t>(frame.top()), static_cast<uint32_t>(frame.bottom())};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
+                            extents);
+        xcb_flush(connection);
+    }
+
+    // Full screen, without a frame, as a window manager makes a window.
+    void MakeFullScreen(WId window, const QRect& screen) {
+        const xcb_atom_t state = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &state);
+        const uint32_t place[4] = {
+            static_cast<uint32_t>(screen.x()), static_cast<uint32_t>(screen.y()),
+            static_cast<uint32_t>(screen.width()), static_cast<uint32_t>(screen.height())};
+        xcb_configure_window(connection, static_cast<xcb_window_t>(window),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             place);
+        SetFrame(window, QMargins());
+    }
+};
+
 // Russian words, maybe beside a name such as "LaTeX"; Qt's English texts
 // ("Undo", "Select All") hold no Cyrillic letter.
 bool IsRussian(const QString& text) {
@@ -303,6 +352,9 @@ private slots:
     void frameChangeKeepsTheOuterRectangle();
     void restoreGivesBackTheOuterRectangle_data();
     void restoreGivesBackTheOuterRectangle();
+    void frameExtentsComeOutOfTheOuterRectangle_data();
+    void frameExtentsComeOutOfTheOuterRectangle();
+    void fullScreenKeepsTheScreenWhenTheFrameChanges();
     void iconNameIsTheProgramTitle();
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
@@ -510,6 +562,66 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
     QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
                               ui::CentredPanelPosition(before.size(), Form().Panel1->size()),
                               kTimeout);
+}
+
+void DesktopTest::frameExtentsComeOutOfTheOuterRectangle_data() {
+    QTest::addColumn<QMargins>("first");  // left, top, right, bottom
+    QTest::addColumn<QMargins>("then");
+    const QMargins frame(4, 24, 4, 4);
+    QTest::newRow("a frame arrives") << QMargins() << frame;
+    QTest::newRow("only the right side grows") << frame << QMargins(4, 24, 30, 4);
+    QTest::newRow("only the bottom grows") << frame << QMargins(4, 24, 4, 40);
+    QTest::newRow("only the right side shrinks") << QMargins(4, 24, 30, 4) << frame;
+    QTest::newRow("right and bottom") << frame << QMargins(4, 24, 12, 16);
+    QTest::newRow("left and top") << frame << QMargins(10, 40, 4, 4);
+    QTest::newRow("taken off") << frame << QMargins();
+}
+
+// Whichever sides of the frame change, the frame comes out of the outer
+// rectangle, which stays the design's.
+void DesktopTest::frameExtentsComeOutOfTheOuterRectangle() {
+    if (!StandIn()) QSKIP("the test's own stand-in for a window manager sets the frame");
+    QFETCH(QMargins, first);
+    QFETCH(QMargins, then);
+    StandInWindowManager manager;
+    XServerSync sync;
+    sync.Wait(Window());
+    for (const QMargins& frame : {first, then}) {
+        manager.SetFrame(Window(), frame);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), frame, kTimeout);
+        sync.Wait(Window());
+        sync.Wait(Window());
+        QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(frame), kDesignRect,
+                                  kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), kDesignRect, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), QPoint(53, 53), kTimeout);
+    }
+}
+
+// Full screen, the window is the window manager's to place: a new frame
+// (none, there) does not shrink it.
+void DesktopTest::fullScreenKeepsTheScreenWhenTheFrameChanges() {
+    if (!StandIn()) QSKIP("the test's own stand-in for a window manager sets the frame");
+    StandInWindowManager manager;
+    XServerSync sync;
+    sync.Wait(Window());
+    const QMargins frame(4, 24, 4, 4);
+    manager.SetFrame(Window(), frame);
+    QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(frame), kDesignRect, kTimeout);
+    const QRect screen = Form().screen()->geometry();
+    manager.MakeFullScreen(Window(), screen);
+    QTRY_VERIFY_WITH_TIMEOUT(Form().windowState() & Qt::WindowFullScreen, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), QMargins(), kTimeout);
+    sync.Wait(Window());
+    sync.Wait(Window());
+    QCOMPARE(ClientOnScreen(Window()), screen);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().geometry(), screen, kTimeout);
+    manager.SetFrame(Window(), QMargins(0, 0, 0, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), QMargins(0, 0, 0, 1),
+                              kTimeout);
+    sync.Wait(Window());
+    sync.Wait(Window());
+    QCOMPARE(ClientOnScreen(Window()), screen);
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
