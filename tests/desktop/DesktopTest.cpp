@@ -355,6 +355,7 @@ private slots:
     void frameExtentsComeOutOfTheOuterRectangle_data();
     void frameExtentsComeOutOfTheOuterRectangle();
     void fullScreenKeepsTheScreenWhenTheFrameChanges();
+    void doubleScaleDoublesTheOuterRectangle();
     void iconNameIsTheProgramTitle();
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
@@ -622,6 +623,54 @@ void DesktopTest::fullScreenKeepsTheScreenWhenTheFrameChanges() {
     sync.Wait(Window());
     sync.Wait(Window());
     QCOMPARE(ClientOnScreen(Window()), screen);
+}
+
+// On a screen of high resolution, at twice the scale, the window is twice the
+// design's outer rectangle on the X server, and nothing of it is cut off.
+void DesktopTest::doubleScaleDoublesTheOuterRectangle() {
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != u"2") QSKIP("for QT_SCALE_FACTOR=2");
+    SKIP_ON_WAYLAND();
+    QCOMPARE(Form().devicePixelRatio(), 2.0);
+    const QRect doubled(kDesignRect.topLeft() * 2, kDesignRect.size() * 2);
+    const auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+               std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+    };
+    if (UnderWindowManager())
+        QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()).has_value(), kTimeout);
+    QTRY_VERIFY2_WITH_TIMEOUT(near(OuterOnScreen(Window()), doubled),
+                              qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                             .arg(OuterOnScreen(Window()).x())
+                                             .arg(OuterOnScreen(Window()).y())
+                                             .arg(OuterOnScreen(Window()).width())
+                                             .arg(OuterOnScreen(Window()).height())),
+                              kTimeout);
+    // The whole window is on the screen, the X server's client area holds the
+    // whole client area at the scale, and every widget lies inside it.
+    const QRect logicalScreen = Form().screen()->geometry();
+    const QRect screen(logicalScreen.topLeft(), logicalScreen.size() * 2);
+    QCOMPARE(screen.size(), QSize(3840, 2160));
+    QVERIFY(screen.contains(OuterOnScreen(Window())));
+    const QRect client = ClientOnScreen(Window());
+    QVERIFY(std::abs(client.width() - 2 * Form().width()) <= 1);
+    QVERIFY(std::abs(client.height() - 2 * Form().height()) <= 1);
+    for (QWidget* widget : Form().findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow()) continue;
+        const QRect rect(widget->mapTo(&Form(), QPoint()), widget->size());
+        QVERIFY2(Form().rect().contains(rect),
+                 qPrintable(widget->objectName() + u' ' + widget->metaObject()->className()));
+    }
+    if (!UnderWindowManager()) return;
+    // And so it stays when the frame changes.
+    const QMargins decorated = FrameExtents(Window()).value();
+    for (const bool undecorated : {true, false}) {
+        SetUndecorated(Window(), undecorated);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameExtents(Window()) == decorated, !undecorated, kTimeout);
+        XServerSync sync;
+        sync.Wait(Window());
+        sync.Wait(Window());
+        QTRY_VERIFY_WITH_TIMEOUT(near(OuterOnScreen(Window()), doubled), kTimeout);
+    }
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
