@@ -56,6 +56,11 @@ case "$wm" in
         start_weston "$scratch" 1920x1080
         stop_on_exit "$weston_pid"
         export DESKTOP_WM=weston DESKTOP_BACKGROUND=$weston_background
+        # Under the leak checker: Qt's Wayland platform keeps some objects to
+        # the end, allocated in libraries without frame pointers, so only the
+        # slow unwinder finds the Qt functions the suppressions name.
+        export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+        export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/QtWaylandLeaks.supp"
         ;;
     *) echo "unknown window manager '$wm'"; exit 2 ;;
 esac
