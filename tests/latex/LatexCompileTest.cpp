@@ -200,9 +200,10 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
     ASSERT_FALSE(text.starts_with("FAILED")) << text;
     const std::string squeezed = Squeezed(text);
     const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
-    if (!latexCase.total.empty())
+    if (!latexCase.total.empty()) {
         EXPECT_TRUE(ProductsLine(solution).ends_with("=" + latexCase.total))
             << ProductsLine(solution);
+    }
     // The products line, wherever pdftotext puts it among the cells of a
     // tall matrix.
     EXPECT_NE(squeezed.find(ProductsLine(solution)), std::string::npos)
