@@ -25,7 +25,9 @@ import tempfile
 import threading
 import time
 
-TIMEOUT = 10.0
+# How long one step may take: Orca, a Python program that logs every event,
+# falls far behind on a busy machine.
+TIMEOUT = 30.0
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The designed tab order of the controls after the grid, by the names a
 # screen reader gives them; the order field's is its label's, "Ранг".
@@ -249,10 +251,10 @@ def main():
         finally:
             if program is not None:
                 program.terminate()
-                program.wait(timeout=TIMEOUT)
+                program.wait(timeout=10)
             orca.terminate()
             try:
-                orca.wait(timeout=TIMEOUT)
+                orca.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 orca.kill()
                 orca.wait()
