@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "SampleMatrices.h"
 #include "SolutionOf.h"
 #include "WorkedExample.h"
 #include "engine/SolutionLatex.h"
@@ -56,22 +57,6 @@ Rows Written(const std::array<const char*, 16>& cells, const std::string& separa
 constexpr std::array<const char*, 16> kDecimals = {
     "-1234.5678", "9876.54321", "-0.000123", "55.5",  "-12.5", "3.25", "-99.99",    "0.5",
     "7.125",      "-8.875",     "1234.5",    "-0.25", "-3.5",  "6.75", "-1000.001", "42.42"};
-constexpr std::array<const char*, 16> kLongDecimals = {"-1234567.89012345",
-                                                       "9876543.21098765",
-                                                       "-0.123456789012345",
-                                                       "55555.5555555555",
-                                                       "-12.5",
-                                                       "3.25",
-                                                       "-99.99",
-                                                       "0.5",
-                                                       "7654321.12345678",
-                                                       "-8.875",
-                                                       "1234.5",
-                                                       "-0.25",
-                                                       "-3.5",
-                                                       "6.75",
-                                                       "-1000.001",
-                                                       "42.42"};
 constexpr std::array<const char*, 16> kExponents = {
     "2.5E-7", "-1e+3", "6E10",   "-3.75e-12", "-1.5",    "2.25e5", "-7E-3", "4.125",
     "1E15",   "-2.5",  "3.5E-1", "8",         "-6.25e8", "1.5",    "-2",    "9E2"};
@@ -234,7 +219,7 @@ std::vector<LatexCase> Cases() {
          TwoCells({1, 1, "1." + std::string(98, '0')}, {2, 2, "6." + std::string(98, '0')}), "72"},
         {"Decimals", ".", Written(kDecimals, "."), ""},
         {"DecimalsWithComma", ",", Written(kDecimals, ","), ""},
-        {"LongDecimals", ".", Written(kLongDecimals, "."), ""},
+        {"LongDecimals", ".", Written(sample_matrices::kLongDecimals, "."), ""},
         {"Exponents", ".", Written(kExponents, "."), ""},
         {"ExponentsWithComma", ",", Written(kExponents, ","), ""},
     };

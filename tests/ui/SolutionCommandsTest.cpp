@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include "SampleMatrices.h"
 #include "WindowTest.h"
 #include "WorkedExample.h"
 #include "engine/SolutionHtml.h"
@@ -374,22 +375,9 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
         "-987654321", "123456789",  "-555555555", "999999999", "314159265",  "-271828182",
         "161803398",  "-141421356", "-999999999", "888888888", "-777777777", "666666666",
         "123123123",  "-456456456", "789789789",  "-101010101"};
-    QTest::addRow("decimals") << QStringList{"-1234567.89012345",
-                                             "9876543.21098765",
-                                             "-0.123456789012345",
-                                             "55555.5555555555",
-                                             "-12.5",
-                                             "3.25",
-                                             "-99.99",
-                                             "0.5",
-                                             "7654321.12345678",
-                                             "-8.875",
-                                             "1234.5",
-                                             "-0.25",
-                                             "-3.5",
-                                             "6.75",
-                                             "-1000.001",
-                                             "42.42"};
+    QStringList decimals;
+    for (const char* cell : sample_matrices::kLongDecimals) decimals << QString::fromUtf8(cell);
+    QTest::addRow("decimals") << decimals;
     QTest::addRow("short decimals")
         << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
                        "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"};
