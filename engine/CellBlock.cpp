@@ -255,7 +255,7 @@ private:
             const bool array = rest.starts_with("\\begin{array}");
             std::size_t end = line.find('}', at);
             if (end == std::string_view::npos) return Unknown(line, skipped);
-            // The column specification of an array: "\begin{array}{rrrr}".
+            // The column alignments of an array: "\begin{array}{rrrr}".
             if (array && end + 1 < line.size() && line[end + 1] == '{') {
                 end = line.find('}', end + 1);
                 if (end == std::string_view::npos) return Unknown(line, skipped);
