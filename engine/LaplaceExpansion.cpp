@@ -1,10 +1,10 @@
 // The Laplace expansion along two chosen rows, written out step by step.
 //
-// Every minor and complement is formatted at once and only its text is kept;
-// later steps parse that text again. So each one enters the total rounded to
-// 15 significant digits, exactly as the panes show it. Apart from that the
-// arithmetic is exact: cells, products, differences and the total are exact
-// decimal values, rounded only where they are written as text.
+// The arithmetic is exact: cells, minors, complements, their products and the
+// total are exact decimal values, rounded only where they are written as
+// text. The panes show each minor and complement rounded to 15 significant
+// digits, but its exact value goes on to the product and the total, so the
+// answer is the true determinant, rounded once where it is written.
 
 #include "engine/LaplaceExpansion.h"
 
@@ -134,12 +134,13 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
             pane.AppendText(Concat({topLeft, " | "}));
             pane.AppendText(Concat({topRight, " | "}));
 
-            const std::string minor =
-                Text(CrossDifference(topLeft, bottomRight, topRight, bottomLeft));
+            Decimal minorValue = CrossDifference(topLeft, bottomRight, topRight, bottomLeft);
+            const std::string minor = Text(minorValue);
             SolutionPair& step = solution_.pairs.emplace_back();
             step.columns = {i, j};
             step.minorCells = {topLeft, topRight, bottomLeft, bottomRight};
             step.minor = minor;
+            step.minorValue = std::move(minorValue);
 
             pane.AddLine(Concat({"|          |=", topLeft, "*", bottomRight, "-", topRight, "*",
                                  bottomLeft, " = ", minor}));
@@ -200,11 +201,13 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         const std::string_view e12 = upper[1];
         const std::string_view e21 = lower[0];
         const std::string_view e22 = lower[1];
-        std::string cofactor = Text(CrossDifference(e11, e22, e12, e21));
-        // The sign is applied to the formatted value: the complement is rounded
-        // to its 15 digits before it is negated.
+        Decimal cofactorValue = CrossDifference(e11, e22, e12, e21);
+        std::string cofactor = Text(cofactorValue);
+        // The pane's sign is applied to the formatted text, the exact value's
+        // to the exact value; both give the same digits.
         if (negative) {
             cofactor = Text(-Value(cofactor));
+            cofactorValue = -cofactorValue;
             pane.AddLine("-(");
         } else {
             pane.AddLine("(");
@@ -213,6 +216,7 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         step.complementCells = {upper[0], upper[1], lower[0], lower[1]};
         step.signExponent = exponent;
         step.complement = std::move(cofactor);
+        step.complementValue = std::move(cofactorValue);
         pane.AddLine("");
         pane.AddLine("");
     }
@@ -224,17 +228,16 @@ void ExpansionRun::WriteTotal() {
     const std::size_t count = solution_.pairs.size();
     for (std::size_t p = 0; p < count; ++p) {
         SolutionPair& step = solution_.pairs[p];
-        const std::string& minor = step.minor;
-        const std::string& cofactor = step.complement;
-        // One product serves the pane and the total: the texts parse the same
-        // both times, so a second reading could not fail where the first did not.
-        const Decimal product = ProductOf(minor, cofactor);
-        step.product = Text(product);
-        pane.AppendText(Concat({minor, "*", cofactor, "(", step.product, ") "}));
+        // The pane shows the minor's and the complement's texts, and the
+        // product of their exact values.
+        step.productValue = Product(step.minorValue, step.complementValue);
+        step.product = Text(step.productValue);
+        pane.AppendText(Concat({step.minor, "*", step.complement, "(", step.product, ") "}));
         if (p + 1 < count) pane.AppendText(" + ");
-        total = AddToTotal(total, product);
+        total = AddToTotal(total, step.productValue);
     }
     solution_.total = Text(total);
+    solution_.totalValue = std::move(total);
     pane.AddLine(Concat({"= ", solution_.total}));
 }
 

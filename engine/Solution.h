@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Decimal.h"
 #include "engine/NumberText.h"
 #include "engine/RowsAndColumns.h"
 
@@ -13,15 +14,20 @@ namespace engine {
 // right, bottom left, bottom right. Its arithmetic is [0]*[3]-[1]*[2].
 using TwoByTwoCells = std::array<std::string, 4>;
 
-// One column pair of a run: its minor and its algebraic complement.
+// One column pair of a run: its minor and its algebraic complement. Each
+// number comes twice: the text the panes show, rounded to 15 significant
+// digits, and the exact value the run computed with.
 struct SolutionPair {
     ColumnPair columns;
     TwoByTwoCells minorCells;
     std::string minor;  // the minor's text
+    Decimal minorValue;
     TwoByTwoCells complementCells;
     int signExponent = 0;    // r1 + r2 + a + b
     std::string complement;  // the complement's text, sign included
-    std::string product;     // minor x complement
+    Decimal complementValue;
+    std::string product;  // minor x complement, of the exact values
+    Decimal productValue;
 
     bool NegativeSign() const noexcept;
 };
@@ -36,15 +42,16 @@ inline bool IsNegativeSign(int exponent) { return exponent % 2 != 0; }
 
 inline bool SolutionPair::NegativeSign() const noexcept { return IsNegativeSign(signExponent); }
 
-// What the last successful run used and found. Every number is the text the
-// panes show; nothing here is computed again from it.
+// What the last successful run used and found: every number as the panes show
+// it and as the run computed it, exactly; nothing here is computed again.
 struct Solution {
     // The cells as they stood when the run started, rows[row - 1][column - 1].
     std::vector<std::vector<std::string>> cells;
     RowNumber firstRow = 0;  // after the swap: firstRow < secondRow
     RowNumber secondRow = 0;
     std::vector<SolutionPair> pairs;
-    std::string total;
+    std::string total;  // the determinant's text
+    Decimal totalValue;  // the determinant, exactly
     // The three panes' texts as the run wrote them, lines ending in "\r\n".
     std::string minorsPane;
     std::string complementsPane;

@@ -121,7 +121,7 @@ TEST_F(Expansion, CommaSeparatorReadsAndWritesCommas) {
     EXPECT_TRUE(answer.Text().ends_with("\r\n= -0,375"));
 }
 
-TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
+TEST_F(Expansion, LaterStepsComputeWithTheExactValuesBehindTheTexts) {
     SetMatrix({{{"0.1234567890123456789", "0", "0", "0"},
                 {"0", "1", "0", "0"},
                 {"0", "0", "3", "0"},
@@ -129,9 +129,10 @@ TEST_F(Expansion, LaterStepsComputeWithTheRoundedTexts) {
     Choose(1, 2);
     worksheet.Compute();
     EXPECT_EQ(worksheet.LastSolution()->pairs.at(0).minor, "0.123456789012346");
-    // The product of the unrounded minor would be 0.370370367037037.
-    EXPECT_TRUE(answer.Text().starts_with("0.123456789012346*3(0.370370367037038) "));
-    EXPECT_TRUE(answer.Text().ends_with("\r\n= 0.370370367037038"));
+    // The pane shows the rounded minor; the product is that of the exact one.
+    // The rounded text's product would be 0.370370367037038.
+    EXPECT_TRUE(answer.Text().starts_with("0.123456789012346*3(0.370370367037037) "));
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= 0.370370367037037"));
 }
 
 TEST_F(Expansion, EachProductJoinsTheTotalExactly) {
