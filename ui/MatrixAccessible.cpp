@@ -11,6 +11,10 @@ namespace {
 // The grid's fixed row and column come before the matrix's own.
 constexpr int kFixed = 1;
 
+// What a screen reader calls the matrix's row or column `index` (from 0):
+// its number in the matrix, from 1, as the grid's fixed cells show it.
+QString Numbered(int index) { return QString::number(index + 1); }
+
 QRect OnScreen(const MatrixGrid& grid, const QModelIndex& index) {
     const QRect cell = grid.visualRect(index).intersected(grid.viewport()->rect());
     if (cell.isEmpty()) return {};
@@ -127,7 +131,7 @@ public:
 
     bool isValid() const override { return grid_ != nullptr; }
     QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Name ? QString::number(index_ + 1) : QString();
+        return type == QAccessible::Name ? Numbered(index_) : QString();
     }
     QRect rect() const override {
         if (grid_ == nullptr) return {};
@@ -241,11 +245,9 @@ int MatrixAccessible::columnCount() const { return std::max(Grid().columnCount()
 
 int MatrixAccessible::rowCount() const { return std::max(Grid().rowCount() - kFixed, 0); }
 
-QString MatrixAccessible::columnDescription(int column) const {
-    return QString::number(column + 1);
-}
+QString MatrixAccessible::columnDescription(int column) const { return Numbered(column); }
 
-QString MatrixAccessible::rowDescription(int row) const { return QString::number(row + 1); }
+QString MatrixAccessible::rowDescription(int row) const { return Numbered(row); }
 
 QList<QAccessibleInterface*> MatrixAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cells;

@@ -1,6 +1,7 @@
 // The matrix as a screen reader reads it through Qt's accessibility
-// interfaces: each cell's value and place, the cell under the mouse pointer,
-// and which rows and columns read as selected.
+// interfaces: each cell's value and place, the headers and descriptions of
+// its rows and columns, which cell has the focus, the cell under the mouse
+// pointer, and which rows and columns read as selected.
 
 #include <QAccessible>
 #include <algorithm>
@@ -25,7 +26,11 @@ public:
 
 private slots:
     void eachCellReadsItsOwnValueAndPlace();
+    void headersNameAndFlankTheirRowsAndColumns_data();
+    void headersNameAndFlankTheirRowsAndColumns();
     void focusNamesTheCurrentCell();
+    void noCellIsFocusedWhileAButtonHasTheFocus_data();
+    void noCellIsFocusedWhileAButtonHasTheFocus();
     void pointerFindsTheCellUnderIt();
     void selectedRowsAndColumnsAreWholeOnes_data();
     void selectedRowsAndColumnsAreWholeOnes();
@@ -75,6 +80,56 @@ void ScreenReaderTest::eachCellReadsItsOwnValueAndPlace() {
     }
 }
 
+void ScreenReaderTest::headersNameAndFlankTheirRowsAndColumns_data() {
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addRow("rows") << Qt::Vertical;
+    QTest::addRow("columns") << Qt::Horizontal;
+}
+
+// A row (or column) is described by its number in the matrix, from 1, and
+// each of its cells names the same header: the grid's fixed cell to the left
+// of the row (above the column), read as that number.
+void ScreenReaderTest::headersNameAndFlankTheirRowsAndColumns() {
+    QFETCH(Qt::Orientation, orientation);
+    const bool rows = orientation == Qt::Vertical;
+    QAccessibleTableInterface* table = Table();
+    QVERIFY(table != nullptr);
+    for (int line = 0; line < 4; ++line) {
+        const QString number = QString::number(line + 1);
+        QCOMPARE(rows ? table->rowDescription(line) : table->columnDescription(line), number);
+        // The fixed cell the grid draws as that line's header.
+        const QRect drawn = rows ? CellRect(0, line + 1) : CellRect(line + 1, 0);
+        const QRect onScreen(Form().ShMatriza->viewport()->mapToGlobal(drawn.topLeft()),
+                             drawn.size());
+        for (int across = 0; across < 4; ++across) {
+            const int row = rows ? line : across;
+            const int column = rows ? across : line;
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            QVERIFY2(cell != nullptr && cell->tableCellInterface() != nullptr, qPrintable(where));
+            const QList<QAccessibleInterface*> headers =
+                rows ? cell->tableCellInterface()->rowHeaderCells()
+                     : cell->tableCellInterface()->columnHeaderCells();
+            QVERIFY2(headers.size() == 1 && headers.first() != nullptr, qPrintable(where));
+            QAccessibleInterface* header = headers.first();
+            QCOMPARE(header->role(), rows ? QAccessible::RowHeader : QAccessible::ColumnHeader);
+            QCOMPARE(header->text(QAccessible::Name), number);
+            QCOMPARE(header->rect(), onScreen);
+            // Level with its row (in line with its column).
+            const QRect cellRect = cell->rect();
+            if (rows) {
+                QCOMPARE(header->rect().top(), cellRect.top());
+                QCOMPARE(header->rect().bottom(), cellRect.bottom());
+                QVERIFY2(header->rect().right() < cellRect.left(), qPrintable(where));
+            } else {
+                QCOMPARE(header->rect().left(), cellRect.left());
+                QCOMPARE(header->rect().right(), cellRect.right());
+                QVERIFY2(header->rect().bottom() < cellRect.top(), qPrintable(where));
+            }
+        }
+    }
+}
+
 void ScreenReaderTest::focusNamesTheCurrentCell() {
     PasteAt(1, 1, kPlaces);
     for (const QPoint cell : {QPoint(2, 1), QPoint(4, 3), QPoint(1, 4)}) {
@@ -84,6 +139,57 @@ void ScreenReaderTest::focusNamesTheCurrentCell() {
         QCOMPARE(focus->text(QAccessible::Name), Place(cell.y(), cell.x()));
         QVERIFY(focus->state().focused);
     }
+}
+
+void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus_data() {
+    // The cell clicked first, as (column, row) of the grid; the widget the
+    // user presses Tab in then (none: the grid); the button Tab reaches.
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Tab past the last cell")
+        << QPoint(4, 4) << QString() << QStringLiteral("Button1");
+    QTest::addRow("Tab from the minors pane to a row button")
+        << QPoint(3, 2) << QStringLiteral("Memo1") << QStringLiteral("Button3");
+}
+
+// The grid keeps its current cell when the focus moves on to a button, but
+// the focus is the button's: no cell says it has the focus until the focus
+// is back in the grid.
+void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
+    QFETCH(QPoint, cell);
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    PasteAt(1, 1, kPlaces);
+    ClickCell(cell.x(), cell.y());
+    QAccessibleInterface* current = Table()->cellAt(cell.y() - 1, cell.x() - 1);
+    QVERIFY(current->state().focused);
+    QWidget* typedIn = Form().ShMatriza;
+    if (!from.isEmpty()) {
+        typedIn = &Child<QWidget>(from);
+        Click(typedIn);
+        QTRY_COMPARE(QApplication::focusWidget(), typedIn);
+    }
+    QTest::keyClick(typedIn, Qt::Key_Tab);
+    auto* reached = &Child<QPushButton>(button);
+    QTRY_COMPARE(QApplication::focusWidget(), reached);
+    QCOMPARE(Form().ShMatriza->CurrentCell().column, cell.x());
+    QCOMPARE(Form().ShMatriza->CurrentCell().row, cell.y());
+    QVERIFY(QAccessible::queryAccessibleInterface(reached)->state().focused);
+    QCOMPARE(Matrix()->focusChild(), nullptr);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QAccessible::State state = Table()->cellAt(row, column)->state();
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            QVERIFY2(!state.focused, qPrintable(where));
+            QVERIFY2(state.focusable, qPrintable(where));
+        }
+    }
+    // Clicked again, the cell has the focus again.
+    ClickCell(cell.x(), cell.y());
+    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QVERIFY(current->state().focused);
+    QCOMPARE(Matrix()->focusChild(), current);
 }
 
 // Mouse review asks for the accessible object under the pointer.
