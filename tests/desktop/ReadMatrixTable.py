@@ -3,13 +3,16 @@
 
 Starts the program (its accessibility on, as when a screen reader runs),
 finds its window on the accessibility bus and reads the matrix's table:
-four rows and four columns, headers naming the matrix's own rows and columns
-1-4, and every cell where its description says it is; the fixed header row
-and column of the grid add no cells. Then it moves the current cell with the
-keyboard (xdotool) and follows the focus events a screen reader announces:
-each names the cell the user reached. Last it types a number into a cell off
-the diagonal and reads it back from that cell alone, both by the cell's place
-in the table and by the point under a mouse pointer, as mouse review asks.
+four rows and four columns, described and headed by the matrix's own row and
+column numbers 1-4, the headers on the screen beside their rows and above
+their columns, and every cell where its description says it is; the fixed
+header row and column of the grid add no cells. Then it moves the current
+cell with the keyboard (xdotool) and follows the focus events a screen reader
+announces: each names the cell the user reached. It types a number into a
+cell off the diagonal and reads it back from that cell alone, both by the
+cell's place in the table and by the point under a mouse pointer, as mouse
+review asks. Last it tabs out of the grid to a button: then no cell says it
+has the focus.
     ReadMatrixTable.py <program>
 Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 """
@@ -103,6 +106,70 @@ def focus_follows_the_keyboard(pid):
             failures.append(f"focus announced a cell that is no matrix cell: {description!r}")
 
 
+def extents_of(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def headers_flank_their_lines(table):
+    """Each header lies level with its row (in line with its column), outside it."""
+    for k in range(4):
+        row_header = table.getRowHeader(k)
+        column_header = table.getColumnHeader(k)
+        if row_header is None or column_header is None:
+            continue  # already reported
+        row_box = extents_of(row_header)
+        column_box = extents_of(column_header)
+        for across in range(4):
+            in_row = extents_of(table.getAccessibleAt(k, across))
+            check(f"top and height of the header of row {k} beside column {across}",
+                  (row_box.y, row_box.height), (in_row.y, in_row.height))
+            if row_box.x + row_box.width > in_row.x:
+                failures.append(f"the header of row {k} overlaps its cell in column {across}")
+            in_column = extents_of(table.getAccessibleAt(across, k))
+            check(f"left and width of the header of column {k} above row {across}",
+                  (column_box.x, column_box.width), (in_column.x, in_column.width))
+            if column_box.y + column_box.height > in_column.y:
+                failures.append(f"the header of column {k} overlaps its cell in row {across}")
+
+
+def focus_leaves_for_a_button(pid, table):
+    """Tab past the last cell: a button has the focus, and no cell claims it."""
+    window = wait_for("the program's window on the X server", lambda: mapped_window_of(pid))
+    focused_button = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None \
+                and event.source.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            focused_button.append(event.source.name)
+            pyatspi.Registry.stop()
+
+    def press_keys():
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        subprocess.run(["xdotool", "key", "--delay", "100", "ctrl+End", "Tab"], check=True)
+        return False
+
+    def give_up():
+        failures.append(f"no button took the focus within {TIMEOUT} s")
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(100, press_keys)
+    timeout = GLib.timeout_add(int(TIMEOUT * 1000), give_up)
+    pyatspi.Registry.start()
+    if focused_button:
+        GLib.source_remove(timeout)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if not focused_button:
+        return
+    for row in range(4):
+        for column in range(4):
+            states = table.getAccessibleAt(row, column).getState()
+            if states.contains(pyatspi.STATE_FOCUSED):
+                failures.append(f"the cell at {row}, {column} says it has the focus while "
+                                f"the button {focused_button[0]!r} has it")
+
+
 def value_reads_from_its_own_cell(pid, table_object, table):
     """Types 23 into row 2, column 3 (from row 2, column 2) and reads it back."""
     window = wait_for("the program's window on the X server", lambda: mapped_window_of(pid))
@@ -144,9 +211,12 @@ def main():
         for k in range(table.nRows):
             header = table.getRowHeader(k)
             check(f"header of row {k}", header.name if header else None, str(k + 1))
+            check(f"description of row {k}", table.getRowDescription(k), str(k + 1))
         for k in range(table.nColumns):
             header = table.getColumnHeader(k)
             check(f"header of column {k}", header.name if header else None, str(k + 1))
+            check(f"description of column {k}", table.getColumnDescription(k), str(k + 1))
+        headers_flank_their_lines(table)
 
         # Every cell the table holds is a matrix cell, where it says it is.
         for row in range(4):
@@ -172,6 +242,7 @@ def main():
 
         focus_follows_the_keyboard(program.pid)
         value_reads_from_its_own_cell(program.pid, table_object, table)
+        focus_leaves_for_a_button(program.pid, table)
     finally:
         program.terminate()
         program.wait(timeout=TIMEOUT)
