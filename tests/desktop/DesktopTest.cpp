@@ -301,6 +301,19 @@ struct StandInWindowManager {
         xcb_flush(connection);
     }
 
+    // Moves and resizes the client, as a window manager does to make room
+    // for its frame.
+    void PlaceClient(WId window, const QRect& client) {
+        const uint32_t place[4] = {
+            static_cast<uint32_t>(client.x()), static_cast<uint32_t>(client.y()),
+            static_cast<uint32_t>(client.width()), static_cast<uint32_t>(client.height())};
+        xcb_configure_window(connection, static_cast<xcb_window_t>(window),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             place);
+        xcb_flush(connection);
+    }
+
     // Full screen, without a frame, as a window manager makes a window.
     void MakeFullScreen(WId window, const QRect& screen) {
         const xcb_atom_t state = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
@@ -354,6 +367,8 @@ private slots:
     void restoreGivesBackTheOuterRectangle();
     void frameExtentsComeOutOfTheOuterRectangle_data();
     void frameExtentsComeOutOfTheOuterRectangle();
+    void frameAfterTheClientShrankCentresThePanel_data();
+    void frameAfterTheClientShrankCentresThePanel();
     void fullScreenKeepsTheScreenWhenTheFrameChanges();
     void doubleScaleDoublesTheOuterRectangle();
     void iconNameIsTheProgramTitle();
@@ -597,6 +612,45 @@ void DesktopTest::frameExtentsComeOutOfTheOuterRectangle() {
         QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), kDesignRect, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), QPoint(53, 53), kTimeout);
     }
+}
+
+void DesktopTest::frameAfterTheClientShrankCentresThePanel_data() {
+    QTest::addColumn<QMargins>("first");  // left, top, right, bottom
+    QTest::addColumn<QMargins>("then");
+    const QMargins frame(4, 24, 4, 4);
+    QTest::newRow("a frame arrives") << QMargins() << frame;
+}
+
+// A window manager may itself shrink the client inside the outer rectangle
+// to make room for its frame, and only then set the frame's extents: the
+// frame changes without a resize, and the panel is centred for the outer
+// rectangle all the same.
+void DesktopTest::frameAfterTheClientShrankCentresThePanel() {
+    if (!StandIn()) QSKIP("the test's own stand-in for a window manager sets the frame");
+    QFETCH(QMargins, first);
+    QFETCH(QMargins, then);
+    StandInWindowManager manager;
+    XServerSync sync;
+    sync.Wait(Window());
+    if (!first.isNull()) {
+        manager.SetFrame(Window(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(first), kDesignRect,
+                                  kTimeout);
+    }
+    const QRect client = kDesignRect.marginsRemoved(then);
+    manager.PlaceClient(Window(), client);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().geometry(), client, kTimeout);
+    sync.Wait(Window());
+    sync.Wait(Window());
+    manager.SetFrame(Window(), then);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), then, kTimeout);
+    sync.Wait(Window());
+    sync.Wait(Window());
+    QCOMPARE(ClientOnScreen(Window()), client);
+    // The widget's own copy of its frame waits for the next resize; the
+    // platform window's is the one on screen.
+    QCOMPARE(Form().windowHandle()->frameGeometry(), kDesignRect);
+    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), QPoint(53, 53), kTimeout);
 }
 
 // Full screen, the window is the window manager's to place: a new frame
