@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QWindow>
 #include <algorithm>
 
 #include "engine/SolutionHtml.h"
@@ -197,10 +198,15 @@ void SolutionCommands::PrintSolution() {
             [solution](QPrinter* target) { Print(*solution, *target); });
     // By design: the preview opens at a size where the page can be read, five
     // sixths of the screen's free height and A4's proportion wide, the page
-    // fitted to the width.
+    // fitted to the width. That is its outer size, centred on the screen: the
+    // frame it gets, as the window's own, comes out of it, so that the whole
+    // preview is on the screen however narrow.
     const QRect screen = window_.screen()->availableGeometry();
-    const QSize size(std::min(screen.width(), screen.height() * 3 / 4), screen.height() * 5 / 6);
-    preview.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
+    const QSize outer(std::min(screen.width(), screen.height() * 3 / 4), screen.height() * 5 / 6);
+    const QMargins frame =
+        window_.windowHandle() != nullptr ? window_.windowHandle()->frameMargins() : QMargins();
+    preview.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).marginsRemoved(frame));
     if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
     preview.exec();
