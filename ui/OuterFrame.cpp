@@ -141,15 +141,20 @@ void OuterFrame::Check() {
     if (margins == margins_) {
         // Moved or resized with the same frame, or put back by the window
         // manager: that is the outer rectangle to keep from now on.
-        outer_ = now.client.marginsAdded(margins);
+        const QRect outer = now.client.marginsAdded(margins);
+        if (outer != outer_) outerBefore_ = std::exchange(outer_, outer);
         return;
     }
     // The first frame comes out of the design rectangle, a later one out of
-    // the rectangle the window had.
-    const QRect outer = designApplied_ ? outer_ : design_;
+    // the rectangle the window had. A window manager may have fitted the
+    // client into that rectangle itself before it told of the new frame:
+    // then the window had it until that last resize.
+    QRect outer = designApplied_ ? outer_ : design_;
+    if (designApplied_ && outerBefore_ == now.client.marginsAdded(margins)) outer = *outerBefore_;
     designApplied_ = designApplied_ || !margins.isNull();
     margins_ = margins;
     outer_ = outer;
+    outerBefore_.reset();
     const QRect client = outer.marginsRemoved(margins);
     if (client == now.client) return;
     settling_ = now.client;

@@ -19,9 +19,11 @@ namespace ui {
 // screen, and may change it later (another theme, another decoration): the
 // first frame is taken out of the design rectangle, every later change out of
 // the outer rectangle the window has then, so the frame never grows or
-// moves the window. A maximized or full-screen window is the window manager's
-// to place; once it is back to normal it gets the outer rectangle it had
-// before.
+// moves the window. A window manager that fits the client to a new frame
+// itself, before it tells of the frame, is taken at its word: the outer
+// rectangle is the one from before that fitting. A maximized or full-screen
+// window is the window manager's to place; once it is back to normal it gets
+// the outer rectangle it had before.
 // On X11 the frame extents arrive as property changes on the window, which
 // Qt reads without telling anyone; the native filter watches for them. The
 // window's state and place are read from the X server then, as they are at
@@ -66,6 +68,8 @@ private:
     // The outer rectangle the window has on screen when the window manager
     // does not place it, as last seen.
     QRect outer_;
+    // The one it had before it last changed with the same frame.
+    std::optional<QRect> outerBefore_;
     // The frame that rectangle was kept with, and the frame last seen.
     QMargins margins_;
     QMargins shownMargins_;

@@ -367,8 +367,8 @@ private slots:
     void restoreGivesBackTheOuterRectangle();
     void frameExtentsComeOutOfTheOuterRectangle_data();
     void frameExtentsComeOutOfTheOuterRectangle();
-    void frameAfterTheClientShrankCentresThePanel_data();
-    void frameAfterTheClientShrankCentresThePanel();
+    void frameAfterTheClientWasFittedKeepsTheOuterRectangle_data();
+    void frameAfterTheClientWasFittedKeepsTheOuterRectangle();
     void fullScreenKeepsTheScreenWhenTheFrameChanges();
     void doubleScaleDoublesTheOuterRectangle();
     void iconNameIsTheProgramTitle();
@@ -614,18 +614,21 @@ void DesktopTest::frameExtentsComeOutOfTheOuterRectangle() {
     }
 }
 
-void DesktopTest::frameAfterTheClientShrankCentresThePanel_data() {
+void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle_data() {
     QTest::addColumn<QMargins>("first");  // left, top, right, bottom
     QTest::addColumn<QMargins>("then");
     const QMargins frame(4, 24, 4, 4);
     QTest::newRow("a frame arrives") << QMargins() << frame;
+    QTest::newRow("the frame grows") << frame << QMargins(10, 40, 10, 10);
+    QTest::newRow("the frame is taken off") << frame << QMargins();
 }
 
-// A window manager may itself shrink the client inside the outer rectangle
-// to make room for its frame, and only then set the frame's extents: the
-// frame changes without a resize, and the panel is centred for the outer
-// rectangle all the same.
-void DesktopTest::frameAfterTheClientShrankCentresThePanel() {
+// A window manager may itself fit the client into the outer rectangle,
+// shrinking it to make room for a new frame or growing it into the room an
+// old one leaves, and only then set the frame's extents: the frame changes
+// without a resize, the outer rectangle stays the design's, and the panel is
+// centred for it all the same.
+void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle() {
     if (!StandIn()) QSKIP("the test's own stand-in for a window manager sets the frame");
     QFETCH(QMargins, first);
     QFETCH(QMargins, then);
