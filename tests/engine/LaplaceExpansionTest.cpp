@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "ExactDeterminant.h"
 #include "WorksheetFixture.h"
 
 namespace engine {
@@ -408,30 +409,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TinyCase{"ProductJustAboveTheSmallestNormal", "3.4E-4932", "0.99",
                                "3.366E-4932"}));
 
-// The determinant by fraction-free elimination (Bareiss) on whole numbers:
-// every division is exact.
-mpz_class EliminationDeterminant(std::array<std::array<mpz_class, 4>, 4> m) {
-    mpz_class previous = 1;
-    int sign = 1;
-    for (int k = 0; k < 3; ++k) {
-        if (m[k][k] == 0) {
-            int pivot = k + 1;
-            while (pivot < 4 && m[pivot][k] == 0) ++pivot;
-            if (pivot == 4) return 0;
-            std::swap(m[k], m[pivot]);
-            sign = -sign;
-        }
-        for (int i = k + 1; i < 4; ++i) {
-            for (int j = k + 1; j < 4; ++j) {
-                m[i][j] = (m[i][j] * m[k][k] - m[i][k] * m[k][j]);
-                mpz_divexact(m[i][j].get_mpz_t(), m[i][j].get_mpz_t(), previous.get_mpz_t());
-            }
-        }
-        previous = m[k][k];
-    }
-    return sign * m[3][3];
-}
-
 struct WholeCase {
     const char* name;
     int digits;          // of every entry
@@ -466,7 +443,7 @@ TEST_P(WholeNumbers, ShowTheTrueDeterminantAlongEveryPairOfRows) {
             }
         }
         const std::string expected =
-            "\r\n= " + FormatNumber(Decimal(EliminationDeterminant(values), 0));
+            "\r\n= " + FormatNumber(Decimal(exact_determinant::WholeDeterminant(values), 0));
         SetMatrix(rows);
         for (const auto& [first, second] :
              {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) {
