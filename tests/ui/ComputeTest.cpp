@@ -181,12 +181,19 @@ void ComputeTest::theDeterminantIsExact_data() {
                                {"0.3", "0.6", "2.1", "3.9"},
                                {"1.7", "-2.9", "0.4", "5.1"},
                                {"-0.6", "3.3", "1.1", "-2.2"}}};
+    // Its minors and complements run to 18 digits; the determinant is 1.
+    const Matrix unimodular{{{"33345", "2340165", "-2883032", "1326077"},
+                             {"7147781", "501616976", "-621363138", "284750460"},
+                             {"-519562", "-32437059", "838095509", "-137410492"},
+                             {"-1031974", "-67905071", "979577619", "-172092137"}}};
     QTest::addRow("4-digit whole numbers") << whole << 1 << 2 << "\n= 450384279420423";
     QTest::addRow("the same along rows 3 and 4") << whole << 3 << 4 << "\n= 450384279420423";
     QTest::addRow("-1 along rows 1 and 2") << minusOne << 1 << 2 << "\n= -1";
     QTest::addRow("-1 along rows 1 and 3") << minusOne << 1 << 3 << "\n= -1";
     QTest::addRow("a row three times another")
         << proportional << 1 << 2 << "(0)  + 0*3.87(0) \n= 0";
+    QTest::addRow("1 along rows 1 and 2, minors of 18 digits") << unimodular << 1 << 2 << "\n= 1";
+    QTest::addRow("1 along rows 1 and 3, minors of 18 digits") << unimodular << 1 << 3 << "\n= 1";
 }
 
 void ComputeTest::theDeterminantIsExact() {
