@@ -17,11 +17,15 @@
 //   and complement texts in the solution. The model computes exactly with its
 //   own number conversions;
 //   the checks below hold on their own.
+// - A success along two rows of the matrix: the answer line is the
+//   determinant by elimination on the cells' exact values (ExactDeterminant.h),
+//   written once, and the solution's exact total is that determinant.
 // - Compute throws nothing but EngineError, and only these messages: the
 //   same-row message exactly when both presses name the same row, "Floating
 //   point overflow", or the invalid-value message naming a text of this run (a
-//   cell text, the empty text of a cell outside the matrix, or a minor or
-//   complement text the run wrote) that really is no number in range.
+//   cell text, the empty text of a cell outside the matrix, or a complement
+//   text the run wrote and read again for its sign) that really is no number
+//   in range.
 // - Nothing chosen: nothing happens, the panes keep their text.
 // - Two different rows of the matrix and every cell a number below 10^70 in
 //   magnitude: it succeeds (no product or sum can reach the extended or
@@ -47,6 +51,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ExactDeterminant.h"
 #include "ExactModel.h"
 #include "ExpansionModel.h"
 #include "FuzzSupport.h"
@@ -315,6 +320,28 @@ fuzz::ModelOutcome CompareWithModel(const engine::Worksheet& worksheet,
     return model;
 }
 
+// A run that succeeded along two rows of the matrix read every cell: its
+// answer line is the determinant of their exact values, computed by
+// elimination, and so is the solution's exact total.
+void CheckDeterminant(const engine::Worksheet& worksheet, std::string_view lastLine,
+                      const Cells& cells, const engine::DecimalSeparator& separator,
+                      const fuzz::Context& context) {
+    exact_determinant::Square<mpq_class> values;
+    for (int k = 0; k < 16; ++k) {
+        const std::optional<mpq_class> value = fuzz::ReadExactly(cells[k], separator.Text());
+        if (!value) fuzz::Mismatch(context() + "\na run read " + fuzz::Shown(cells[k]));
+        values[k / 4][k % 4] = *value;
+    }
+    const mpq_class determinant = exact_determinant::RationalDeterminant(values);
+    const std::string expected = "= " + fuzz::WriteExactly(determinant, separator.Text());
+    if (lastLine != expected)
+        fuzz::Mismatch(context() + "\nanswer line " + fuzz::Shown(lastLine) + ", the determinant " +
+                       fuzz::Shown(expected));
+    const engine::Decimal& total = worksheet.LastSolution()->totalValue;
+    if (mpq_class(total.Significand()) * fuzz::PowerOfTen(total.Exponent()) != determinant)
+        fuzz::Mismatch(context() + "\nthe solution's exact total is not the determinant");
+}
+
 void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& minors,
                        const engine::MemoryPane& complements, const engine::MemoryPane& answer,
                        const Input& input, const engine::DecimalSeparator& separator,
@@ -369,11 +396,8 @@ void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& m
         // The texts this run can have read.
         std::set<std::string> texts(input.cells.begin(), input.cells.end());
         if (!rowsInMatrix || anyEmptyCell) texts.insert("");
-        // The minor and complement texts it wrote, which equal the model's.
-        for (int p = 1; p <= model.pairCount; ++p) {
-            texts.insert(model.minorTexts[p]);
-            texts.insert(model.cofactorTexts[p]);
-        }
+        // The complement texts it wrote, which equal the model's.
+        for (int p = 1; p <= model.pairCount; ++p) texts.insert(model.cofactorTexts[p]);
         if (texts.count(*named) == 0)
             fuzz::Mismatch(outcome() + "\nthe message names a text this run never had");
         if (fuzz::ReadExactly(*named, separator.Text()))
@@ -392,6 +416,7 @@ void CheckArbitraryRun(engine::Worksheet& worksheet, const engine::MemoryPane& m
         fuzz::Mismatch(outcome() + "\nanswer pane " + fuzz::Shown(text));
 
     if (!rowsInMatrix) return;
+    CheckDeterminant(worksheet, lastLine, input.cells, separator, outcome);
     WholeMatrix m{};
     for (int k = 0; k < 16; ++k) {
         const std::optional<std::int64_t> value = SmallWholeNumber(input.cells[k]);

@@ -5,7 +5,9 @@
 // arithmetic with the fuzzers' own reading and writing of numbers
 // (ExactModel.h). It says which text is read when, where a run stops and with
 // which message, what the three panes hold then and which minor and complement
-// texts it wrote. It shares no code with the engine.
+// texts it wrote. The panes show each minor and complement rounded, but the
+// products and the total are formed from their exact values. It shares no
+// code with the engine.
 
 #include <gmpxx.h>
 
@@ -103,7 +105,8 @@ private:
                 const std::string c = Cell(i, r2_), d = Cell(j, r2_);
                 out_.minors += a + " | ";
                 out_.minors += b + " | ";
-                out_.minorTexts[p] = Write(Cross(a, d, b, c));
+                minorValues_[p] = Cross(a, d, b, c);
+                out_.minorTexts[p] = Write(minorValues_[p]);
                 AddLine(out_.minors, "|          |=" + a + "*" + d + "-" + b + "*" + c + " = " +
                                          out_.minorTexts[p]);
                 AddLine(out_.minors, "");
@@ -146,9 +149,14 @@ private:
                                           "= " + std::to_string(s));
             out_.complements += s % 2 == 0 ? " => +++" : " => ---";
             std::string& cofactor = out_.cofactorTexts[p];
-            cofactor = Write(Cross(upper[0], lower[1], upper[1], lower[0]));
+            mpq_class& value = cofactorValues_[p];
+            value = Cross(upper[0], lower[1], upper[1], lower[0]);
+            cofactor = Write(value);
+            // The text's sign is applied to the text, read again; the
+            // value's to the value.
             if (s % 2 != 0) {
                 cofactor = Write(-Read(cofactor));
+                value = -value;
                 AddLine(out_.complements, "-(");
             } else {
                 AddLine(out_.complements, "(");
@@ -165,8 +173,7 @@ private:
         for (int p = 1; p <= out_.pairCount; ++p) {
             const std::string& m = out_.minorTexts[p];
             const std::string& c = out_.cofactorTexts[p];
-            const mpq_class shownM = Read(m);
-            const mpq_class product = Checked(shownM * Read(c));
+            const mpq_class product = Checked(minorValues_[p] * cofactorValues_[p]);
             out_.answer += m + "*" + c + "(" + Write(product) + ") ";
             if (p < out_.pairCount) out_.answer += " + ";
             total += product;
@@ -180,6 +187,9 @@ private:
     const int r2_;
     const std::string_view separator_;
     std::array<std::pair<int, int>, 7> pairs_{};
+    // The exact minors and complements, sign included, entries 1..6.
+    std::array<mpq_class, 7> minorValues_;
+    std::array<mpq_class, 7> cofactorValues_;
     ModelOutcome out_;
 };
 

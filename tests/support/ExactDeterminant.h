@@ -61,7 +61,9 @@ inline mpq_class RationalDeterminant(const Square<mpq_class>& m) {
         }
         factors *= common;
     }
-    return mpq_class(WholeDeterminant(whole), factors);
+    mpq_class determinant(WholeDeterminant(whole), factors);
+    determinant.canonicalize();
+    return determinant;
 }
 
 // A cell's value: digits * 10^exponent.
