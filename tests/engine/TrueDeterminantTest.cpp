@@ -353,6 +353,44 @@ TEST_F(TrueDeterminant, AMinorBelowTheRangeIsShownZeroAndKeepsItsValue) {
     ExpectAlongEveryPair(rows, "= 1E-10");
 }
 
+// The first minor is `minor` * 1 and its complement `complement` * 1; every
+// other product is 0. A product beyond the extended range fails before the
+// answer pane shows it; one inside, near the limit, is shown, and the running
+// total beyond the double range fails right after it.
+struct LimitCase {
+    const char* name;
+    std::string minor;
+    std::string complement;
+    std::string answer;  // when the run fails with the overflow message
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class ProductNearTheLimit : public TrueDeterminant,
+                            public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ProductNearTheLimit, IsDecidedOnTheExactValues) {
+    const LimitCase& c = GetParam();
+    SetMatrix({{{c.minor, "0", "0", "0"},
+                {"0", "1", "0", "0"},
+                {"0", "0", c.complement, "0"},
+                {"0", "0", "0", "1"}}});
+    EXPECT_EQ(AnswerAlong(1, 2), "failed: Floating point overflow");
+    EXPECT_EQ(answer.Text(), c.answer);
+}
+
+// The extended range ends at 2^16384 - 2^16319 = 1.18973149535723176505...E4932.
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedRange, ProductNearTheLimit,
+    ::testing::Values(
+        // The texts round up and their product would be beyond the range.
+        LimitCase{"InsideThoughTheTextsProductIsBeyond", "1.0907481356194159E2466",
+                  "1.0907481356194159E2466",
+                  "1.09074813561942E2466*1.09074813561942E2466(1.18973149535723E4932)  + "},
+        // The texts round down and their product would be inside.
+        LimitCase{"BeyondThoughTheTextsProductIsInside", "1.0000000000000004",
+                  "1.18973149535723128917E4932", ""}));
+
 // Matrices whose minors and complements all fit in 15 significant digits:
 // the texts are the exact values, so the answer pane is what it was when the
 // products were formed from the texts, byte for byte.
