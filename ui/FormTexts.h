@@ -78,3 +78,29 @@ inline constexpr char kSolutionComplementColumns[] = "и всех столбцо
 inline constexpr char kSolutionDeterminant[] = "Определитель";
 
 }  // namespace ui::text
+
+// The notices the window adds under the grid: what a paste dropped or kept,
+// and whether the panes still describe the matrix.
+namespace ui::text {
+
+inline constexpr char kAnswerIsOld[] = "Решение относится к прежней матрице";
+inline constexpr char kChooseTwoRows[] = "Выберите две строки кнопками «=>»";
+// The two above together.
+inline constexpr char kAnswerIsOldChooseRows[] = "%1. %2";
+
+inline constexpr char kPasted[] = "Вставлено %1 × %2";
+inline constexpr char kPastedOf[] = "Вставлено %1 × %2 из %3 × %4";
+inline constexpr char kPastedRagged[] = "Вставлены строки разной длины (от %1 до %2 ячеек)";
+inline constexpr char kNoticeParts[] = "%1: %2";
+inline constexpr char kRowDropped[] = "строка %1 не поместилась";
+inline constexpr char kColumnDropped[] = "столбец %1 не поместился";
+inline constexpr char kRowsDropped[] = "строки %1–%2";
+inline constexpr char kColumnsDropped[] = "столбцы %1–%2";
+inline constexpr char kRowDroppedAlongside[] = "строка %1";
+inline constexpr char kColumnDroppedAlongside[] = "столбец %1";
+inline constexpr char kDroppedTogether[] = "%1 и %2 не поместились";
+inline constexpr char kDroppedMany[] = "%1 не поместились";
+inline constexpr char kOthersKept[] = "остальные ячейки не изменились";
+inline constexpr char kThenOthersKept[] = "%1, остальные ячейки не изменились";
+
+}  // namespace ui::text

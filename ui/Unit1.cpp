@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QWindow>
 
@@ -22,6 +23,7 @@
 #include "ui/Messages.h"
 #include "ui/OrderEdit.h"
 #include "ui/Painting.h"
+#include "ui/PasteNoticeText.h"
 #include "ui/UndoKeys.h"
 
 namespace ui {
@@ -66,6 +68,10 @@ QPlainTextEdit* Pane(QWidget* parent, const char* name, int left, int top, int w
     KeepRedoKeysInEditor(*pane);
     return pane;
 }
+
+// The text of panes that describe an earlier matrix, and of the notices.
+constexpr QColor kOldAnswerColour(128, 128, 128);
+constexpr QColor kNoticeColour(128, 0, 0);
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
@@ -189,6 +195,15 @@ void TForm1::CreateComponents() {
     }
     Button1 = Button(Panel1, "Button1", text::kCompute, 401, 266, 78, 25);
     Memo3 = Pane(Panel1, "Memo3", 400, 296, 593, 73, false);
+    for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) {
+        paneColours_[pane] = pane->palette().color(QPalette::Text);
+    }
+
+    // In the free strip right of "Вычислить", between the grid and the
+    // answer pane: one line each.
+    PasteNote = Place(new NoticeLine(Panel1), "PasteNote", 487, 262, 506, 15);
+    AnswerNote = Place(new NoticeLine(Panel1), "AnswerNote", 487, 279, 506, 15);
+    for (NoticeLine* note : {PasteNote, AnswerNote}) note->SetTextColour(kNoticeColour);
 
     // Undo and redo, in the grid's context menu, work wherever the focus is
     // in the window but in an open cell editor or a pane, which keep the
@@ -288,6 +303,7 @@ void TForm1::ConnectHandlers() {
     connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
     connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
     connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::CellEditorClosing);
+    connect(history_.get(), &UndoHistory::Changed, this, &TForm1::ShowNotices);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
@@ -387,7 +403,24 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRe
 void TForm1::Button1Click() {
     // No step of its own: it writes only the panes.
     history_->EndCellEdit();
-    Run([this] { worksheet_->Compute(); });
+    const engine::RowNumber first = worksheet_->FirstRow();
+    const engine::RowNumber second = worksheet_->SecondRow();
+    // A run with two different rows writes the panes afresh, whole or up to
+    // the step that fails; the panes stop showing as old before an error box
+    // opens over them.
+    const bool writesPanes = (first != 0 || second != 0) && first != second;
+    Run([this, writesPanes] {
+        const auto panesWritten = qScopeGuard([this, writesPanes] {
+            if (writesPanes) answered_ = worksheet_->State();
+            ShowNotices();
+        });
+        worksheet_->Compute();
+    });
+    if (first == 0 && second == 0) {
+        // The run does nothing and the panes stay: say what it needs.
+        hinted_ = worksheet_->State();
+        ShowNotices();
+    }
 }
 
 void TForm1::Button2Click() {
@@ -411,6 +444,7 @@ void TForm1::Button9Click() { ChooseRow(8); }
 
 void TForm1::KStrokChange() {
     Run([this] { worksheet_->OrderChanged(); });
+    ShowNotices();
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
@@ -427,7 +461,8 @@ void TForm1::N4Click() { ShowMessage(application_.Title(), QString::fromUtf8(tex
 void TForm1::ChoosePaneFont(QPlainTextEdit& pane) {
     if (!FontDialog1->Execute()) return;
     pane.setFont(FontDialog1->Choice().font);
-    SetTextColour(pane, FontDialog1->Choice().colour);
+    paneColours_[&pane] = FontDialog1->Choice().colour;
+    ShowNotices();
 }
 
 void TForm1::N6Click() { ChoosePaneFont(*Memo1); }
@@ -454,10 +489,37 @@ void TForm1::PasteCells() {
     if (text.isEmpty()) return;
     const engine::CellBlock block =
         engine::ParseCellBlock(text.toStdString(), worksheet_->Separator());
-    RunStep([&] {
-        const GridCell at = ShMatriza->CurrentCell();
-        worksheet_->PasteBlock(at.column, at.row, block);
-    });
+    const GridCell at = ShMatriza->CurrentCell();
+    RunStep([&] { worksheet_->PasteBlock(at.column, at.row, block); });
+    const engine::PasteNotice notice = engine::DescribePaste(
+        block, at.column, at.row, ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1);
+    if (!notice.shown) return;
+    pasted_ = worksheet_->State();
+    PasteNote->SetText(PasteNoticeText(notice));
+}
+
+void TForm1::ShowNotices() {
+    const engine::WorksheetState now = worksheet_->State();
+    if (pasted_ && *pasted_ != now) pasted_.reset();
+    if (hinted_ && *hinted_ != now) hinted_.reset();
+    if (!pasted_) PasteNote->SetText({});
+    const bool old = answered_ && *answered_ != now;
+    const QString oldAnswer = QString::fromUtf8(text::kAnswerIsOld);
+    const QString chooseRows = QString::fromUtf8(text::kChooseTwoRows);
+    AnswerNote->SetText(old && hinted_
+                            ? QString::fromUtf8(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
+                        : old     ? oldAnswer
+                        : hinted_ ? chooseRows
+                                  : QString());
+    ShowPaneColours(old);
+}
+
+void TForm1::ShowPaneColours(bool old) {
+    for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) {
+        SetTextColour(*pane, old ? kOldAnswerColour : paneColours_[pane]);
+        // A screen reader reads it with the pane's name.
+        pane->setAccessibleDescription(old ? QString::fromUtf8(text::kAnswerIsOld) : QString());
+    }
 }
 
 // A step taken back or done again puts back cells and rows; the grid shows

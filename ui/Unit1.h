@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/Worksheet.h"
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
+#include "ui/NoticeLine.h"
 #include "ui/OuterFrame.h"
 #include "ui/SolutionCommands.h"
 #include "ui/UndoHistory.h"
@@ -80,6 +84,11 @@ public:
     FontDialog* FontDialog1;
     // Copying and printing the last solution.
     SolutionCommands* Solution;
+    // Under the grid, beside "Вычислить": what the last paste dropped or
+    // kept, and, just above the answer pane, whether the panes describe an
+    // earlier matrix or a run needs two chosen rows.
+    NoticeLine* PasteNote;
+    NoticeLine* AnswerNote;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -151,6 +160,13 @@ private:
     // Shows the font dialog and, when confirmed, gives its font to a pane.
     void ChoosePaneFont(QPlainTextEdit& pane);
 
+    // Brings the notices up to date with the matrix and the chosen rows: a
+    // paste's notice and the hint last only while the cells and rows stay as
+    // they left them; the panes show as old while the cells and rows differ
+    // from those the last run wrote them for.
+    void ShowNotices();
+    void ShowPaneColours(bool old);
+
     // The window's outer size: frame and menu included.
     QSize OuterSize() const;
     void ReadDecimalSeparator();
@@ -164,6 +180,14 @@ private:
     std::unique_ptr<engine::Worksheet> worksheet_;
     std::unique_ptr<OuterFrame> outerFrame_;
     std::unique_ptr<UndoHistory> history_;
+
+    // The cells and rows the panes were last written for, those a paste
+    // with a notice left, and those of a press of "Вычислить" without rows.
+    std::optional<engine::WorksheetState> answered_;
+    std::optional<engine::WorksheetState> pasted_;
+    std::optional<engine::WorksheetState> hinted_;
+    // The text colour each pane was given; an old answer is drawn grey.
+    std::map<const QPlainTextEdit*, QColor> paneColours_;
 };
 
 }  // namespace ui

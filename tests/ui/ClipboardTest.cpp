@@ -21,6 +21,9 @@ private slots:
     void matrixFromElsewhereIsOneStep_data();
     void matrixFromElsewhereIsOneStep();
     void commaBetweenDigitsFollowsTheLocale();
+    void pasteSaysWhatItDroppedOrKept_data();
+    void pasteSaysWhatItDroppedOrKept();
+    void pasteNoticeGoesAwayAtTheNextEdit();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors();
@@ -133,6 +136,79 @@ void ClipboardTest::commaBetweenDigitsFollowsTheLocale() {
     const QStringList expected =
         decimalComma ? QStringList{"1,5", "-2", "0", "0"} : QStringList{"1", "5", "-2", "0"};
     QCOMPARE(Row(1), expected);
+}
+
+void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice");
+    const QString fiveByFive = QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5");
+    const QString fourByFour = QStringLiteral("1\t2\t3\t4\n1\t2\t3\t4\n1\t2\t3\t4\n1\t2\t3\t4");
+    QTest::addRow("five by five")
+        << 1 << 1 << fiveByFive
+        << "Вставлено 4 × 4 из 5 × 5: строка 5 и столбец 5 не поместились";
+    QTest::addRow("three by three at the first cell")
+        << 1 << 1 << "[[1, 2, 3], [4, 5, 6], [7, 8, 9]]"
+        << "Вставлено 3 × 3: остальные ячейки не изменились";
+    QTest::addRow("four by four from the second cell")
+        << 2 << 2 << fourByFour
+        << "Вставлено 3 × 3 из 4 × 4: строка 4 и столбец 4 не поместились";
+    QTest::addRow("rows of different lengths")
+        << 1 << 1 << "1\t2\t3\n4\t5"
+        << "Вставлены строки разной длины (от 2 до 3 ячеек): остальные ячейки не изменились";
+    QTest::addRow("row too long for its place")
+        << 1 << 3 << "1;2;3;4;5;6" << "Вставлено 1 × 4 из 1 × 6: столбцы 5–6 не поместились";
+    QTest::addRow("column too tall for its place")
+        << 4 << 3 << "1\n2\n3" << "Вставлено 2 × 1 из 3 × 1: строка 3 не поместилась";
+    QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3" << "";
+    QTest::addRow("a whole matrix is an ordinary edit") << 1 << 1 << fourByFour << "";
+}
+
+void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, notice);
+    PasteAt(column, row, text);
+    QCOMPARE(CellText(column, row), QStringLiteral("1"));
+    ui::NoticeLine& line = *Form().PasteNote;
+    QCOMPARE(line.isVisible(), !notice.isEmpty());
+    QCOMPARE(line.Text(), notice);
+    // A screen reader reads it as a notification that shows.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&line);
+    QVERIFY(reader != nullptr);
+    QCOMPARE(reader->role(), QAccessible::Notification);
+    QCOMPARE(reader->state().invisible, notice.isEmpty());
+    if (!notice.isEmpty()) QCOMPARE(reader->text(QAccessible::Name), notice);
+
+    // Still one step, and its notice goes with it.
+    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
+    QVERIFY(!line.isVisible());
+}
+
+void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
+    const QString threeByThree = QStringLiteral("1 2 3\n4 5 6\n7 8 9");
+    PasteAt(1, 1, threeByThree);
+    QVERIFY(Form().PasteNote->isVisible());
+    TypeIntoCell(4, 4, QStringLiteral("5"), false);
+    QVERIFY(!Form().PasteNote->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    PasteAt(1, 1, threeByThree);
+    QVERIFY(Form().PasteNote->isVisible());
+    ChooseRow(1);
+    QVERIFY(!Form().PasteNote->isVisible());
+
+    // A run changes no cell: the notice stays.
+    ChooseRow(2);
+    PasteAt(1, 1, QStringLiteral("1 2 3 4 5"));
+    QVERIFY(Form().PasteNote->isVisible());
+    Click(Form().Button1);
+    QVERIFY(Form().PasteNote->isVisible());
+    Click(Form().Button2);
+    QVERIFY(!Form().PasteNote->isVisible());
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {

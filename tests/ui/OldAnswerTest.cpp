@@ -1,0 +1,205 @@
+// The panes after the matrix or the chosen rows changed: their text stays,
+// but they show, to the eye and to a screen reader, that they describe an
+// earlier matrix until the next run or an undo back to the computed one. A
+// press of "Вычислить" without chosen rows says what it needs.
+
+#include <QAccessible>
+#include <QDir>
+#include <functional>
+
+#include "WindowTest.h"
+#include "WorkedExample.h"
+
+using window_test::SeenBox;
+
+namespace {
+
+const QString kOld = QStringLiteral("Решение относится к прежней матрице");
+const QString kChooseRows = QStringLiteral("Выберите две строки кнопками «=>»");
+const QColor kGrey(128, 128, 128);
+
+}  // namespace
+
+class OldAnswerTest : public window_test::WindowTest {
+    Q_OBJECT
+
+public:
+    using WindowTest::WindowTest;
+
+private slots:
+    void changeAfterARunMarksTheAnswerOld_data();
+    void changeAfterARunMarksTheAnswerOld();
+    void typingInAnOpenCellMarksTheAnswerOld();
+    void sameRowTwiceLeavesTheAnswerMarkedOld();
+    void failedRunWritesTheCurrentMatrix();
+    void computeWithoutRowsSaysToChooseThem();
+    void computeWithoutRowsAfterClearingSaysBoth();
+    void panesKeepTheColourTheyWereGiven();
+    void notesSitInTheStripUnderTheGrid();
+
+private:
+    ui::NoticeLine& AnswerNote() { return *Form().AnswerNote; }
+    QStringList Panes() {
+        return {Form().Memo1->toPlainText(), Form().Memo2->toPlainText(),
+                Form().Memo3->toPlainText()};
+    }
+    // What the student sees and a screen reader reads of the answer's state.
+    void ExpectMarkedOld(bool old) {
+        QCOMPARE(AnswerNote().isVisible(), old);
+        if (old) QCOMPARE(AnswerNote().Text(), kOld);
+        for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pane);
+            QVERIFY(reader != nullptr);
+            QCOMPARE(reader->text(QAccessible::Description), old ? kOld : QString());
+            const QColor text = pane->palette().color(QPalette::Text);
+            QVERIFY2((text == kGrey) == old, qPrintable(pane->objectName() + text.name()));
+        }
+        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNote());
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->role(), QAccessible::Notification);
+        QCOMPARE(note->state().invisible, !old);
+        if (old) QCOMPARE(note->text(QAccessible::Name), kOld);
+    }
+    static void Undo() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    }
+};
+
+void OldAnswerTest::changeAfterARunMarksTheAnswerOld_data() {
+    QTest::addColumn<std::function<void(OldAnswerTest&)>>("change");
+    using Change = std::function<void(OldAnswerTest&)>;
+    QTest::addRow("a cell edit") << Change(
+        [](OldAnswerTest& t) { t.TypeIntoCell(3, 4, QStringLiteral("9")); });
+    QTest::addRow("a row press") << Change([](OldAnswerTest& t) { t.ChooseRow(3); });
+    QTest::addRow("Зачистка") << Change([](OldAnswerTest& t) { t.Click(t.Form().Button2); });
+    QTest::addRow("a paste") << Change(
+        [](OldAnswerTest& t) { t.PasteAt(2, 2, QStringLiteral("7\t7\n7\t7")); });
+    QTest::addRow("the random fill") << Change([](OldAnswerTest& t) { t.Click(t.Form().BitBtn1); });
+}
+
+void OldAnswerTest::changeAfterARunMarksTheAnswerOld() {
+    QFETCH(std::function<void(OldAnswerTest&)>, change);
+    ComputeWorkedExample();
+    ExpectMarkedOld(false);
+    const QString answer = Form().Memo3->toPlainText();
+
+    change(*this);
+    ExpectMarkedOld(true);
+    QCOMPARE(Form().Memo3->toPlainText(), answer);
+
+    // Back to the matrix and rows the panes were written for.
+    Undo();
+    ExpectMarkedOld(false);
+
+    change(*this);
+    ExpectMarkedOld(true);
+    // Rows 1 and 2 afresh: a press with both rows taken clears them.
+    while (Form().Worksheet().FirstRow() != 0) ChooseRow(1);
+    ChooseRow(1);
+    ChooseRow(2);
+    Click(Form().Button1);
+    ExpectMarkedOld(false);
+}
+
+void OldAnswerTest::typingInAnOpenCellMarksTheAnswerOld() {
+    ComputeWorkedExample();
+    TypeIntoCell(2, 3, QStringLiteral("5"), false);
+    ExpectMarkedOld(true);
+    // Typed back to what was computed, still in the editor.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(),
+                     QString::fromStdString(worked_example::Matrix()[2][1]));
+    ExpectMarkedOld(false);
+}
+
+void OldAnswerTest::sameRowTwiceLeavesTheAnswerMarkedOld() {
+    ComputeWorkedExample();
+    const QStringList panes = Panes();
+    ChooseRow(3);  // the third press clears both marks
+    ChooseRow(3);
+    ChooseRow(3);
+    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); }, Qt::Key_Escape);
+    QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
+    QCOMPARE(Panes(), panes);
+    ExpectMarkedOld(true);
+}
+
+void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
+    ComputeWorkedExample();
+    TypeIntoCell(1, 1, QStringLiteral("x"));
+    bool oldDuringBox = true;
+    AnswerNextModal([&](QWidget* modal) {
+        oldDuringBox = AnswerNote().isVisible();
+        modal->close();
+    });
+    Click(Form().Button1);
+    WaitUntilActiveAgain();
+    // The panes hold what this matrix's run wrote before it failed.
+    QVERIFY(!oldDuringBox);
+    ExpectMarkedOld(false);
+}
+
+void OldAnswerTest::computeWithoutRowsSaysToChooseThem() {
+    QTest::keyClicks(Form().Memo3, QStringLiteral("notes"));
+    Click(Form().Button1);
+    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("notes"));
+    QVERIFY(AnswerNote().isVisible());
+    QCOMPARE(AnswerNote().Text(), kChooseRows);
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNote());
+    QCOMPARE(note->text(QAccessible::Name), kChooseRows);
+    // Pressed again: said again.
+    Click(Form().Button1);
+    QCOMPARE(AnswerNote().Text(), kChooseRows);
+    ChooseRow(2);
+    QVERIFY(!AnswerNote().isVisible());
+}
+
+void OldAnswerTest::computeWithoutRowsAfterClearingSaysBoth() {
+    ComputeWorkedExample();
+    Click(Form().Button2);
+    TypeIntoCell(1, 1, QStringLiteral("3"));
+    Click(Form().Button1);
+    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+    QCOMPARE(AnswerNote().Text(), kOld + QStringLiteral(". ") + kChooseRows);
+    ChooseRow(1);
+    QCOMPARE(AnswerNote().Text(), kOld);
+}
+
+void OldAnswerTest::panesKeepTheColourTheyWereGiven() {
+    const QColor given = Form().Memo2->palette().color(QPalette::Text);
+    QVERIFY(given != kGrey);
+    ComputeWorkedExample();
+    TypeIntoCell(1, 1, QStringLiteral("2"));
+    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), kGrey);
+    Undo();
+    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), given);
+}
+
+void OldAnswerTest::notesSitInTheStripUnderTheGrid() {
+    ComputeWorkedExample();
+    PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
+    Click(Form().Button2);
+    Click(Form().Button1);
+    PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
+    const QRect grid = Form().ShMatriza->geometry();
+    const QRect answer = Form().Memo3->geometry();
+    const QRect compute = Form().Button1->geometry();
+    for (ui::NoticeLine* note : {Form().PasteNote, Form().AnswerNote}) {
+        QVERIFY2(note->isVisible(), qPrintable(note->objectName()));
+        const QRect at = note->geometry();
+        QVERIFY(at.top() >= grid.bottom() && at.bottom() < answer.top());
+        QVERIFY(at.left() > compute.right() && at.right() <= answer.right());
+        // The whole text fits on its line.
+        QVERIFY2(note->fontMetrics().horizontalAdvance(note->Text()) <= at.width(),
+                 qPrintable(note->Text()));
+        QVERIFY2(note->fontMetrics().height() <= at.height(), qPrintable(note->objectName()));
+    }
+    QVERIFY(!Form().PasteNote->geometry().intersects(Form().AnswerNote->geometry()));
+#ifdef SCREENSHOT_DIR
+    QDir().mkpath(SCREENSHOT_DIR);
+    Screen().save(SCREENSHOT_DIR "/window-with-notes.png");
+#endif
+}
+
+WINDOW_TEST_MAIN(OldAnswerTest)
+#include "OldAnswerTest.moc"
