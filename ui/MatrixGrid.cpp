@@ -32,6 +32,41 @@ public:
     }
 };
 
+// Keeps the line editor's caret within its text. After its own redo, Qt's
+// line edit may leave the caret one past the end of the text (Qt 6.4 does),
+// where the next character would land after a padding blank the user never
+// typed. The caret is put back when the text changes and, whatever else put
+// it there, before a key, an input method or a menu inserts text.
+class CaretInText final : public QObject {
+public:
+    explicit CaretInText(QLineEdit& editor) : QObject(&editor), editor_(editor) {
+        connect(&editor, &QLineEdit::textChanged, this, [this] { Keep(); });
+        editor.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
+            case QEvent::ContextMenu:
+                Keep();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Keep() {
+        const int end = static_cast<int>(editor_.text().size());
+        if (editor_.cursorPosition() > end) editor_.setCursorPosition(end);
+    }
+
+    QLineEdit& editor_;
+};
+
 // Paints the fixed cells, hands every cell to the form's draw-cell handler and
 // draws the focus frame last; edits cells with a line editor that writes back
 // on every keystroke.
@@ -70,6 +105,7 @@ public:
         palette.setColor(QPalette::Text, grid_.EditorTextColour());
         editor->setPalette(palette);
         KeepRedoKeysInEditor(*editor);
+        new CaretInText(*editor);
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });

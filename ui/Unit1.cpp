@@ -506,11 +506,11 @@ void TForm1::ShowNotices() {
     const bool old = answered_ && *answered_ != now;
     const QString oldAnswer = QString::fromUtf8(text::kAnswerIsOld);
     const QString chooseRows = QString::fromUtf8(text::kChooseTwoRows);
-    AnswerNote->SetText(old && hinted_
-                            ? QString::fromUtf8(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
-                        : old     ? oldAnswer
-                        : hinted_ ? chooseRows
-                                  : QString());
+    AnswerNote->SetText(
+        old && hinted_ ? QString::fromUtf8(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
+        : old          ? oldAnswer
+        : hinted_      ? chooseRows
+                       : QString());
     ShowPaneColours(old);
 }
 

@@ -143,25 +143,27 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("notice");
-    const QString fiveByFive = QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5");
+    const QString fiveByFive =
+        QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5");
     const QString fourByFour = QStringLiteral("1\t2\t3\t4\n1\t2\t3\t4\n1\t2\t3\t4\n1\t2\t3\t4");
     QTest::addRow("five by five")
-        << 1 << 1 << fiveByFive
-        << "Вставлено 4 × 4 из 5 × 5: строка 5 и столбец 5 не поместились";
+        << 1 << 1 << fiveByFive << "Вставлено 4 × 4 из 5 × 5: строка 5 и столбец 5 не поместились";
     QTest::addRow("three by three at the first cell")
         << 1 << 1 << "[[1, 2, 3], [4, 5, 6], [7, 8, 9]]"
         << "Вставлено 3 × 3: остальные ячейки не изменились";
     QTest::addRow("four by four from the second cell")
-        << 2 << 2 << fourByFour
-        << "Вставлено 3 × 3 из 4 × 4: строка 4 и столбец 4 не поместились";
+        << 2 << 2 << fourByFour << "Вставлено 3 × 3 из 4 × 4: строка 4 и столбец 4 не поместились";
     QTest::addRow("rows of different lengths")
         << 1 << 1 << "1\t2\t3\n4\t5"
         << "Вставлены строки разной длины (от 2 до 3 ячеек): остальные ячейки не изменились";
     QTest::addRow("row too long for its place")
-        << 1 << 3 << "1;2;3;4;5;6" << "Вставлено 1 × 4 из 1 × 6: столбцы 5–6 не поместились";
+        << 1 << 3 << "1;2;3;4;5;6"
+        << "Вставлено 1 × 4 из 1 × 6: столбцы 5–6 не поместились";
     QTest::addRow("column too tall for its place")
-        << 4 << 3 << "1\n2\n3" << "Вставлено 2 × 1 из 3 × 1: строка 3 не поместилась";
-    QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3" << "";
+        << 4 << 3 << "1\n2\n3"
+        << "Вставлено 2 × 1 из 3 × 1: строка 3 не поместилась";
+    QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3"
+                                                 << "";
     QTest::addRow("a whole matrix is an ordinary edit") << 1 << 1 << fourByFour << "";
 }
 

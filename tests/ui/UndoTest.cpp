@@ -48,6 +48,8 @@ private slots:
     void historyKeepsTheNewestHundredSteps();
     void historyKeepsAtMostSixtyFourMebibytes();
     void insideTheCellEditorUndoIsTheEditors();
+    void cellEditorTypesWhereTheCaretShows_data();
+    void cellEditorTypesWhereTheCaretShows();
     void insideAPaneUndoIsThePanes();
     void paneUndoNeverRemovesWhatTheProgramWrote_data();
     void paneUndoNeverRemovesWhatTheProgramWrote();
@@ -423,6 +425,56 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
     QCOMPARE(CellText(2, 3), text(kPastes - kKept));
     Redo();
     QCOMPARE(CellText(2, 3), text(kPastes - kKept + 1));
+}
+
+void UndoTest::cellEditorTypesWhereTheCaretShows_data() {
+    // Keys in the cell editor, from a click on a cell holding "0": "type:"
+    // and "paste:" with their text, "undo" (Ctrl+Z), and "redo:" with the
+    // key that redoes. Then Enter: the cell holds what was typed.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("cell");
+    for (const char* redo : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
+        const QString by = QString::fromLatin1(redo);
+        QTest::addRow("paste taken back, typing done again by %s", redo)
+            << QStringList{"type:x0", "paste:0", "undo", "undo", "redo:" + by, "type:."} << "x0.";
+        QTest::addRow("paste done again by %s", redo)
+            << QStringList{"type:x0",    "paste:0",    "undo",  "undo",
+                           "redo:" + by, "redo:" + by, "type:."}
+            << "x00.";
+        QTest::addRow("everything taken back and done again by %s", redo)
+            << QStringList{"type:ab", "undo", "redo:" + by, "type:c"} << "abc";
+        QTest::addRow("redo by %s with nothing to redo", redo)
+            << QStringList{"type:12", "redo:" + by, "type:3"} << "123";
+    }
+    QTest::addRow("paste taken back")
+        << QStringList{"type:x0", "paste:5", "undo", "type:."} << "x0.";
+}
+
+void UndoTest::cellEditorTypesWhereTheCaretShows() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, cell);
+    ClickCell(2, 3);
+    for (const QString& key : keys) {
+        const QString argument = key.section(u':', 1);
+        if (key.startsWith(QLatin1String("type:"))) {
+            window_test::TypeText(argument);
+        } else if (key.startsWith(QLatin1String("paste:"))) {
+            QGuiApplication::clipboard()->setText(argument);
+            Press(Qt::Key_V, Qt::ControlModifier);
+        } else if (key == QLatin1String("undo")) {
+            Undo();
+        } else {
+            const QKeySequence redo(argument);
+            Press(redo[0].key(), redo[0].keyboardModifiers());
+        }
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor != nullptr, qPrintable(key));
+        // The caret the editor shows lies within its text.
+        QVERIFY2(editor->cursorPosition() <= editor->text().size(), qPrintable(key));
+        QCOMPARE(CellText(2, 3), editor->text());
+    }
+    Press(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(CellText(2, 3), cell);
 }
 
 void UndoTest::insideTheCellEditorUndoIsTheEditors() {
