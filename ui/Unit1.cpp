@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ui/ApplicationObject.h"
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
+#include "ui/HtmlTable.h"
 #include "ui/Icons.h"
 #include "ui/Messages.h"
 #include "ui/OrderEdit.h"
@@ -485,7 +487,12 @@ void TForm1::CopyCells() {
 }
 
 void TForm1::PasteCells() {
-    const QString text = QGuiApplication::clipboard()->text();
+    QString text = QGuiApplication::clipboard()->text();
+    // Some browsers copy a web page's table only as HTML.
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        text.isEmpty() && data != nullptr && data->hasHtml()) {
+        text = HtmlTableText(data->html());
+    }
     if (text.isEmpty()) return;
     const engine::CellBlock block =
         engine::ParseCellBlock(text.toStdString(), worksheet_->Separator());

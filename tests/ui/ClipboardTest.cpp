@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMimeData>
 
 #include "WindowTest.h"
 #include "WorkedExample.h"
@@ -24,6 +25,9 @@ private slots:
     void pasteSaysWhatItDroppedOrKept_data();
     void pasteSaysWhatItDroppedOrKept();
     void pasteNoticeGoesAwayAtTheNextEdit();
+    void htmlTableOnlyPastesItsCells_data();
+    void htmlTableOnlyPastesItsCells();
+    void plainTextWinsOverHtml();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors();
@@ -39,6 +43,15 @@ private slots:
     void menuIsReachableFromTheKeyboard();
 
 private:
+    // Offers `html` alone on the clipboard, as some browsers copy a table,
+    // clicks the cell and presses Ctrl+V.
+    void PasteHtmlAt(int column, int row, const QString& html) {
+        auto* data = new QMimeData;
+        data->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(data);
+        ClickCell(column, row);
+        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    }
     QStringList Row(int row) {
         QStringList cells;
         for (int column = 1; column <= 4; ++column) cells << CellText(column, row);
@@ -211,6 +224,56 @@ void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
     QVERIFY(Form().PasteNote->isVisible());
     Click(Form().Button2);
     QVERIFY(!Form().PasteNote->isVisible());
+}
+
+void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("notice");
+    const QStringList zeros = {"0", "0", "0", "0"};
+    QTest::addRow("a web page's table")
+        << "<html><body><table><tr><td>4</td><td>&minus;2</td><td>7</td><td>1</td></tr>"
+           "<tr><td>0</td><td>3</td><td>5</td><td>&#8722;6</td></tr>"
+           "<tr><td>2</td><td>8</td><td>1</td><td>9</td></tr>"
+           "<tr><td>-1</td><td>4</td><td>0</td><td>2</td></tr></table></body></html>"
+        << QList<QStringList>{{"4", "-2", "7", "1"},
+                              {"0", "3", "5", "-6"},
+                              {"2", "8", "1", "9"},
+                              {"-1", "4", "0", "2"}}
+        << "";
+    QTest::addRow("a table among text, cells with markup")
+        << "<p>Матрица:</p><table border=\"1\"><tbody><tr><td><b>1</b></td>"
+           "<td> <span style=\"color:red\">2</span> </td></tr>\n<tr><td>3</td>"
+           "<td><p>4</p></td></tr></tbody></table><p>конец</p>"
+        << QList<QStringList>{{"1", "2", "0", "0"}, {"3", "4", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились";
+    QTest::addRow("a table too wide")
+        << "<table><tr><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td></tr>"
+           "<tr><td>6</td><td>7</td><td>8</td><td>9</td><td>10</td></tr></table>"
+        << QList<QStringList>{{"1", "2", "3", "4"}, {"6", "7", "8", "9"}, zeros, zeros}
+        << "Вставлено 2 × 4 из 2 × 5: столбец 5 не поместился, остальные ячейки не изменились";
+}
+
+void ClipboardTest::htmlTableOnlyPastesItsCells() {
+    QFETCH(QString, html);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, notice);
+    PasteHtmlAt(1, 1, html);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), rows[r - 1]);
+    QCOMPARE(Form().PasteNote->Text(), notice);
+    // One step, as any paste.
+    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
+}
+
+void ClipboardTest::plainTextWinsOverHtml() {
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("5\t6"));
+    data->setHtml(QStringLiteral("<table><tr><td>7</td><td>8</td></tr></table>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ClickCell(1, 1);
+    QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {
