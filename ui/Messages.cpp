@@ -1,5 +1,6 @@
 #include "ui/Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,6 +77,10 @@ void Show(QMessageBox& box) {
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     // No parent: the box is centred on the screen rather than on the window.
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    // A screen reader reads the box's message when the box's window becomes
+    // active; where that is not announced (Orca after a mouse click may say
+    // no more than the button), the button that takes the focus says it.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setAccessibleDescription(text);
     Show(box);
 }
 

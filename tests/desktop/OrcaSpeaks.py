@@ -14,7 +14,11 @@ with xdotool as the user's keyboard:
    row (and on the first move, which Orca counts as one);
 4. chooses rows 1 and 2 and presses "Вычислить": the error box opens, and its
    message is spoken.
-    OrcaSpeaks.py <program>
+With "click" after the program, it types "x" into the first cell and, with
+xdotool as the user's mouse, clicks the "=>" buttons of rows 1 and 2 and then
+"Вычислить", where AT-SPI says they are: the error box's message is spoken
+as it is after the keyboard.
+    OrcaSpeaks.py <program> [click]
 Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 """
 import os
@@ -24,6 +28,8 @@ import sys
 import tempfile
 import threading
 import time
+
+import pyatspi
 
 # How long one step may take: Orca, a Python program that logs every event,
 # falls far behind on a busy machine.
@@ -203,6 +209,60 @@ def error_is_spoken(speech):
         failures.append(f"the error box: heard {said!r}, expected its message {MESSAGE!r} once")
 
 
+def button_centre(pid, name):
+    """Where the program's push button of that name lies on the screen, as
+    AT-SPI reports it to a screen reader."""
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != pid:
+                continue
+            button = pyatspi.findDescendant(
+                app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+            if button is not None:
+                box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return box.x + box.width // 2, box.y + box.height // 2
+        return None
+    return wait_for(f"the button {name}", find)
+
+
+def click(pid, name):
+    """Clicks the named button with the mouse; False, and a failure, when
+    AT-SPI shows no such button."""
+    where = button_centre(pid, name)
+    if where is None:
+        failures.append(f"clicking {name}: AT-SPI shows no such button")
+        return False
+    subprocess.run(["xdotool", "mousemove", "--sync", str(where[0]), str(where[1]),
+                    "click", "1"], check=True)
+    return True
+
+
+def error_is_spoken_after_a_click(speech, pid):
+    if press(speech, ["x", "Return"], lambda u: u == "Матрица.",
+             "typing into the cell 1, 1") is None:
+        return
+    # The program takes the clicks in their order: each row is chosen before
+    # "Вычислить" is pressed. A row button gives the focus straight back to
+    # the grid, which Orca may then not announce again.
+    if not (click(pid, "Выбрать строку 1") and click(pid, "Выбрать строку 2")):
+        return
+    start = speech.mark()
+    if not click(pid, "Вычислить"):
+        return
+    # Up to the button and what Orca says of it.
+    ok = "OK push button."
+    def heard_the_button():
+        heard = presented(speech.since(start))
+        return ok in heard and len(heard) > heard.index(ok) + 1
+    said = wait_for("the error box's button", heard_the_button)
+    heard = presented(speech.since(start))
+    if not said:
+        failures.append(f"the error box after a click: heard {heard!r}")
+    elif MESSAGE not in heard[:heard.index(ok) + 2]:
+        failures.append(f"the error box after a click: heard {heard!r}, "
+                        f"expected its message {MESSAGE!r}")
+
+
 def program_window(pid):
     found = subprocess.run([os.path.join(HERE, "..", "support", "ProgramWindow.sh"), str(pid)],
                            capture_output=True, text=True)
@@ -244,7 +304,9 @@ def main():
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
             if not wait_for("the grid", lambda: "Матрица." in speech.since(start)):
                 sys.exit(f"FAIL: the grid was not spoken: heard {speech.since(start)!r}")
-            if fill_cells(speech):
+            if sys.argv[2:] == ["click"]:
+                error_is_spoken_after_a_click(speech, program.pid)
+            elif fill_cells(speech):
                 walk_controls(speech)
                 walk_grid(speech)
                 error_is_spoken(speech)
