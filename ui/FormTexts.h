@@ -90,7 +90,7 @@ inline constexpr char kAnswerIsOldChooseRows[] = "%1. %2";
 
 inline constexpr char kPasted[] = "Вставлено %1 × %2";
 inline constexpr char kPastedOf[] = "Вставлено %1 × %2 из %3 × %4";
-inline constexpr char kPastedRagged[] = "Вставлены строки разной длины (от %1 до %2 ячеек)";
+inline constexpr char kPastedRagged[] = "Строки разной длины, от %1 до %2 ячеек";
 inline constexpr char kNoticeParts[] = "%1: %2";
 inline constexpr char kRowDropped[] = "строка %1 не поместилась";
 inline constexpr char kColumnDropped[] = "столбец %1 не поместился";
@@ -101,6 +101,6 @@ inline constexpr char kColumnDroppedAlongside[] = "столбец %1";
 inline constexpr char kDroppedTogether[] = "%1 и %2 не поместились";
 inline constexpr char kDroppedMany[] = "%1 не поместились";
 inline constexpr char kOthersKept[] = "остальные ячейки не изменились";
-inline constexpr char kThenOthersKept[] = "%1, остальные ячейки не изменились";
+inline constexpr char kThenOthersKept[] = "%1, остальные не изменились";
 
 }  // namespace ui::text

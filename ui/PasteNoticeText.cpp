@@ -44,8 +44,11 @@ QString PasteNoticeText(const engine::PasteNotice& notice) {
             notice.placedRows + 1 < notice.rows || notice.placedColumns + 1 < notice.columns;
         tail = many ? Words(text::kDroppedMany).arg(dropped) : dropped;
     }
-    if (notice.othersKept) {
-        tail = tail.isEmpty() ? Words(text::kOthersKept) : Words(text::kThenOthersKept).arg(tail);
+    // Rows of different lengths say themselves that cells were kept.
+    if (tail.isEmpty()) {
+        tail = Words(text::kOthersKept);
+    } else if (notice.othersKept && !notice.ragged) {
+        tail = Words(text::kThenOthersKept).arg(tail);
     }
     return Words(text::kNoticeParts).arg(head, tail);
 }

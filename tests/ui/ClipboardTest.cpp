@@ -168,13 +168,19 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
         << 2 << 2 << fourByFour << "Вставлено 3 × 3 из 4 × 4: строка 4 и столбец 4 не поместились";
     QTest::addRow("rows of different lengths")
         << 1 << 1 << "1\t2\t3\n4\t5"
-        << "Вставлены строки разной длины (от 2 до 3 ячеек): остальные ячейки не изменились";
+        << "Строки разной длины, от 2 до 3 ячеек: остальные ячейки не изменились";
     QTest::addRow("row too long for its place")
         << 1 << 3 << "1;2;3;4;5;6"
         << "Вставлено 1 × 4 из 1 × 6: столбцы 5–6 не поместились";
     QTest::addRow("column too tall for its place")
         << 4 << 3 << "1\n2\n3"
         << "Вставлено 2 × 1 из 3 × 1: строка 3 не поместилась";
+    QTest::addRow("rows of different lengths, too long and too many")
+        << 1 << 1 << "1\n1\t2\t3\t4\t5\t6\n1\n1\n1\n1"
+        << "Строки разной длины, от 1 до 6 ячеек: строки 5–6 и столбцы 5–6 не поместились";
+    QTest::addRow("a long column at the first cell")
+        << 1 << 1 << QString("1\n").repeated(120)
+        << "Вставлено 4 × 1 из 120 × 1: строки 5–120 не поместились, остальные не изменились";
     QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3"
                                                  << "";
     QTest::addRow("a whole matrix is an ordinary edit") << 1 << 1 << fourByFour << "";
@@ -190,6 +196,9 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
     ui::NoticeLine& line = *Form().PasteNote;
     QCOMPARE(line.isVisible(), !notice.isEmpty());
     QCOMPARE(line.Text(), notice);
+    // Whole on its line.
+    QVERIFY2(line.fontMetrics().horizontalAdvance(notice) <= line.width(),
+             qPrintable(QString::number(line.fontMetrics().horizontalAdvance(notice))));
     // A screen reader reads it as a notification that shows.
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&line);
     QVERIFY(reader != nullptr);
@@ -251,7 +260,7 @@ void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
         << "<table><tr><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td></tr>"
            "<tr><td>6</td><td>7</td><td>8</td><td>9</td><td>10</td></tr></table>"
         << QList<QStringList>{{"1", "2", "3", "4"}, {"6", "7", "8", "9"}, zeros, zeros}
-        << "Вставлено 2 × 4 из 2 × 5: столбец 5 не поместился, остальные ячейки не изменились";
+        << "Вставлено 2 × 4 из 2 × 5: столбец 5 не поместился, остальные не изменились";
 }
 
 void ClipboardTest::htmlTableOnlyPastesItsCells() {

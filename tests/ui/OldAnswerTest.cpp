@@ -161,6 +161,8 @@ void OldAnswerTest::computeWithoutRowsAfterClearingSaysBoth() {
     Click(Form().Button1);
     QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
     QCOMPARE(AnswerNote().Text(), kOld + QStringLiteral(". ") + kChooseRows);
+    QVERIFY(AnswerNote().fontMetrics().horizontalAdvance(AnswerNote().Text()) <=
+            AnswerNote().width());
     ChooseRow(1);
     QCOMPARE(AnswerNote().Text(), kOld);
 }
