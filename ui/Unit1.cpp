@@ -419,8 +419,10 @@ void TForm1::Button1Click() {
         worksheet_->Compute();
     });
     if (first == 0 && second == 0) {
-        // The run does nothing and the panes stay: say what it needs.
+        // The run does nothing and the panes stay: say what it needs, anew
+        // at every press.
         hinted_ = worksheet_->State();
+        AnswerNote->SetText({});
         ShowNotices();
     }
 }
@@ -502,6 +504,8 @@ void TForm1::PasteCells() {
         block, at.column, at.row, ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1);
     if (!notice.shown) return;
     pasted_ = worksheet_->State();
+    // Said anew, even when the last paste said the same.
+    PasteNote->SetText({});
     PasteNote->SetText(PasteNoticeText(notice));
 }
 
@@ -522,10 +526,16 @@ void TForm1::ShowNotices() {
 }
 
 void TForm1::ShowPaneColours(bool old) {
+    // Set only when they change: each change of a description is an event a
+    // screen reader hears, and this runs at every keystroke.
+    const QString description = old ? QString::fromUtf8(text::kAnswerIsOld) : QString();
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) {
-        SetTextColour(*pane, old ? kOldAnswerColour : paneColours_[pane]);
+        const QColor colour = old ? kOldAnswerColour : paneColours_[pane];
+        if (pane->palette().color(QPalette::Text) != colour) SetTextColour(*pane, colour);
         // A screen reader reads it with the pane's name.
-        pane->setAccessibleDescription(old ? QString::fromUtf8(text::kAnswerIsOld) : QString());
+        if (pane->accessibleDescription() != description) {
+            pane->setAccessibleDescription(description);
+        }
     }
 }
 

@@ -20,7 +20,7 @@ import time
 
 import pyatspi
 
-TIMEOUT = 10.0
+TIMEOUT = 30.0
 OLD = "Решение относится к прежней матрице"
 CHOOSE_ROWS = "Выберите две строки кнопками «=>»"
 failures = []

@@ -216,6 +216,21 @@ void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
     const QString threeByThree = QStringLiteral("1 2 3\n4 5 6\n7 8 9");
     PasteAt(1, 1, threeByThree);
     QVERIFY(Form().PasteNote->isVisible());
+    // The same paste again is said again: the line shows anew.
+    int shows = 0;
+    struct ShowFilter final : QObject {
+        explicit ShowFilter(int& count) : count_(count) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count_;
+            return false;
+        }
+        int& count_;
+    } filter(shows);
+    Form().PasteNote->installEventFilter(&filter);
+    PasteAt(1, 1, threeByThree);
+    Form().PasteNote->removeEventFilter(&filter);
+    QCOMPARE(shows, 1);
+    QVERIFY(Form().PasteNote->isVisible());
     TypeIntoCell(4, 4, QStringLiteral("5"), false);
     QVERIFY(!Form().PasteNote->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

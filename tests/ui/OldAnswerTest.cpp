@@ -18,6 +18,19 @@ const QString kOld = QStringLiteral("Решение относится к пре
 const QString kChooseRows = QStringLiteral("Выберите две строки кнопками «=>»");
 const QColor kGrey(128, 128, 128);
 
+// Counts the times a widget shows: a notification is heard each time.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        return false;
+    }
+};
+
 }  // namespace
 
 class OldAnswerTest : public window_test::WindowTest {
@@ -148,8 +161,10 @@ void OldAnswerTest::computeWithoutRowsSaysToChooseThem() {
     QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNote());
     QCOMPARE(note->text(QAccessible::Name), kChooseRows);
     // Pressed again: said again.
+    ShowCounter counter(AnswerNote());
     Click(Form().Button1);
     QCOMPARE(AnswerNote().Text(), kChooseRows);
+    QCOMPARE(counter.shows, 1);
     ChooseRow(2);
     QVERIFY(!AnswerNote().isVisible());
 }
