@@ -29,8 +29,6 @@ import tempfile
 import threading
 import time
 
-import pyatspi
-
 # How long one step may take: Orca, a Python program that logs every event,
 # falls far behind on a busy machine.
 TIMEOUT = 30.0
@@ -212,6 +210,9 @@ def error_is_spoken(speech):
 def button_centre(pid, name):
     """Where the program's push button of that name lies on the screen, as
     AT-SPI reports it to a screen reader."""
+    # Only the click case reads the accessibility tree itself.
+    import pyatspi
+
     def find():
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.get_process_id() != pid:
@@ -324,7 +325,9 @@ def main():
 
     for failure in failures:
         print("FAIL:", failure)
-    if not failures:
+    if not failures and sys.argv[2:] == ["click"]:
+        print("Orca spoke the error's message after a mouse click")
+    elif not failures:
         print("Orca spoke every cell, every control in tab order and the error's message")
     return 1 if failures else 0
 
