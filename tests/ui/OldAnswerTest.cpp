@@ -193,11 +193,12 @@ void OldAnswerTest::panesKeepTheColourTheyWereGiven() {
 }
 
 void OldAnswerTest::notesSitInTheStripUnderTheGrid() {
+    // Both lines at their longest: a paste's notice, the old answer and the hint.
     ComputeWorkedExample();
-    PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
     Click(Form().Button2);
-    Click(Form().Button1);
     PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
+    Click(Form().Button1);
+    QCOMPARE(Form().AnswerNote->Text(), kOld + QStringLiteral(". ") + kChooseRows);
     const QRect grid = Form().ShMatriza->geometry();
     const QRect answer = Form().Memo3->geometry();
     const QRect compute = Form().Button1->geometry();
