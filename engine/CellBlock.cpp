@@ -1,6 +1,27 @@
+// A pasted text is read as a matrix of numbers when it follows this grammar
+// (docs/paste-grammar.md says it at length, with examples); any other text
+// gives cell texts.
+//
+//   text    = line { break line }                break = CR LF | CR | LF
+//   line    = { blank | item }                   a line without a digit keeps
+//                                                only its brackets and LaTeX
+//   item    = number | between | open | close | edge | row-end | name
+//   number  = [sign] (digits [point {digit}] | point digits) [exponent]
+//   sign    = "+" | minus                        every minus is written "-"
+//   point   = "." | the locale's separator       a comma only between digits
+//   between = tab | "&" | "," | ";" | bar        one kind in a text, or blanks
+//   open    = "[" | "{" | "(" | "\{"             closed by its own partner:
+//   close   = "]" | "}" | ")" | "\}"             unmatched is no matrix
+//   edge    = bar before the first or after the last digit of a line | "\left|"
+//   row-end = "\\" | ";" inside "[ ]" | a tall bracket piece | "\begin{…}"
+//           | "\end{…}" | break, unless inside two groups ("[[1,⏎2]]")
+//   name    = identifier ("=" | ":" | "(")       only before the first number
+//
+// The tokenizer below reads items line by line; the assembler after it keeps
+// the bracket stack and puts numbers into rows.
+
 #include "engine/CellBlock.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -48,6 +69,11 @@ bool IsBar(char32_t c) { return c == U'|' || c == 0x2223 || c == 0x2502; }
 // The pieces of tall brackets and braces that a pretty printer draws a matrix
 // with, line by line ("⎡4  -2⎤", "⎣0   3⎦").
 bool IsBracketPiece(char32_t c) { return c >= 0x239B && c <= 0x23AD; }
+
+std::size_t SkipDigits(std::string_view line, std::size_t at) {
+    while (at < line.size() && IsDigit(line[at])) ++at;
+    return at;
+}
 
 // ---------------------------------------------------------------------------
 // Cell texts: the reading of text that is no matrix of numbers, and the
@@ -110,275 +136,361 @@ CellBlock CellTexts(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-// A matrix of numbers, in whatever notation it was written.
+// The tokenizer: the items of a matrix text, line by line.
 
 // What stands between two numbers of a row. A text uses one kind throughout;
 // blanks alone count only where it uses none of the others.
 enum class Between { kNothingYet, kTab, kAmpersand, kBar, kSemicolon, kComma };
 
-class MatrixReader {
+enum class Bracket : char { kSquare = '[', kBrace = '{', kParen = '(' };
+
+enum class TokenKind {
+    kNumber,
+    kBetween,    // `between` says which
+    kSemicolon,  // ends a row inside square brackets, separates cells elsewhere
+    kOpen,       // `bracket` says which
+    kClose,
+    kRowEnd,
+    kName,  // a name, "=" or ":" before the matrix
+    kLineEnd,
+    kEnd,
+    kNoMatrix,  // an item that no matrix holds
+};
+
+struct Token {
+    TokenKind kind = TokenKind::kEnd;
+    Between between = Between::kNothingYet;
+    Bracket bracket = Bracket::kSquare;
+    std::string cell;  // a number as the cell writes it
+};
+
+Token Of(TokenKind kind, Between between = Between::kNothingYet,
+         Bracket bracket = Bracket::kSquare) {
+    Token token;
+    token.kind = kind;
+    token.between = between;
+    token.bracket = bracket;
+    return token;
+}
+
+class Tokenizer {
 public:
-    MatrixReader(std::string_view text, const DecimalSeparator& separator)
+    Tokenizer(std::string_view text, const DecimalSeparator& separator)
         : text_(text), point_(separator.Text()), decimalComma_(point_ == ",") {}
 
-    // The rows of numbers, or nothing when the text is no matrix.
-    std::optional<CellBlock> Read() {
-        std::size_t begin = 0;
-        while (begin <= text_.size() && !failed_) {
-            std::size_t end = text_.find_first_of("\r\n", begin);
-            if (end == std::string_view::npos) end = text_.size();
-            Line(text_.substr(begin, end - begin));
-            // Inside a group that is itself inside one, as in "[[1,\n 2]]",
-            // a row runs on over line breaks.
-            if (depth_ < 2) EndRow(false);
-            begin = end + 1;
+    Token Next() {
+        while (true) {
+            if (!inLine_ && !StartLine()) return Of(TokenKind::kEnd);
+            if (at_ >= line_.size()) {
+                inLine_ = false;
+                return Of(TokenKind::kLineEnd);
+            }
+            if (std::optional<Token> token = Item()) return std::move(*token);
         }
-        EndRow(false);
-        if (failed_ || block_.empty() || (blankSeparated_ && between_ != Between::kNothingYet)) {
-            return std::nullopt;
-        }
-        return std::move(block_);
     }
 
 private:
-    void Line(std::string_view line) {
+    bool StartLine() {
+        if (next_ > text_.size()) return false;
+        std::size_t end = text_.find_first_of("\r\n", next_);
+        if (end == std::string_view::npos) end = text_.size();
+        line_ = text_.substr(next_, end - next_);
+        next_ = end + 1;
+        at_ = 0;
+        inLine_ = true;
         // A line without a digit holds no number: only its brackets and its
         // LaTeX structure count ("[", "],", "\begin{pmatrix}"), the rest
         // ("A =", "\hline", "⎢      ⎥") is skipped.
-        const std::size_t firstDigit = line.find_first_of(kDigits);
-        const std::size_t lastDigit = line.find_last_of(kDigits);
-        const bool skipped = firstDigit == std::string_view::npos;
-        // A spreadsheet's copy has a row in every line, numbers or not.
-        if (skipped && line.find('\t') != std::string_view::npos) failed_ = true;
-        std::size_t at = 0;
-        while (at < line.size() && !failed_) {
-            const char c = line[at];
-            if (c == '\\') {
-                at = Command(line, at, skipped, firstDigit, lastDigit);
-                continue;
-            }
-            if (c == '[' || c == '{' || c == '(') {
-                Open(c);
-                ++at;
-                continue;
-            }
-            if (c == ']' || c == '}' || c == ')') {
-                Close(c);
-                ++at;
-                continue;
-            }
-            if (skipped) {
-                ++at;
-                continue;
-            }
-            const CodePoint point = Decode(line, at);
-            if (IsBlank(point.code) || c == '$') {
-                at += point.size;
-                continue;
-            }
-            if (c == '\t') {
-                Separate(Between::kTab);
-            } else if (c == '&') {
-                Separate(Between::kAmpersand);
-            } else if (c == ';') {
-                // Octave and MATLAB end a row with it; a CSV line separates cells.
-                if (squareDepth_ > 0) {
-                    EndRow(false);
-                } else {
-                    Separate(Between::kSemicolon);
-                }
-            } else if (c == ',') {
-                Separate(Between::kComma);
-            } else if (IsBar(point.code)) {
-                Bar(at, firstDigit, lastDigit);
-            } else if (IsBracketPiece(point.code)) {
-                EndRow(false);
-            } else if (IsMinus(point.code) || c == '+' || IsDigit(c) || IsPoint(line, at)) {
-                at = Number(line, at);
-                continue;
-            } else if (!seenNumber_ && (c == '=' || c == ':')) {
-                // "A = [...]", "A: matrix(...)".
-            } else if (!seenNumber_ && IsLetter(c)) {
-                at = Name(line, at);
-                continue;
-            } else {
-                failed_ = true;
-            }
-            at += point.size;
-        }
+        firstDigit_ = line_.find_first_of(kDigits);
+        lastDigit_ = line_.find_last_of(kDigits);
+        skipped_ = firstDigit_ == std::string_view::npos;
+        return true;
     }
 
-    // A name before the matrix: the variable assigned ("A =") or the call
-    // that makes it ("array(", "np.array(", "Matrix(").
-    std::size_t Name(std::string_view line, std::size_t at) {
-        while (at < line.size() && (IsLetter(line[at]) || IsDigit(line[at]) || line[at] == '.')) {
-            ++at;
+    Token Simple(TokenKind kind, std::size_t size) {
+        at_ += size;
+        return Of(kind);
+    }
+
+    Token Separator(Between kind, std::size_t size) {
+        at_ += size;
+        return Of(TokenKind::kBetween, kind);
+    }
+
+    Token Bracketed(TokenKind kind, char bracket, std::size_t size) {
+        at_ += size;
+        const Bracket which = bracket == '[' || bracket == ']'   ? Bracket::kSquare
+                              : bracket == '{' || bracket == '}' ? Bracket::kBrace
+                                                                 : Bracket::kParen;
+        return Of(kind, Between::kNothingYet, which);
+    }
+
+    Token NoMatrix() {
+        at_ = line_.size();
+        return Of(TokenKind::kNoMatrix);
+    }
+
+    // The item at `at_`, or nothing where only blanks or skipped text stood.
+    std::optional<Token> Item() {
+        const char c = line_[at_];
+        if (c == '\\') return Command();
+        if (c == '[' || c == '{' || c == '(') return Bracketed(TokenKind::kOpen, c, 1);
+        if (c == ']' || c == '}' || c == ')') return Bracketed(TokenKind::kClose, c, 1);
+        if (skipped_) {
+            // A spreadsheet's copy has a row in every line, numbers or not.
+            if (c == '\t') return NoMatrix();
+            ++at_;
+            return std::nullopt;
         }
-        std::size_t next = at;
-        while (next < line.size() && IsBlank(Decode(line, next).code)) {
-            next += Decode(line, next).size;
+        const CodePoint point = Decode(line_, at_);
+        if (IsBlank(point.code) || c == '$') {
+            at_ += point.size;
+            return std::nullopt;
         }
-        if (next == line.size() || (line[next] != '=' && line[next] != ':' && line[next] != '(')) {
-            failed_ = true;
-        }
-        return at;
+        if (c == '\t') return Separator(Between::kTab, 1);
+        if (c == '&') return Separator(Between::kAmpersand, 1);
+        if (c == ',') return Separator(Between::kComma, 1);
+        if (c == ';') return Simple(TokenKind::kSemicolon, 1);
+        if (IsBar(point.code)) return Bar(point.size);
+        if (IsBracketPiece(point.code)) return Simple(TokenKind::kRowEnd, point.size);
+        if (IsMinus(point.code) || c == '+' || IsDigit(c) || IsPoint(at_)) return Number();
+        if (c == '=' || c == ':') return Simple(TokenKind::kName, 1);
+        if (IsLetter(c)) return Name();
+        return NoMatrix();
     }
 
     // A bar at the start or the end of a line is the edge of a determinant or
     // of a table row; one between the numbers of a line separates cells, as in
     // "| 4 | -2 |".
-    void Bar(std::size_t at, std::size_t firstDigit, std::size_t lastDigit) {
-        if (at < firstDigit || at > lastDigit) {
-            EndRow(false);
-        } else {
-            Separate(Between::kBar);
+    Token Bar(std::size_t size) {
+        if (at_ < firstDigit_ || at_ > lastDigit_) return Simple(TokenKind::kRowEnd, size);
+        return Separator(Between::kBar, size);
+    }
+
+    // A name before the matrix: the variable assigned ("A =") or the call
+    // that makes it ("array(", "np.array(", "Matrix(").
+    Token Name() {
+        std::size_t end = at_;
+        while (end < line_.size() &&
+               (IsLetter(line_[end]) || IsDigit(line_[end]) || line_[end] == '.')) {
+            ++end;
         }
+        std::size_t next = end;
+        while (next < line_.size() && IsBlank(Decode(line_, next).code)) {
+            next += Decode(line_, next).size;
+        }
+        if (next == line_.size() ||
+            (line_[next] != '=' && line_[next] != ':' && line_[next] != '(')) {
+            return NoMatrix();
+        }
+        return Simple(TokenKind::kName, end - at_);
     }
 
     // The LaTeX that a matrix is written with; any other command on a line
     // with numbers makes the text no matrix.
-    std::size_t Command(std::string_view line, std::size_t at, bool skipped, std::size_t firstDigit,
-                        std::size_t lastDigit) {
-        const std::string_view rest = line.substr(at);
+    std::optional<Token> Command() {
+        const std::string_view rest = line_.substr(at_);
         const auto is = [&](std::string_view command) {
             if (!rest.starts_with(command)) return false;
             // "\left" is not "\leftarrow".
             return !IsLetter(command.back()) || command.size() == rest.size() ||
                    !IsLetter(rest[command.size()]);
         };
-        if (is("\\\\")) {
-            EndRow(false);
-            return at + 2;
-        }
+        if (is("\\\\")) return Simple(TokenKind::kRowEnd, 2);
         if (is("\\begin") || is("\\end")) {
-            EndRow(false);
             const bool array = rest.starts_with("\\begin{array}");
-            std::size_t end = line.find('}', at);
-            if (end == std::string_view::npos) return Unknown(line, skipped);
+            std::size_t end = line_.find('}', at_);
             // The column alignments of an array: "\begin{array}{rrrr}".
-            if (array && end + 1 < line.size() && line[end + 1] == '{') {
-                end = line.find('}', end + 1);
-                if (end == std::string_view::npos) return Unknown(line, skipped);
+            if (end != std::string_view::npos && array && end + 1 < line_.size() &&
+                line_[end + 1] == '{') {
+                end = line_.find('}', end + 1);
             }
-            return end + 1;
+            if (end == std::string_view::npos) return Unknown();
+            return Simple(TokenKind::kRowEnd, end + 1 - at_);
         }
-        if (is("\\{")) {
-            Open('{');
-            return at + 2;
+        if (is("\\{")) return Bracketed(TokenKind::kOpen, '{', 2);
+        if (is("\\}")) return Bracketed(TokenKind::kClose, '}', 2);
+        if (skipped_) {
+            ++at_;
+            return std::nullopt;
         }
-        if (is("\\}")) {
-            Close('}');
-            return at + 2;
-        }
-        if (skipped) return at + 1;
         for (const std::string_view bar : {"\\lvert", "\\rvert", "\\vert"}) {
-            if (is(bar)) {
-                Bar(at, firstDigit, lastDigit);
-                return at + bar.size();
-            }
+            if (is(bar)) return Bar(bar.size());
         }
         for (const std::string_view side : {"\\left", "\\right"}) {
             if (!is(side)) continue;
-            std::size_t next = at + side.size();
+            at_ += side.size();
             // "\left|" is an edge wherever it stands; "\left." draws nothing.
-            if (next < line.size() && (IsBar(Decode(line, next).code) || line[next] == '.')) {
-                if (line[next] != '.') EndRow(false);
-                next += Decode(line, next).size;
+            if (at_ < line_.size() && line_[at_] == '.') {
+                ++at_;
+            } else if (at_ < line_.size() && IsBar(Decode(line_, at_).code)) {
+                return Simple(TokenKind::kRowEnd, Decode(line_, at_).size);
             }
-            return next;
+            return std::nullopt;
         }
         // Spacing, and the delimiters of displayed and inline mathematics.
         for (const std::string_view ignored :
              {"\\,", "\\;", "\\:", "\\!", "\\ ", "\\[", "\\]", "\\(", "\\)", "\\quad", "\\qquad"}) {
-            if (is(ignored)) return at + ignored.size();
+            if (is(ignored)) {
+                at_ += ignored.size();
+                return std::nullopt;
+            }
         }
-        failed_ = true;
-        return line.size();
+        return NoMatrix();
     }
 
-    std::size_t Unknown(std::string_view line, bool skipped) {
-        if (!skipped) failed_ = true;
-        return line.size();
+    std::optional<Token> Unknown() {
+        if (!skipped_) return NoMatrix();
+        at_ = line_.size();
+        return std::nullopt;
     }
 
     // The decimal separator, written with a point or with the locale's own
     // character; a comma only between two digits, and only where the locale
     // writes one.
-    std::size_t PointSize(std::string_view line, std::size_t at, bool digitBefore) const {
-        if (line[at] == '.') return 1;
+    std::size_t PointSize(std::size_t at, bool digitBefore) const {
+        if (line_[at] == '.') return 1;
         if (decimalComma_) {
-            const bool digitAfter = at + 1 < line.size() && IsDigit(line[at + 1]);
-            return line[at] == ',' && digitBefore && digitAfter ? 1 : 0;
+            const bool digitAfter = at + 1 < line_.size() && IsDigit(line_[at + 1]);
+            return line_[at] == ',' && digitBefore && digitAfter ? 1 : 0;
         }
-        return line.substr(at).starts_with(point_) ? point_.size() : 0;
+        return line_.substr(at).starts_with(point_) ? point_.size() : 0;
     }
 
-    bool IsPoint(std::string_view line, std::size_t at) const {
-        return PointSize(line, at, false) != 0;
-    }
-
-    static std::size_t SkipDigits(std::string_view line, std::size_t at) {
-        while (at < line.size() && IsDigit(line[at])) ++at;
-        return at;
-    }
+    bool IsPoint(std::size_t at) const { return PointSize(at, false) != 0; }
 
     // The sign at `p` as the cell writes it ("+", "-" for every minus, or
     // nothing), and the bytes it takes.
-    static std::pair<std::string_view, std::size_t> Sign(std::string_view line, std::size_t p) {
-        if (p >= line.size()) return {"", 0};
-        if (line[p] == '+') return {"+", 1};
-        if (const CodePoint point = Decode(line, p); IsMinus(point.code)) return {"-", point.size};
+    std::pair<std::string_view, std::size_t> Sign(std::size_t p) const {
+        if (p >= line_.size()) return {"", 0};
+        if (line_[p] == '+') return {"+", 1};
+        if (const CodePoint point = Decode(line_, p); IsMinus(point.code)) return {"-", point.size};
         return {"", 0};
     }
 
     // A number as written, with its minus signs written "-": a sign, digits
     // with a decimal separator, an exponent. A minus sign that no digit
     // follows is a dash, and the text no matrix.
-    std::size_t Number(std::string_view line, std::size_t at) {
-        const auto [sign, signSize] = Sign(line, at);
+    Token Number() {
+        const auto [sign, signSize] = Sign(at_);
         std::string cell(sign);
-        const std::size_t digitsBegin = at + signSize;
-        std::size_t p = SkipDigits(line, digitsBegin);
+        const std::size_t digitsBegin = at_ + signSize;
+        std::size_t p = SkipDigits(line_, digitsBegin);
         bool anyDigit = p > digitsBegin;
-        if (p < line.size()) {
-            if (const std::size_t size = PointSize(line, p, anyDigit); size != 0) {
-                const std::size_t after = SkipDigits(line, p + size);
+        if (p < line_.size()) {
+            if (const std::size_t size = PointSize(p, anyDigit); size != 0) {
+                const std::size_t after = SkipDigits(line_, p + size);
                 anyDigit = anyDigit || after > p + size;
                 p = after;
             }
         }
-        if (!anyDigit) {
-            failed_ = true;
-            return line.size();
-        }
-        cell.append(line.substr(digitsBegin, p - digitsBegin));
-        if (p < line.size() && (line[p] == 'e' || line[p] == 'E')) {
-            const auto [exponentSign, exponentSignSize] = Sign(line, p + 1);
+        if (!anyDigit) return NoMatrix();
+        cell.append(line_.substr(digitsBegin, p - digitsBegin));
+        if (p < line_.size() && (line_[p] == 'e' || line_[p] == 'E')) {
+            const auto [exponentSign, exponentSignSize] = Sign(p + 1);
             const std::size_t exponentBegin = p + 1 + exponentSignSize;
-            const std::size_t end = SkipDigits(line, exponentBegin);
+            const std::size_t end = SkipDigits(line_, exponentBegin);
             if (end > exponentBegin) {
-                cell.push_back(line[p]);
+                cell.push_back(line_[p]);
                 cell.append(exponentSign);
-                cell.append(line.substr(exponentBegin, end - exponentBegin));
+                cell.append(line_.substr(exponentBegin, end - exponentBegin));
                 p = end;
             }
         }
         // What follows must end the number: "4-2", "2x", "1.5.6" and, where
         // the comma is decimal, "1,5,6" are no numbers.
-        if (p < line.size()) {
-            const CodePoint next = Decode(line, p);
-            if (IsDigit(line[p]) || IsLetter(line[p]) || line[p] == '+' || IsMinus(next.code) ||
-                PointSize(line, p, true) != 0) {
-                failed_ = true;
-                return line.size();
+        if (p < line_.size()) {
+            const CodePoint next = Decode(line_, p);
+            if (IsDigit(line_[p]) || IsLetter(line_[p]) || line_[p] == '+' || IsMinus(next.code) ||
+                PointSize(p, true) != 0) {
+                return NoMatrix();
             }
         }
-        if (!row_.empty() && !separated_) blankSeparated_ = true;
-        row_.push_back(std::move(cell));
-        separated_ = false;
-        afterGroup_ = false;
-        seenNumber_ = true;
-        return p;
+        at_ = p;
+        Token number = Of(TokenKind::kNumber);
+        number.cell = std::move(cell);
+        return number;
+    }
+
+    std::string_view text_;
+    std::string_view point_;
+    bool decimalComma_;
+
+    std::size_t next_ = 0;  // where the next line begins
+    bool inLine_ = false;
+    std::string_view line_;
+    std::size_t at_ = 0;
+    std::size_t firstDigit_ = 0;
+    std::size_t lastDigit_ = 0;
+    bool skipped_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// The assembler: numbers into rows, with the stack of open brackets.
+
+class Assembler {
+public:
+    Assembler(std::string_view text, const DecimalSeparator& separator)
+        : tokens_(text, separator) {}
+
+    // The rows of numbers, or nothing when the text is no matrix.
+    std::optional<CellBlock> Read() {
+        for (Token token = tokens_.Next(); token.kind != TokenKind::kEnd && !failed_;
+             token = tokens_.Next()) {
+            Take(token);
+        }
+        EndRow(false);
+        if (failed_ || !open_.empty() || block_.empty() ||
+            (blankSeparated_ && between_ != Between::kNothingYet)) {
+            return std::nullopt;
+        }
+        return std::move(block_);
+    }
+
+private:
+    void Take(Token& token) {
+        switch (token.kind) {
+            case TokenKind::kNumber:
+                if (!row_.empty() && !separated_) blankSeparated_ = true;
+                row_.push_back(std::move(token.cell));
+                separated_ = false;
+                afterGroup_ = false;
+                seenNumber_ = true;
+                return;
+            case TokenKind::kBetween:
+                Separate(token.between);
+                return;
+            case TokenKind::kSemicolon:
+                // Octave and MATLAB end a row with it; a CSV line separates cells.
+                if (squares_ > 0) {
+                    EndRow(false);
+                } else {
+                    Separate(Between::kSemicolon);
+                }
+                return;
+            case TokenKind::kOpen:
+                Open(token.bracket);
+                return;
+            case TokenKind::kClose:
+                Close(token.bracket);
+                return;
+            case TokenKind::kRowEnd:
+                EndRow(false);
+                return;
+            case TokenKind::kName:
+                if (seenNumber_) failed_ = true;
+                return;
+            case TokenKind::kLineEnd:
+                // Inside a group that is itself inside one, as in "[[1,\n 2]]",
+                // a row runs on over line breaks.
+                if (open_.size() < 2) EndRow(false);
+                return;
+            case TokenKind::kEnd:
+                return;
+            case TokenKind::kNoMatrix:
+                failed_ = true;
+                return;
+        }
     }
 
     void Separate(Between kind) {
@@ -406,27 +518,30 @@ private:
         separated_ = false;
     }
 
-    void Open(char bracket) {
+    void Open(Bracket bracket) {
         EndRow(false);
-        ++depth_;
-        if (bracket == '[') ++squareDepth_;
+        open_.push_back(bracket);
+        if (bracket == Bracket::kSquare) ++squares_;
     }
 
-    void Close(char bracket) {
+    // A bracket closes only the last one opened, and only of its own kind.
+    void Close(Bracket bracket) {
+        if (open_.empty() || open_.back() != bracket) {
+            failed_ = true;
+            return;
+        }
         EndRow(true);
-        depth_ = std::max(depth_ - 1, 0L);
-        if (bracket == ']') squareDepth_ = std::max(squareDepth_ - 1, 0L);
+        open_.pop_back();
+        if (bracket == Bracket::kSquare) --squares_;
         afterGroup_ = true;
     }
 
-    std::string_view text_;
-    std::string_view point_;
-    bool decimalComma_;
+    Tokenizer tokens_;
 
     CellBlock block_;
     std::vector<std::string> row_;
-    long depth_ = 0;
-    long squareDepth_ = 0;
+    std::vector<Bracket> open_;
+    long squares_ = 0;  // square brackets among the open ones
     Between between_ = Between::kNothingYet;
     bool separated_ = false;       // a separator since the row's last number
     bool afterGroup_ = false;      // a group closed since the last number
@@ -438,7 +553,7 @@ private:
 }  // namespace
 
 CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separator) {
-    if (std::optional<CellBlock> matrix = MatrixReader(text, separator).Read()) {
+    if (std::optional<CellBlock> matrix = Assembler(text, separator).Read()) {
         return std::move(*matrix);
     }
     return CellTexts(text);

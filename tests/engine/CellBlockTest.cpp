@@ -229,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"BarsAtTheEdges", "|-2|\n| 4 |", {{"-2"}, {"4"}}},
         BlockCase{"BarsBetweenNumbers", "| 4 | -2 |\n|---|---|\n| 0 | 3 |", kSmall},
         BlockCase{"BarsAndBlanks", "| 4 | -2 3 |", {{"|", "4", "|", "-2", "3", "|"}}},
+        // Brackets close in pairs, each the last one opened and of its own
+        // kind; any other text is no matrix, and its minus signs stay.
+        BlockCase{"CloseWithoutOpen",
+                  "]]1 \xE2\x88\x92"
+                  "2",
+                  {{"1",
+                    "\xE2\x88\x92"
+                    "2"}}},
+        BlockCase{"OpenNeverClosed",
+                  "[1 \xE2\x88\x92"
+                  "2]\n[3 4",
+                  {{"1",
+                    "\xE2\x88\x92"
+                    "2"},
+                   {"3", "4"}}},
+        BlockCase{"ClosedByTheWrongKind", "[1 2)", {{"1", "2)"}}},
+        BlockCase{"ClosedInTheWrongOrder", "[(1 2])", {{"(1", "2])"}}},
         // Lines without a digit are skipped, whatever they hold.
         BlockCase{"LinesWithoutNumbers", "A =\n\nthe matrix\n\\hline\n4 -2\n0 3\n", kSmall},
         // Except in a spreadsheet's copy, where each line is a row.
