@@ -22,6 +22,7 @@
 
 #include "engine/CellBlock.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -65,6 +66,10 @@ bool IsMinus(char32_t c) {
 
 // The vertical bar, the divides sign and the box drawing bar.
 bool IsBar(char32_t c) { return c == U'|' || c == 0x2223 || c == 0x2502; }
+
+// The spaces that typeset text writes between groups of three digits
+// ("1 234"): the no-break, figure, thin and narrow no-break spaces.
+bool IsGroupSpace(char32_t c) { return c == 0xA0 || c == 0x2007 || c == 0x2009 || c == 0x202F; }
 
 // The pieces of tall brackets and braces that a pretty printer draws a matrix
 // with, line by line ("⎡4  -2⎤", "⎣0   3⎦").
@@ -142,7 +147,9 @@ CellBlock CellTexts(std::string_view text) {
 // blanks alone count only where it uses none of the others.
 enum class Between { kNothingYet, kTab, kAmpersand, kBar, kSemicolon, kComma };
 
-enum class Bracket : char { kSquare = '[', kBrace = '{', kParen = '(' };
+// A call's parentheses ("matrix(", "array(") hold a list, as square brackets
+// and braces do; other parentheses hold a row ("( 4 -2 )").
+enum class Bracket : char { kSquare = '[', kBrace = '{', kParen = '(', kCall = 'c' };
 
 enum class TokenKind {
     kNumber,
@@ -151,8 +158,9 @@ enum class TokenKind {
     kOpen,       // `bracket` says which
     kClose,
     kRowEnd,
-    kName,  // a name, "=" or ":" before the matrix
-    kLineEnd,
+    kName,       // a name, "=" or ":" before the matrix
+    kLineEnd,    // `continued` when the row goes on in the next line
+    kTableRule,  // the line under a Markdown table's header: "|---|---|"
     kEnd,
     kNoMatrix,  // an item that no matrix holds
 };
@@ -161,7 +169,9 @@ struct Token {
     TokenKind kind = TokenKind::kEnd;
     Between between = Between::kNothingYet;
     Bracket bracket = Bracket::kSquare;
-    std::string cell;  // a number as the cell writes it
+    bool continued = false;
+    bool grouped = false;  // a number written with a thousands sign
+    std::string cell;      // a number as the cell writes it
 };
 
 Token Of(TokenKind kind, Between between = Between::kNothingYet,
@@ -178,12 +188,21 @@ public:
     Tokenizer(std::string_view text, const DecimalSeparator& separator)
         : text_(text), point_(separator.Text()), decimalComma_(point_ == ",") {}
 
-    Token Next() {
+    // The next item; `inList` tells that a list is open, where a comma
+    // always separates cells.
+    Token Next(bool inList) {
+        inList_ = inList;
         while (true) {
             if (!inLine_ && !StartLine()) return Of(TokenKind::kEnd);
+            if (rule_) {
+                inLine_ = false;
+                return Of(TokenKind::kTableRule);
+            }
             if (at_ >= line_.size()) {
                 inLine_ = false;
-                return Of(TokenKind::kLineEnd);
+                Token end = Of(TokenKind::kLineEnd);
+                end.continued = continued_;
+                return end;
             }
             if (std::optional<Token> token = Item()) return std::move(*token);
         }
@@ -196,15 +215,63 @@ private:
         if (end == std::string_view::npos) end = text_.size();
         line_ = text_.substr(next_, end - next_);
         next_ = end + 1;
-        at_ = 0;
         inLine_ = true;
+        callNext_ = false;
+        // Octave's and MATLAB's "..." at the end of a line (a comment may
+        // follow) carries the row on to the next line.
+        continued_ = false;
+        if (const std::size_t dots = line_.find("..."); dots != std::string_view::npos) {
+            const std::size_t after = line_.find_first_not_of(" \t", dots + 3);
+            if (after == std::string_view::npos || line_[after] == '%' || line_[after] == '#') {
+                line_ = line_.substr(0, dots);
+                continued_ = true;
+            }
+        }
+        at_ = LabelEnd(line_);
+        if (IsSummary(line_.substr(at_))) at_ = line_.size();
         // A line without a digit holds no number: only its brackets and its
         // LaTeX structure count ("[", "],", "\begin{pmatrix}"), the rest
         // ("A =", "\hline", "⎢      ⎥") is skipped.
-        firstDigit_ = line_.find_first_of(kDigits);
+        firstDigit_ = line_.find_first_of(kDigits, at_);
         lastDigit_ = line_.find_last_of(kDigits);
         skipped_ = firstDigit_ == std::string_view::npos;
+        rule_ = skipped_ && IsTableRule(line_);
         return true;
+    }
+
+    // Where the text of a line begins after Maxima's label of an input or an
+    // output: "(%o1) matrix([4,-2],[0,3])".
+    static std::size_t LabelEnd(std::string_view line) {
+        std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string_view::npos || !line.substr(at).starts_with("(%")) return 0;
+        at += 2;
+        const std::size_t letters = at;
+        while (at < line.size() && IsLetter(line[at])) ++at;
+        const std::size_t digits = at;
+        at = SkipDigits(line, at);
+        if (at == digits || digits == letters || at >= line.size() || line[at] != ')') return 0;
+        return at + 1;
+    }
+
+    // Julia's line above a printed matrix: "4×4 Matrix{Int64}:",
+    // "2×2 Array{Float64,2}:".
+    static bool IsSummary(std::string_view line) {
+        const std::size_t begin = line.find_first_not_of(' ');
+        if (begin == std::string_view::npos) return false;
+        std::size_t at = SkipDigits(line, begin);
+        if (at == begin || !line.substr(at).starts_with("\xC3\x97")) return false;
+        const std::size_t columns = at + 2;
+        at = SkipDigits(line, columns);
+        if (at == columns || at >= line.size() || line[at] != ' ') return false;
+        const std::size_t last = line.find_last_not_of(' ');
+        return line[last] == ':';
+    }
+
+    // The line under the header of a Markdown table: bars, dashes, colons
+    // and blanks ("|---|:---:|").
+    static bool IsTableRule(std::string_view line) {
+        return line.find_first_not_of("|-: ") == std::string_view::npos &&
+               line.find('|') != std::string_view::npos && line.find('-') != std::string_view::npos;
     }
 
     Token Simple(TokenKind kind, std::size_t size) {
@@ -232,18 +299,31 @@ private:
 
     // The item at `at_`, or nothing where only blanks or skipped text stood.
     std::optional<Token> Item() {
+        const bool call = std::exchange(callNext_, false);
         const char c = line_[at_];
         if (c == '\\') return Command();
+        if (c == '(' && call) {
+            ++at_;
+            return Of(TokenKind::kOpen, Between::kNothingYet, Bracket::kCall);
+        }
         if (c == '[' || c == '{' || c == '(') return Bracketed(TokenKind::kOpen, c, 1);
         if (c == ']' || c == '}' || c == ')') return Bracketed(TokenKind::kClose, c, 1);
         if (skipped_) {
             // A spreadsheet's copy has a row in every line, numbers or not.
             if (c == '\t') return NoMatrix();
+            if (IsLetter(c)) {
+                const std::size_t end = NameEnd();
+                callNext_ = IsCall(end);
+                at_ = end;
+                return std::nullopt;
+            }
+            callNext_ = call && c == ' ';
             ++at_;
             return std::nullopt;
         }
         const CodePoint point = Decode(line_, at_);
         if (IsBlank(point.code) || c == '$') {
+            callNext_ = call;
             at_ += point.size;
             return std::nullopt;
         }
@@ -263,27 +343,44 @@ private:
     // of a table row; one between the numbers of a line separates cells, as in
     // "| 4 | -2 |".
     Token Bar(std::size_t size) {
-        if (at_ < firstDigit_ || at_ > lastDigit_) return Simple(TokenKind::kRowEnd, size);
+        if (at_ < firstDigit_ || at_ > lastDigit_) {
+            at_ += size;
+            return Of(TokenKind::kRowEnd, Between::kBar);
+        }
         return Separator(Between::kBar, size);
     }
 
     // A name before the matrix: the variable assigned ("A =") or the call
     // that makes it ("array(", "np.array(", "Matrix(").
     Token Name() {
+        const std::size_t end = NameEnd();
+        const std::size_t next = AfterBlanks(end);
+        if (next == line_.size() ||
+            (line_[next] != '=' && line_[next] != ':' && line_[next] != '(')) {
+            return NoMatrix();
+        }
+        Token name = Simple(TokenKind::kName, end - at_);
+        callNext_ = line_[next] == '(';
+        return name;
+    }
+
+    std::size_t NameEnd() const {
         std::size_t end = at_;
         while (end < line_.size() &&
                (IsLetter(line_[end]) || IsDigit(line_[end]) || line_[end] == '.')) {
             ++end;
         }
-        std::size_t next = end;
-        while (next < line_.size() && IsBlank(Decode(line_, next).code)) {
-            next += Decode(line_, next).size;
-        }
-        if (next == line_.size() ||
-            (line_[next] != '=' && line_[next] != ':' && line_[next] != '(')) {
-            return NoMatrix();
-        }
-        return Simple(TokenKind::kName, end - at_);
+        return end;
+    }
+
+    std::size_t AfterBlanks(std::size_t at) const {
+        while (at < line_.size() && IsBlank(Decode(line_, at).code)) at += Decode(line_, at).size;
+        return at;
+    }
+
+    bool IsCall(std::size_t nameEnd) const {
+        const std::size_t next = AfterBlanks(nameEnd);
+        return next < line_.size() && line_[next] == '(';
     }
 
     // The LaTeX that a matrix is written with; any other command on a line
@@ -351,6 +448,7 @@ private:
     std::size_t PointSize(std::size_t at, bool digitBefore) const {
         if (line_[at] == '.') return 1;
         if (decimalComma_) {
+            if (inList_) return 0;
             const bool digitAfter = at + 1 < line_.size() && IsDigit(line_[at + 1]);
             return line_[at] == ',' && digitBefore && digitAfter ? 1 : 0;
         }
@@ -376,16 +474,33 @@ private:
         std::string cell(sign);
         const std::size_t digitsBegin = at_ + signSize;
         std::size_t p = SkipDigits(line_, digitsBegin);
+        cell.append(line_.substr(digitsBegin, p - digitsBegin));
         bool anyDigit = p > digitsBegin;
+        // Groups of three digits after a thousands sign: "1 234", "12 345 678".
+        bool grouped = false;
+        if (anyDigit && p - digitsBegin <= 3 && line_[digitsBegin] != '0') {
+            while (p < line_.size()) {
+                const CodePoint space = Decode(line_, p);
+                if (!IsGroupSpace(space.code)) break;
+                const std::size_t group = p + space.size;
+                const std::size_t end = SkipDigits(line_, group);
+                if (end - group != 3) break;
+                cell.append(line_.substr(group, 3));
+                grouped = true;
+                p = end;
+            }
+        }
         if (p < line_.size()) {
             if (const std::size_t size = PointSize(p, anyDigit); size != 0) {
+                // Written with the locale's separator, so that it computes as shown.
+                cell.append(point_);
                 const std::size_t after = SkipDigits(line_, p + size);
+                cell.append(line_.substr(p + size, after - (p + size)));
                 anyDigit = anyDigit || after > p + size;
                 p = after;
             }
         }
         if (!anyDigit) return NoMatrix();
-        cell.append(line_.substr(digitsBegin, p - digitsBegin));
         if (p < line_.size() && (line_[p] == 'e' || line_[p] == 'E')) {
             const auto [exponentSign, exponentSignSize] = Sign(p + 1);
             const std::size_t exponentBegin = p + 1 + exponentSignSize;
@@ -408,6 +523,7 @@ private:
         }
         at_ = p;
         Token number = Of(TokenKind::kNumber);
+        number.grouped = grouped;
         number.cell = std::move(cell);
         return number;
     }
@@ -423,6 +539,10 @@ private:
     std::size_t firstDigit_ = 0;
     std::size_t lastDigit_ = 0;
     bool skipped_ = false;
+    bool continued_ = false;
+    bool rule_ = false;
+    bool callNext_ = false;  // a name before "(" was read: the parentheses are a call's
+    bool inList_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -435,13 +555,16 @@ public:
 
     // The rows of numbers, or nothing when the text is no matrix.
     std::optional<CellBlock> Read() {
-        for (Token token = tokens_.Next(); token.kind != TokenKind::kEnd && !failed_;
-             token = tokens_.Next()) {
+        for (Token token = tokens_.Next(lists_ > 0); token.kind != TokenKind::kEnd && !failed_;
+             token = tokens_.Next(lists_ > 0)) {
             Take(token);
         }
         EndRow(false);
+        // Where only blanks stand between numbers, "1 234" could as well be
+        // two numbers as one: no guess.
         if (failed_ || !open_.empty() || block_.empty() ||
-            (blankSeparated_ && between_ != Between::kNothingYet)) {
+            (blankSeparated_ && between_ != Between::kNothingYet) ||
+            (grouped_ && between_ == Between::kNothingYet)) {
             return std::nullopt;
         }
         return std::move(block_);
@@ -452,12 +575,14 @@ private:
         switch (token.kind) {
             case TokenKind::kNumber:
                 if (!row_.empty() && !separated_) blankSeparated_ = true;
+                grouped_ = grouped_ || token.grouped;
                 row_.push_back(std::move(token.cell));
                 separated_ = false;
                 afterGroup_ = false;
                 seenNumber_ = true;
                 return;
             case TokenKind::kBetween:
+                if (token.between == Between::kBar) tableLine_ = true;
                 Separate(token.between);
                 return;
             case TokenKind::kSemicolon:
@@ -475,6 +600,7 @@ private:
                 Close(token.bracket);
                 return;
             case TokenKind::kRowEnd:
+                if (token.between == Between::kBar) tableLine_ = true;
                 EndRow(false);
                 return;
             case TokenKind::kName:
@@ -483,7 +609,18 @@ private:
             case TokenKind::kLineEnd:
                 // Inside a group that is itself inside one, as in "[[1,\n 2]]",
                 // a row runs on over line breaks.
-                if (open_.size() < 2) EndRow(false);
+                if (open_.size() < 2 && !token.continued) EndRow(false);
+                previousLine_ = {.rowsBefore = lineRowsBefore_, .table = tableLine_};
+                lineRowsBefore_ = block_.size();
+                tableLine_ = false;
+                return;
+            case TokenKind::kTableRule:
+                // The row above it is the table's header: labels, not numbers.
+                if (previousLine_.table) {
+                    block_.resize(previousLine_.rowsBefore);
+                    lineRowsBefore_ = block_.size();
+                }
+                previousLine_ = {.rowsBefore = lineRowsBefore_, .table = false};
                 return;
             case TokenKind::kEnd:
                 return;
@@ -522,17 +659,22 @@ private:
         EndRow(false);
         open_.push_back(bracket);
         if (bracket == Bracket::kSquare) ++squares_;
+        if (bracket != Bracket::kParen) ++lists_;
     }
 
     // A bracket closes only the last one opened, and only of its own kind.
     void Close(Bracket bracket) {
-        if (open_.empty() || open_.back() != bracket) {
+        const bool matches =
+            !open_.empty() && (open_.back() == bracket ||
+                               (bracket == Bracket::kParen && open_.back() == Bracket::kCall));
+        if (!matches) {
             failed_ = true;
             return;
         }
         EndRow(true);
+        if (open_.back() == Bracket::kSquare) --squares_;
+        if (open_.back() != Bracket::kParen) --lists_;
         open_.pop_back();
-        if (bracket == Bracket::kSquare) --squares_;
         afterGroup_ = true;
     }
 
@@ -542,6 +684,15 @@ private:
     std::vector<std::string> row_;
     std::vector<Bracket> open_;
     long squares_ = 0;  // square brackets among the open ones
+    long lists_ = 0;    // lists among them: brackets, braces, calls
+    struct Line {
+        std::size_t rowsBefore = 0;  // the rows read before the line
+        bool table = false;          // a line of a table: "| 4 | -2 |"
+    };
+    Line previousLine_;
+    std::size_t lineRowsBefore_ = 0;
+    bool tableLine_ = false;
+    bool grouped_ = false;  // a number written with a thousands sign
     Between between_ = Between::kNothingYet;
     bool separated_ = false;       // a separator since the row's last number
     bool afterGroup_ = false;      // a group closed since the last number
@@ -550,9 +701,109 @@ private:
     bool failed_ = false;
 };
 
+// ---------------------------------------------------------------------------
+// A printout with labels: a header line of column labels over rows that each
+// begin with an index label. The labels are skipped.
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t begin = std::string_view::npos;
+    for (std::size_t at = 0; at <= line.size();) {
+        const CodePoint point = at < line.size() ? Decode(line, at) : CodePoint{U' ', 1};
+        const bool blank = IsBlank(point.code) || point.code == U'\t';
+        if (blank && begin != std::string_view::npos) {
+            words.push_back(line.substr(begin, at - begin));
+            begin = std::string_view::npos;
+        } else if (!blank && begin == std::string_view::npos) {
+            begin = at;
+        }
+        at += point.size;
+    }
+    return words;
+}
+
+bool IsIdentifier(std::string_view word) {
+    if (word.empty() || !IsLetter(word.front())) return false;
+    return std::ranges::all_of(word, [](char c) { return IsLetter(c) || IsDigit(c) || c == '.'; });
+}
+
+// What a line of labels counts with: 0, 1, 2 … (pandas' own labels), R's
+// [,1] [,2] … over [1,] [2,] …, or names ("a", "V1").
+enum class Labels { kNone, kCounting, kR, kNames };
+
+Labels ColumnLabels(const std::vector<std::string_view>& header) {
+    const auto all = [&](auto label) {
+        for (std::size_t j = 0; j < header.size(); ++j) {
+            if (!label(header[j], j)) return false;
+        }
+        return true;
+    };
+    if (all([](std::string_view w, std::size_t j) { return w == std::to_string(j); })) {
+        return Labels::kCounting;
+    }
+    if (all([](std::string_view w, std::size_t j) {
+            return w == "[," + std::to_string(j + 1) + "]";
+        })) {
+        return Labels::kR;
+    }
+    if (all([](std::string_view w, std::size_t) { return IsIdentifier(w); })) return Labels::kNames;
+    return Labels::kNone;
+}
+
+// Whether `word` is the label of row `row` (from 0) as `columns` allow it:
+// pandas' own index counts from 0 under its own column labels, a data frame's
+// from 0 or 1 under names (`start`, set by the first row).
+bool IsRowLabel(std::string_view word, std::size_t row, Labels columns, std::size_t& start) {
+    if (columns == Labels::kR) return word == "[" + std::to_string(row + 1) + ",]";
+    if (IsIdentifier(word)) return true;
+    if (row == 0) start = word == "1" && columns == Labels::kNames ? 1 : 0;
+    return word == std::to_string(row + start);
+}
+
+std::optional<CellBlock> LabelledPrintout(std::string_view text,
+                                          const DecimalSeparator& separator) {
+    CellBlock block;
+    Labels columns = Labels::kNone;
+    std::size_t width = 0;
+    std::size_t start = 0;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        std::size_t end = text.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos) end = text.size();
+        const std::vector<std::string_view> words = Words(text.substr(begin, end - begin));
+        begin = end + 1;
+        if (words.empty()) continue;
+        if (columns == Labels::kNone) {
+            // One label alone over rows of two numbers is too weak a sign.
+            columns = words.size() < 2 ? Labels::kNone : ColumnLabels(words);
+            if (columns == Labels::kNone) return std::nullopt;
+            width = words.size();
+            continue;
+        }
+        if (words.size() != width + 1 || !IsRowLabel(words[0], block.size(), columns, start)) {
+            return std::nullopt;
+        }
+        std::vector<std::string> row;
+        for (std::size_t j = 1; j < words.size(); ++j) {
+            Tokenizer tokens(words[j], separator);
+            Token number = tokens.Next(false);
+            if (number.kind != TokenKind::kNumber || number.grouped ||
+                tokens.Next(false).kind != TokenKind::kLineEnd) {
+                return std::nullopt;
+            }
+            row.push_back(std::move(number.cell));
+        }
+        block.push_back(std::move(row));
+    }
+    if (block.empty()) return std::nullopt;
+    return block;
+}
+
 }  // namespace
 
 CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separator) {
+    if (std::optional<CellBlock> printout = LabelledPrintout(text, separator)) {
+        return std::move(*printout);
+    }
     if (std::optional<CellBlock> matrix = Assembler(text, separator).Read()) {
         return std::move(*matrix);
     }

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 struct BlockCase {
-    const char* name;
+    std::string name;
     std::string text;
     CellBlock cells;
     // The locale's decimal separator.
@@ -73,11 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kMatrix},
         BlockCase{"PythonOneLineCommaLocale",
                   "[[4, -2, 7, 1], [0, 3, 5, -6], [2, 8, 1, 9], [-1, 4, 0, 2]]", kMatrix, ","},
-        // The run then reports "1.5" under a comma locale, as if it was typed.
-        BlockCase{"PythonPointsCommaLocale",
-                  "[[1.5, -2], [0, 3.25]]",
-                  {{"1.5", "-2"}, {"0", "3.25"}},
-                  ","},
+        // Written with the locale's comma, so that the cells compute as shown.
+        BlockCase{"PythonPointsCommaLocale", "[[1.5, -2], [0, 3.25]]", kCommaDecimals, ","},
         BlockCase{"PythonSeveralLines",
                   "[[4, -2, 7, 1],\n [0, 3, 5, -6],\n [2, 8, 1, 9],\n [-1, 4, 0, 2]]\n", kMatrix},
         BlockCase{"JsonWithoutBlanks", "[[4,-2,7,1],[0,3,5,-6],[2,8,1,9],[-1,4,0,2]]", kMatrix},
@@ -98,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"CasBracesCommaLocale",
                   "{{4, -2, 7, 1}, {0, 3, 5, -6}, {2, 8, 1, 9}, {-1, 4, 0, 2}}", kMatrix, ","},
         BlockCase{"CasCall", "A: matrix([4,-2,7,1],[0,3,5,-6],[2,8,1,9],[-1,4,0,2])", kMatrix},
-        BlockCase{"CasPlainText",
-                  "(4 | -2 | 7 | 1\n0 | 3 | 5 | -6\n2 | 8 | 1 | 9\n-1 | 4 | 0 | 2)", kMatrix},
+        BlockCase{"CasPlainText", "(4 | -2 | 7 | 1\n0 | 3 | 5 | -6\n2 | 8 | 1 | 9\n-1 | 4 | 0 | 2)",
+                  kMatrix},
         BlockCase{"CasPrettyPrint",
                   "\xE2\x8E\xA1"
                   "4   -2  7  1 \xE2\x8E\xA4\n"
@@ -201,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4,-2,7,1"}}, ","},
         BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2,7"}}, ","},
         BlockCase{"CommaAndBlankUnderCommaLocale", "[1, 5]", {{"1", "5"}}, ","},
-        BlockCase{"ListWithoutBlanksUnderCommaLocale", "{{1,5},{2,3}}", {{"1,5"}, {"2,3"}}, ","},
+        // Inside a list no language writes a decimal comma.
+        BlockCase{
+            "ListWithoutBlanksUnderCommaLocale", "{{1,5},{2,3}}", {{"1", "5"}, {"2", "3"}}, ","},
         BlockCase{"TwoDecimalCommas", "1,5,6", {{"1,5,6"}}, ","},
         // Semicolons separate cells; inside square brackets they end rows.
         BlockCase{"SemicolonOutsideBrackets", "1;2", {{"1", "2"}}},
@@ -227,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A bar at the start or end of a line is an edge; between numbers it
         // separates cells.
         BlockCase{"BarsAtTheEdges", "|-2|\n| 4 |", {{"-2"}, {"4"}}},
-        BlockCase{"BarsBetweenNumbers", "| 4 | -2 |\n|---|---|\n| 0 | 3 |", kSmall},
+        BlockCase{"BarsBetweenNumbers", "| 4 | -2 |\n| 0 | 3 |", kSmall},
         BlockCase{"BarsAndBlanks", "| 4 | -2 3 |", {{"|", "4", "|", "-2", "3", "|"}}},
         // Brackets close in pairs, each the last one opened and of its own
         // kind; any other text is no matrix, and its minus signs stay.
@@ -252,6 +251,177 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"SpreadsheetRowOfWords", "x\ty\n1\t2", {{"x", "y"}, {"1", "2"}}},
         BlockCase{
             "SpreadsheetRowOfEmptyCells", "1\t2\n\t\n3\t4", {{"1", "2"}, {"", ""}, {"3", "4"}}}),
+    CaseName);
+
+// A text from every source, as the reader must give it under a locale that
+// writes a point and under one that writes a comma: labels skipped, numbers
+// written with the locale's separator.
+struct SourceCase {
+    std::string name;
+    std::string text;
+    CellBlock point;  // under "."
+    CellBlock comma;  // under ","
+};
+
+const CellBlock kHalfPoint = {{"4", "-2"}, {"0.5", "3"}};
+const CellBlock kHalfComma = {{"4", "-2"}, {"0,5", "3"}};
+const CellBlock kFloatsPoint = {{"4.0", "-2.0"}, {"0.5", "3.0"}};
+const CellBlock kFloatsComma = {{"4,0", "-2,0"}, {"0,5", "3,0"}};
+
+std::vector<BlockCase> UnderBothSeparators(const std::vector<SourceCase>& sources) {
+    std::vector<BlockCase> cases;
+    for (const SourceCase& source : sources) {
+        cases.push_back({source.name + "PointLocale", source.text, source.point, "."});
+        cases.push_back({source.name + "CommaLocale", source.text, source.comma, ","});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ParseCellBlockReads,
+    ::testing::ValuesIn(UnderBothSeparators({
+        // Labels are not numbers.
+        {"MarkdownHeaderOfNumbers", "| 1 | 2 |\n|---|---|\n| 4 | -2 |\n| 0.5 | 3 |", kHalfPoint,
+         kHalfComma},
+        {"MarkdownHeaderOfWords", "| a | b |\n|:--|--:|\n| 4 | -2 |\n| 0.5 | 3 |", kHalfPoint,
+         kHalfComma},
+        {"MarkdownHeaderOneColumn", "| 1 |\n|---|\n| 0.5 |", {{"0.5"}}, {{"0,5"}}},
+        {"PandasOwnLabels", "     0    1\n0  4.0 -2.0\n1  0.5  3.0\n", kFloatsPoint, kFloatsComma},
+        {"PandasNamedColumns", "     a    b\n0  4 -2\n1  0.5  3", kHalfPoint, kHalfComma},
+        {"PandasNamedRows", "     0    1\nx  4 -2\ny  0.5  3", kHalfPoint, kHalfComma},
+        {"RMatrix", "     [,1] [,2]\n[1,]  4.0 -2.0\n[2,]  0.5  3.0\n", kFloatsPoint, kFloatsComma},
+        {"RDataFrame", "   V1 V2\n1   4 -2\n2 0.5  3\n", kHalfPoint, kHalfComma},
+        {"JuliaMatrix",
+         "2\xC3\x97"
+         "2 Matrix{Float64}:\n 4.0  -2.0\n 0.5   3.0\n",
+         kFloatsPoint, kFloatsComma},
+        {"JuliaOldArray",
+         "2\xC3\x97"
+         "2 Array{Int64,2}:\n 4  -2\n 0   3",
+         kSmall, kSmall},
+        {"OctaveContinuedRows", "A = [4, -2; ...\n     0.5, 3];", kHalfPoint, kHalfComma},
+        {"OctaveRowOverTwoLines",
+         "[4 -2 ...\n 7 1]",
+         {{"4", "-2", "7", "1"}},
+         {{"4", "-2", "7", "1"}}},
+        {"OctaveRowContinuedWithComment",
+         "[4 -2 ... % first row\n 7 1; 0 3 5 -6]",
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}},
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}}},
+        {"MaximaOutputLabel", "(%o1) matrix([4,-2],[0.5,3])", kHalfPoint, kHalfComma},
+        {"MaximaInputLabel", "(%i2) A: matrix([4,-2],[0.5,3]);", kHalfPoint, kHalfComma},
+        // What cannot be read without a guess pastes as cell texts.
+        {"PandasColumnsLeftOut",
+         "   0  ...  3\n0  4  ...  1",
+         {{"0", "...", "3"}, {"0", "4", "...", "1"}},
+         {{"0", "...", "3"}, {"0", "4", "...", "1"}}},
+        {"PandasRowsCountedWrongly",
+         "     0    1\n0  4 -2\n2  0  3",
+         {{"0", "1"}, {"0", "4", "-2"}, {"2", "0", "3"}},
+         {{"0", "1"}, {"0", "4", "-2"}, {"2", "0", "3"}}},
+        // A thousands sign is read as one number, or the text is refused;
+        // never two cells.
+        {"ThousandsInASpreadsheetCopy",
+         "1\xC2\xA0"
+         "234\t\xE2\x88\x92"
+         "2\n0\t12\xE2\x80\x89"
+         "345\xE2\x80\xAF"
+         "678.5\n",
+         {{"1234", "-2"}, {"0", "12345678.5"}},
+         {{"1234", "-2"}, {"0", "12345678,5"}}},
+        {"ThousandsInAList",
+         "[[1\xE2\x80\xAF"
+         "234, 5]]",
+         {{"1234", "5"}},
+         {{"1234", "5"}}},
+        {"ThousandsWithADecimalComma",
+         "1\xC2\xA0"
+         "234,5;7",
+         {{"1\xC2\xA0"
+           "234,5",
+           "7"}},
+         {{"1234,5", "7"}}},
+        {"ThousandsBetweenBlanksRefused",
+         "1\xC2\xA0"
+         "234 5\n0 3",
+         {{"1\xC2\xA0"
+           "234",
+           "5"},
+          {"0", "3"}},
+         {{"1\xC2\xA0"
+           "234",
+           "5"},
+          {"0", "3"}}},
+        {"ThousandsAloneRefused",
+         "1\xE2\x80\x89"
+         "234",
+         {{"1\xE2\x80\x89"
+           "234"}},
+         {{"1\xE2\x80\x89"
+           "234"}}},
+        {"NoThousandsInShortGroups",
+         "4\xC2\xA0"
+         "25\xC2\xA0"
+         "7",
+         {{"4", "25", "7"}},
+         {{"4", "25", "7"}}},
+        // A number read with a point is written with the locale's separator.
+        {"NumpyFloats",
+         "[[ 4. -2.]\n [ 0.  3.]]",
+         {{"4.", "-2."}, {"0.", "3."}},
+         {{"4,", "-2,"}, {"0,", "3,"}}},
+        {"TabsWithPoints",
+         "0.5\t-2\n.25\t3e-1",
+         {{"0.5", "-2"}, {".25", "3e-1"}},
+         {{"0,5", "-2"}, {",25", "3e-1"}}},
+        {"OctavePrintoutWithPoints",
+         "ans =\n\n   1.5000  -2.0000\n        0   3.2500\n",
+         {{"1.5000", "-2.0000"}, {"0", "3.2500"}},
+         {{"1,5000", "-2,0000"}, {"0", "3,2500"}}},
+        // Inside brackets, braces and calls a comma separates cells.
+        {"PythonWithoutBlanks",
+         "[[4,-2,7,1],[0,3,5,-6]]",
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}},
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}}},
+        {"CasBracesWithoutBlanks", "{{4,-2},{0.5,3}}", kHalfPoint, kHalfComma},
+        {"MatrixCall",
+         "matrix([4,-2,7,1],[0,3,5,-6])",
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}},
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}}},
+        {"ArrayCall", "array([[4,-2],[0.5,3]])", kHalfPoint, kHalfComma},
+        {"CallOnItsOwnLine",
+         "matrix(\n[1,5],\n[2,3])",
+         {{"1", "5"}, {"2", "3"}},
+         {{"1", "5"}, {"2", "3"}}},
+        // Elsewhere a comma between digits follows the locale.
+        {"RowsInParentheses",
+         "(1,5 -2)\n(0 3)",
+         {{"(1,5", "-2)"}, {"(0", "3)"}},
+         {{"1,5", "-2"}, {"0", "3"}}},
+    })),
+    CaseName);
+
+// The notations that earlier readers lost without any test noticing.
+INSTANTIATE_TEST_SUITE_P(
+    RarerNotations, ParseCellBlockReads,
+    ::testing::Values(
+        BlockCase{"ByteOrderMarkFirst",
+                  "\xEF\xBB\xBF"
+                  "4 -2\n0 3",
+                  kSmall},
+        BlockCase{"IdeographicSpaces",
+                  "4\xE3\x80\x80-2\n0\xE3\x80\x80\xE3\x80\x80"
+                  "3",
+                  kSmall},
+        BlockCase{"BoxDrawingBars",
+                  "\xE2\x94\x82 4 -2 \xE2\x94\x82\n\xE2\x94\x82 0  3 \xE2\x94\x82", kSmall},
+        BlockCase{"TallParentheses",
+                  "\xE2\x8E\x9B"
+                  "4 -2\xE2\x8E\x9E\n\xE2\x8E\x9D"
+                  "0  3\xE2\x8E\xA0",
+                  kSmall},
+        BlockCase{"LatexVertBars", "\\vert 4 & -2 \\vert\n\\vert 0 & 3 \\vert", kSmall},
+        BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall}),
     CaseName);
 
 TEST(CellBlockText, TabSeparatedRows) {
