@@ -145,10 +145,17 @@ void ClipboardTest::matrixFromElsewhereIsOneStep() {
 void ClipboardTest::commaBetweenDigitsFollowsTheLocale() {
     // CTest runs this once with LC_ALL=C and once with a German locale.
     const bool decimalComma = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR") == ",";
-    PasteAt(1, 1, QStringLiteral("[[1,5, -2]]"));
-    const QStringList expected =
-        decimalComma ? QStringList{"1,5", "-2", "0", "0"} : QStringList{"1", "5", "-2", "0"};
-    QCOMPARE(Row(1), expected);
+    // Inside a list a comma separates cells under every locale, and a number
+    // read with a point is written with the locale's separator.
+    PasteAt(1, 1, QStringLiteral("[[1,5, 0.5]]"));
+    const QStringList list =
+        decimalComma ? QStringList{"1", "5", "0,5", "0"} : QStringList{"1", "5", "0.5", "0"};
+    QCOMPARE(Row(1), list);
+    // Between bars a comma between digits is the locale's decimal comma.
+    PasteAt(1, 2, QStringLiteral("|2,5 1|"));
+    const QStringList bars =
+        decimalComma ? QStringList{"2,5", "1", "0", "0"} : QStringList{"|2,5", "1|", "0", "0"};
+    QCOMPARE(Row(2), bars);
 }
 
 void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
