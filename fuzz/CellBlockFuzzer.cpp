@@ -11,12 +11,15 @@
 // Checked for every input:
 // - Every cell text of the block is a piece of the text, the pieces in the
 //   order of the text and none overlapping the next: either pieces of the
-//   text as it is, or pieces of the text with each of its minus signs
-//   (U+2010..U+2013, U+2212, U+FE63, U+FF0D) written "-".
+//   text as it is, or pieces of the text as the reader writes numbers: each
+//   minus sign (U+2010..U+2013, U+2212, U+FE63, U+FF0D) written "-", each
+//   point written with the locale's separator, and each thousands sign
+//   (U+00A0, U+2007, U+2009, U+202F) between two digits left out.
 // - The paste writes the block's cells from the current cell on into the 4 x 4
 //   data cells and nowhere else: every other cell, the fixed row and column
 //   included, keeps its text, and the grid keeps its 5 x 5 size.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,25 +33,37 @@ namespace {
 
 constexpr int kGridSize = 5;  // the fixed row and column, and the 4 x 4 data cells
 
-// The text with every minus sign written "-", byte by byte, without the
-// reader's decoding.
-std::string MinusesWrittenPlain(std::string_view text) {
+bool IsDigitAt(std::string_view text, std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+// The text as the reader writes its numbers, byte by byte, without the
+// reader's decoding: every minus sign written "-", every point written with
+// the locale's separator, every thousands sign between two digits left out.
+std::string AsNumbersAreWritten(std::string_view text, std::string_view separator) {
     static constexpr std::array<std::string_view, 7> kMinuses = {
         "\xE2\x80\x90", "\xE2\x80\x91", "\xE2\x80\x92", "\xE2\x80\x93",
         "\xE2\x88\x92", "\xEF\xB9\xA3", "\xEF\xBC\x8D"};
+    static constexpr std::array<std::string_view, 4> kThousandsSigns = {
+        "\xC2\xA0", "\xE2\x80\x87", "\xE2\x80\x89", "\xE2\x80\xAF"};
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        bool minus = false;
-        for (const std::string_view sign : kMinuses) {
-            if (text.substr(at).starts_with(sign)) {
-                plain.push_back('-');
-                at += sign.size();
-                minus = true;
-                break;
-            }
+        const std::string_view rest = text.substr(at);
+        const auto starts = [&](std::string_view piece) { return rest.starts_with(piece); };
+        if (const auto minus = std::ranges::find_if(kMinuses, starts); minus != kMinuses.end()) {
+            plain.push_back('-');
+            at += minus->size();
+        } else if (const auto sign = std::ranges::find_if(kThousandsSigns, starts);
+                   sign != kThousandsSigns.end() && at > 0 && IsDigitAt(text, at - 1) &&
+                   IsDigitAt(text, at + sign->size())) {
+            at += sign->size();
+        } else if (text[at] == '.') {
+            plain.append(separator);
+            ++at;
+        } else {
+            plain.push_back(text[at++]);
         }
-        if (!minus) plain.push_back(text[at++]);
     }
     return plain;
 }
@@ -89,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  : std::string_view();
 
     const engine::CellBlock block = engine::ParseCellBlock(text, separator);
-    if (!PiecesInOrder(block, text) && !PiecesInOrder(block, MinusesWrittenPlain(text))) {
+    if (!PiecesInOrder(block, text) &&
+        !PiecesInOrder(block, AsNumbersAreWritten(text, separator.Text()))) {
         fuzz::Mismatch(Report("a cell is not a piece of the text", text, separator, block));
     }
 
