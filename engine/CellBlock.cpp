@@ -23,15 +23,15 @@
 #include "engine/CellBlock.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/Utf8.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kDigits = "0123456789";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -80,6 +80,31 @@ std::size_t SkipDigits(std::string_view line, std::size_t at) {
     return at;
 }
 
+// The lines of a text, ended by CR, LF or both (which give an empty line
+// between them). Each kind of break is looked for once in a pass.
+class Lines {
+public:
+    explicit Lines(std::string_view text)
+        : text_(text), cr_(text.find('\r')), lf_(text.find('\n')) {}
+
+    // The next line, or nothing after the last.
+    std::optional<std::string_view> Next() {
+        if (begin_ > text_.size()) return std::nullopt;
+        if (cr_ < begin_) cr_ = text_.find('\r', begin_);
+        if (lf_ < begin_) lf_ = text_.find('\n', begin_);
+        const std::size_t end = std::min({cr_, lf_, text_.size()});
+        const std::string_view line = text_.substr(begin_, end - begin_);
+        begin_ = end + 1;
+        return line;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t begin_ = 0;
+    std::size_t cr_;  // the next CR from begin_ on, or npos
+    std::size_t lf_;
+};
+
 // ---------------------------------------------------------------------------
 // Cell texts: the reading of text that is no matrix of numbers, and the
 // program's own copies.
@@ -127,15 +152,12 @@ std::vector<std::string> CellsOf(std::string_view line) {
 // every row with nothing in it.
 CellBlock CellTexts(std::string_view text) {
     CellBlock block;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) end = text.size();
-        std::vector<std::string> cells = CellsOf(text.substr(begin, end - begin));
+    Lines lines(text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        std::vector<std::string> cells = CellsOf(*line);
         if (!(cells.empty() || (cells.size() == 1 && cells.front().empty()))) {
             block.push_back(std::move(cells));
         }
-        begin = end + 1;
     }
     return block;
 }
@@ -170,51 +192,67 @@ struct Token {
     Between between = Between::kNothingYet;
     Bracket bracket = Bracket::kSquare;
     bool continued = false;
-    bool grouped = false;  // a number written with a thousands sign
-    std::string cell;      // a number as the cell writes it
+    bool grouped = false;   // a number written with a thousands sign
+    std::string_view cell;  // a number as the cell writes it, until the next item
 };
 
-Token Of(TokenKind kind, Between between = Between::kNothingYet,
-         Bracket bracket = Bracket::kSquare) {
-    Token token;
-    token.kind = kind;
-    token.between = between;
-    token.bracket = bracket;
-    return token;
-}
+constexpr std::array<std::string_view, 3> kLatexBars = {"\\lvert", "\\rvert", "\\vert"};
+constexpr std::array<std::string_view, 2> kLatexSides = {"\\left", "\\right"};
+// Spacing, and the delimiters of displayed and inline mathematics.
+constexpr std::array<std::string_view, 11> kLatexIgnored = {
+    "\\,", "\\;", "\\:", "\\!", "\\ ", "\\[", "\\]", "\\(", "\\)", "\\quad", "\\qquad"};
 
 class Tokenizer {
 public:
     Tokenizer(std::string_view text, const DecimalSeparator& separator)
-        : text_(text), point_(separator.Text()), decimalComma_(point_ == ",") {}
+        : lines_(text), point_(separator.Text()), decimalComma_(point_ == ",") {}
 
     // The next item; `inList` tells that a list is open, where a comma
     // always separates cells.
-    Token Next(bool inList) {
+    // The item stays until the next call; it is written in place, field by
+    // field, and read so (a copy of a whole item costs more than the reading).
+    const Token& Next(bool inList) {
         inList_ = inList;
         while (true) {
-            if (!inLine_ && !StartLine()) return Of(TokenKind::kEnd);
+            if (!inLine_ && !StartLine()) {
+                Emit(TokenKind::kEnd);
+                return token_;
+            }
             if (rule_) {
                 inLine_ = false;
-                return Of(TokenKind::kTableRule);
+                Emit(TokenKind::kTableRule);
+                return token_;
             }
             if (at_ >= line_.size()) {
                 inLine_ = false;
-                Token end = Of(TokenKind::kLineEnd);
-                end.continued = continued_;
-                return end;
+                Emit(TokenKind::kLineEnd);
+                token_.continued = continued_;
+                return token_;
             }
-            if (std::optional<Token> token = Item()) return std::move(*token);
+            // Plain blanks, the commonest byte, without the look at the rest.
+            if (line_[at_] == ' ' && !skipped_) {
+                ++at_;
+                continue;
+            }
+            if (Item()) return token_;
         }
     }
 
 private:
+    bool Emit(TokenKind kind, Between between = Between::kNothingYet,
+              Bracket bracket = Bracket::kSquare) {
+        token_.kind = kind;
+        token_.between = between;
+        token_.bracket = bracket;
+        token_.continued = false;
+        token_.grouped = false;
+        return true;
+    }
+
     bool StartLine() {
-        if (next_ > text_.size()) return false;
-        std::size_t end = text_.find_first_of("\r\n", next_);
-        if (end == std::string_view::npos) end = text_.size();
-        line_ = text_.substr(next_, end - next_);
-        next_ = end + 1;
+        const std::optional<std::string_view> line = lines_.Next();
+        if (!line) return false;
+        line_ = *line;
         inLine_ = true;
         callNext_ = false;
         // Octave's and MATLAB's "..." at the end of a line (a comment may
@@ -232,9 +270,12 @@ private:
         // A line without a digit holds no number: only its brackets and its
         // LaTeX structure count ("[", "],", "\begin{pmatrix}"), the rest
         // ("A =", "\hline", "⎢      ⎥") is skipped.
-        firstDigit_ = line_.find_first_of(kDigits, at_);
-        lastDigit_ = line_.find_last_of(kDigits);
-        skipped_ = firstDigit_ == std::string_view::npos;
+        firstDigit_ = at_;
+        while (firstDigit_ < line_.size() && !IsDigit(line_[firstDigit_])) ++firstDigit_;
+        skipped_ = firstDigit_ == line_.size();
+        lastDigit_ = line_.size();
+        while (!skipped_ && !IsDigit(line_[lastDigit_ - 1])) --lastDigit_;
+        --lastDigit_;
         rule_ = skipped_ && IsTableRule(line_);
         return true;
     }
@@ -274,37 +315,37 @@ private:
                line.find('|') != std::string_view::npos && line.find('-') != std::string_view::npos;
     }
 
-    Token Simple(TokenKind kind, std::size_t size) {
+    bool Simple(TokenKind kind, std::size_t size) {
         at_ += size;
-        return Of(kind);
+        return Emit(kind);
     }
 
-    Token Separator(Between kind, std::size_t size) {
+    bool Separator(Between kind, std::size_t size) {
         at_ += size;
-        return Of(TokenKind::kBetween, kind);
+        return Emit(TokenKind::kBetween, kind);
     }
 
-    Token Bracketed(TokenKind kind, char bracket, std::size_t size) {
+    bool Bracketed(TokenKind kind, char bracket, std::size_t size) {
         at_ += size;
         const Bracket which = bracket == '[' || bracket == ']'   ? Bracket::kSquare
                               : bracket == '{' || bracket == '}' ? Bracket::kBrace
                                                                  : Bracket::kParen;
-        return Of(kind, Between::kNothingYet, which);
+        return Emit(kind, Between::kNothingYet, which);
     }
 
-    Token NoMatrix() {
+    bool NoMatrix() {
         at_ = line_.size();
-        return Of(TokenKind::kNoMatrix);
+        return Emit(TokenKind::kNoMatrix);
     }
 
     // The item at `at_`, or nothing where only blanks or skipped text stood.
-    std::optional<Token> Item() {
+    bool Item() {
         const bool call = std::exchange(callNext_, false);
         const char c = line_[at_];
         if (c == '\\') return Command();
         if (c == '(' && call) {
             ++at_;
-            return Of(TokenKind::kOpen, Between::kNothingYet, Bracket::kCall);
+            return Emit(TokenKind::kOpen, Between::kNothingYet, Bracket::kCall);
         }
         if (c == '[' || c == '{' || c == '(') return Bracketed(TokenKind::kOpen, c, 1);
         if (c == ']' || c == '}' || c == ')') return Bracketed(TokenKind::kClose, c, 1);
@@ -315,17 +356,17 @@ private:
                 const std::size_t end = NameEnd();
                 callNext_ = IsCall(end);
                 at_ = end;
-                return std::nullopt;
+                return false;
             }
             callNext_ = call && c == ' ';
             ++at_;
-            return std::nullopt;
+            return false;
         }
         const CodePoint point = Decode(line_, at_);
         if (IsBlank(point.code) || c == '$') {
             callNext_ = call;
             at_ += point.size;
-            return std::nullopt;
+            return false;
         }
         if (c == '\t') return Separator(Between::kTab, 1);
         if (c == '&') return Separator(Between::kAmpersand, 1);
@@ -342,26 +383,26 @@ private:
     // A bar at the start or the end of a line is the edge of a determinant or
     // of a table row; one between the numbers of a line separates cells, as in
     // "| 4 | -2 |".
-    Token Bar(std::size_t size) {
+    bool Bar(std::size_t size) {
         if (at_ < firstDigit_ || at_ > lastDigit_) {
             at_ += size;
-            return Of(TokenKind::kRowEnd, Between::kBar);
+            return Emit(TokenKind::kRowEnd, Between::kBar);
         }
         return Separator(Between::kBar, size);
     }
 
     // A name before the matrix: the variable assigned ("A =") or the call
     // that makes it ("array(", "np.array(", "Matrix(").
-    Token Name() {
+    bool Name() {
         const std::size_t end = NameEnd();
         const std::size_t next = AfterBlanks(end);
         if (next == line_.size() ||
             (line_[next] != '=' && line_[next] != ':' && line_[next] != '(')) {
             return NoMatrix();
         }
-        Token name = Simple(TokenKind::kName, end - at_);
+        Simple(TokenKind::kName, end - at_);
         callNext_ = line_[next] == '(';
-        return name;
+        return true;
     }
 
     std::size_t NameEnd() const {
@@ -385,7 +426,7 @@ private:
 
     // The LaTeX that a matrix is written with; any other command on a line
     // with numbers makes the text no matrix.
-    std::optional<Token> Command() {
+    bool Command() {
         const std::string_view rest = line_.substr(at_);
         const auto is = [&](std::string_view command) {
             if (!rest.starts_with(command)) return false;
@@ -409,12 +450,12 @@ private:
         if (is("\\}")) return Bracketed(TokenKind::kClose, '}', 2);
         if (skipped_) {
             ++at_;
-            return std::nullopt;
+            return false;
         }
-        for (const std::string_view bar : {"\\lvert", "\\rvert", "\\vert"}) {
+        for (const std::string_view bar : kLatexBars) {
             if (is(bar)) return Bar(bar.size());
         }
-        for (const std::string_view side : {"\\left", "\\right"}) {
+        for (const std::string_view side : kLatexSides) {
             if (!is(side)) continue;
             at_ += side.size();
             // "\left|" is an edge wherever it stands; "\left." draws nothing.
@@ -423,23 +464,21 @@ private:
             } else if (at_ < line_.size() && IsBar(Decode(line_, at_).code)) {
                 return Simple(TokenKind::kRowEnd, Decode(line_, at_).size);
             }
-            return std::nullopt;
+            return false;
         }
-        // Spacing, and the delimiters of displayed and inline mathematics.
-        for (const std::string_view ignored :
-             {"\\,", "\\;", "\\:", "\\!", "\\ ", "\\[", "\\]", "\\(", "\\)", "\\quad", "\\qquad"}) {
+        for (const std::string_view ignored : kLatexIgnored) {
             if (is(ignored)) {
                 at_ += ignored.size();
-                return std::nullopt;
+                return false;
             }
         }
         return NoMatrix();
     }
 
-    std::optional<Token> Unknown() {
+    bool Unknown() {
         if (!skipped_) return NoMatrix();
         at_ = line_.size();
-        return std::nullopt;
+        return false;
     }
 
     // The decimal separator, written with a point or with the locale's own
@@ -469,9 +508,10 @@ private:
     // A number as written, with its minus signs written "-": a sign, digits
     // with a decimal separator, an exponent. A minus sign that no digit
     // follows is a dash, and the text no matrix.
-    Token Number() {
+    bool Number() {
         const auto [sign, signSize] = Sign(at_);
-        std::string cell(sign);
+        std::string& cell = cell_;
+        cell.assign(sign);
         const std::size_t digitsBegin = at_ + signSize;
         std::size_t p = SkipDigits(line_, digitsBegin);
         cell.append(line_.substr(digitsBegin, p - digitsBegin));
@@ -522,17 +562,16 @@ private:
             }
         }
         at_ = p;
-        Token number = Of(TokenKind::kNumber);
-        number.grouped = grouped;
-        number.cell = std::move(cell);
-        return number;
+        Emit(TokenKind::kNumber);
+        token_.grouped = grouped;
+        token_.cell = cell;
+        return true;
     }
 
-    std::string_view text_;
+    Lines lines_;
     std::string_view point_;
     bool decimalComma_;
 
-    std::size_t next_ = 0;  // where the next line begins
     bool inLine_ = false;
     std::string_view line_;
     std::size_t at_ = 0;
@@ -543,6 +582,8 @@ private:
     bool rule_ = false;
     bool callNext_ = false;  // a name before "(" was read: the parentheses are a call's
     bool inList_ = false;
+    std::string cell_;  // the last number read
+    Token token_;
 };
 
 // ---------------------------------------------------------------------------
@@ -555,8 +596,9 @@ public:
 
     // The rows of numbers, or nothing when the text is no matrix.
     std::optional<CellBlock> Read() {
-        for (Token token = tokens_.Next(lists_ > 0); token.kind != TokenKind::kEnd && !failed_;
-             token = tokens_.Next(lists_ > 0)) {
+        while (!failed_) {
+            const Token& token = tokens_.Next(lists_ > 0);
+            if (token.kind == TokenKind::kEnd) break;
             Take(token);
         }
         EndRow(false);
@@ -571,12 +613,12 @@ public:
     }
 
 private:
-    void Take(Token& token) {
+    void Take(const Token& token) {
         switch (token.kind) {
             case TokenKind::kNumber:
                 if (!row_.empty() && !separated_) blankSeparated_ = true;
                 grouped_ = grouped_ || token.grouped;
-                row_.push_back(std::move(token.cell));
+                row_.emplace_back(token.cell);
                 separated_ = false;
                 afterGroup_ = false;
                 seenNumber_ = true;
@@ -705,21 +747,28 @@ private:
 // A printout with labels: a header line of column labels over rows that each
 // begin with an index label. The labels are skipped.
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
+// Calls `take` with each word of `line` (the text between blanks and tabs)
+// while it returns true; whether it always did.
+template <typename Take>
+bool EachWord(std::string_view line, Take take) {
     std::size_t begin = std::string_view::npos;
     for (std::size_t at = 0; at <= line.size();) {
-        const CodePoint point = at < line.size() ? Decode(line, at) : CodePoint{U' ', 1};
-        const bool blank = IsBlank(point.code) || point.code == U'\t';
+        std::size_t size = 1;
+        bool blank = at == line.size() || line[at] == ' ' || line[at] == '\t';
+        if (!blank && static_cast<unsigned char>(line[at]) >= 0x80) {
+            const CodePoint point = Decode(line, at);
+            blank = IsBlank(point.code);
+            size = point.size;
+        }
         if (blank && begin != std::string_view::npos) {
-            words.push_back(line.substr(begin, at - begin));
+            if (!take(line.substr(begin, at - begin))) return false;
             begin = std::string_view::npos;
         } else if (!blank && begin == std::string_view::npos) {
             begin = at;
         }
-        at += point.size;
+        at += size;
     }
-    return words;
+    return true;
 }
 
 bool IsIdentifier(std::string_view word) {
@@ -727,37 +776,67 @@ bool IsIdentifier(std::string_view word) {
     return std::ranges::all_of(word, [](char c) { return IsLetter(c) || IsDigit(c) || c == '.'; });
 }
 
-// What a line of labels counts with: 0, 1, 2 … (pandas' own labels), R's
-// [,1] [,2] … over [1,] [2,] …, or names ("a", "V1").
-enum class Labels { kNone, kCounting, kR, kNames };
-
-Labels ColumnLabels(const std::vector<std::string_view>& header) {
-    const auto all = [&](auto label) {
-        for (std::size_t j = 0; j < header.size(); ++j) {
-            if (!label(header[j], j)) return false;
-        }
-        return true;
-    };
-    if (all([](std::string_view w, std::size_t j) { return w == std::to_string(j); })) {
-        return Labels::kCounting;
-    }
-    if (all([](std::string_view w, std::size_t j) {
-            return w == "[," + std::to_string(j + 1) + "]";
-        })) {
-        return Labels::kR;
-    }
-    if (all([](std::string_view w, std::size_t) { return IsIdentifier(w); })) return Labels::kNames;
-    return Labels::kNone;
+// Whether `word` writes the whole number `n` in plain digits.
+bool IsCount(std::string_view word, std::size_t n) {
+    if (word.empty() || word.size() > 18 || SkipDigits(word, 0) != word.size()) return false;
+    if (word.size() > 1 && word.front() == '0') return false;
+    std::size_t value = 0;
+    for (const char c : word) value = value * 10 + static_cast<std::size_t>(c - '0');
+    return value == n;
 }
 
-// Whether `word` is the label of row `row` (from 0) as `columns` allow it:
-// pandas' own index counts from 0 under its own column labels, a data frame's
-// from 0 or 1 under names (`start`, set by the first row).
+// R's labels of column `n` ("[,1]") and of row `n` ("[1,]").
+bool IsRColumn(std::string_view word, std::size_t n) {
+    return word.size() > 3 && word.starts_with("[,") && word.ends_with("]") &&
+           IsCount(word.substr(2, word.size() - 3), n);
+}
+
+bool IsRRow(std::string_view word, std::size_t n) {
+    return word.size() > 3 && word.starts_with("[") && word.ends_with(",]") &&
+           IsCount(word.substr(1, word.size() - 3), n);
+}
+
+// What a header line's labels count with: 0, 1, 2 … (pandas' own labels),
+// R's [,1] [,2] … over [1,] [2,] …, or names ("a", "V1").
+enum class Labels { kNone, kCounting, kR, kNames };
+
+// The labels of the header line and how many there are.
+std::pair<Labels, std::size_t> ColumnLabels(std::string_view line) {
+    // A first word that can be no label ends the look at once, however long.
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {Labels::kNone, 0};
+    const char c = line[first];
+    const bool zero = c == '0' && (first + 1 == line.size() || line[first + 1] == ' ');
+    if (!zero && c != '[' && !IsLetter(c)) return {Labels::kNone, 0};
+    Labels labels = Labels::kNone;
+    std::size_t count = 0;
+    const bool all = EachWord(line, [&](std::string_view word) {
+        if (count == 0) {
+            labels = IsCount(word, 0)     ? Labels::kCounting
+                     : IsRColumn(word, 1) ? Labels::kR
+                     : IsIdentifier(word) ? Labels::kNames
+                                          : Labels::kNone;
+        }
+        const bool label = (labels == Labels::kCounting && IsCount(word, count)) ||
+                           (labels == Labels::kR && IsRColumn(word, count + 1)) ||
+                           (labels == Labels::kNames && IsIdentifier(word));
+        ++count;
+        return label;
+    });
+    // One label alone over rows of two numbers is too weak a sign.
+    if (!all || count < 2) return {Labels::kNone, 0};
+    return {labels, count};
+}
+
+// Whether `word` is the label of row `row` (from 0) under `columns`: R's
+// under R's, a name or a count under any other. pandas' own index counts
+// from 0; under names, a data frame's counts from 0 or 1 (`start`, set by the
+// first row).
 bool IsRowLabel(std::string_view word, std::size_t row, Labels columns, std::size_t& start) {
-    if (columns == Labels::kR) return word == "[" + std::to_string(row + 1) + ",]";
+    if (columns == Labels::kR) return IsRRow(word, row + 1);
     if (IsIdentifier(word)) return true;
-    if (row == 0) start = word == "1" && columns == Labels::kNames ? 1 : 0;
-    return word == std::to_string(row + start);
+    if (row == 0) start = columns == Labels::kNames && IsCount(word, 1) ? 1 : 0;
+    return IsCount(word, row + start);
 }
 
 std::optional<CellBlock> LabelledPrintout(std::string_view text,
@@ -766,32 +845,32 @@ std::optional<CellBlock> LabelledPrintout(std::string_view text,
     Labels columns = Labels::kNone;
     std::size_t width = 0;
     std::size_t start = 0;
-    for (std::size_t begin = 0; begin <= text.size();) {
-        std::size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) end = text.size();
-        const std::vector<std::string_view> words = Words(text.substr(begin, end - begin));
-        begin = end + 1;
-        if (words.empty()) continue;
+    Lines lines(text);
+    while (const std::optional<std::string_view> next = lines.Next()) {
+        const std::string_view line = *next;
+        if (EachWord(line, [](std::string_view) { return false; })) continue;  // no word
         if (columns == Labels::kNone) {
-            // One label alone over rows of two numbers is too weak a sign.
-            columns = words.size() < 2 ? Labels::kNone : ColumnLabels(words);
+            std::tie(columns, width) = ColumnLabels(line);
             if (columns == Labels::kNone) return std::nullopt;
-            width = words.size();
             continue;
         }
-        if (words.size() != width + 1 || !IsRowLabel(words[0], block.size(), columns, start)) {
-            return std::nullopt;
-        }
         std::vector<std::string> row;
-        for (std::size_t j = 1; j < words.size(); ++j) {
-            Tokenizer tokens(words[j], separator);
-            Token number = tokens.Next(false);
-            if (number.kind != TokenKind::kNumber || number.grouped ||
-                tokens.Next(false).kind != TokenKind::kLineEnd) {
-                return std::nullopt;
+        row.reserve(width);
+        bool labelled = false;
+        const bool numbers = EachWord(line, [&](std::string_view word) {
+            if (!labelled) {
+                labelled = true;
+                return IsRowLabel(word, block.size(), columns, start);
             }
-            row.push_back(std::move(number.cell));
-        }
+            Tokenizer tokens(word, separator);
+            const Token number = tokens.Next(false);
+            if (number.kind != TokenKind::kNumber || number.grouped || row.size() == width) {
+                return false;
+            }
+            row.emplace_back(number.cell);
+            return tokens.Next(false).kind == TokenKind::kLineEnd;
+        });
+        if (!numbers || row.size() != width) return std::nullopt;
         block.push_back(std::move(row));
     }
     if (block.empty()) return std::nullopt;
