@@ -12,13 +12,16 @@ namespace engine {
 // cells, not necessarily all of the same length.
 using CellBlock = std::vector<std::vector<std::string>>;
 
-// Reads the cells of a pasted text. A matrix of numbers, in any of the
-// notations the README's clipboard paragraph lists (a spreadsheet copy, CSV,
-// Python or JSON lists, computer-algebra braces, Octave and MATLAB, LaTeX,
-// bars, parentheses, text from a web page or a PDF), gives one cell per
-// number, written as it stands with every minus sign written "-"; lines
-// without a digit are skipped. `separator` decides what a comma between two
-// digits is: the decimal comma where it is ",", a cell separator elsewhere.
+// Reads the cells of a pasted text (docs/paste-grammar.md). A matrix of
+// numbers, in any of the notations the README's clipboard paragraph lists (a
+// spreadsheet copy, CSV, Python or JSON lists, computer-algebra braces, Octave
+// and MATLAB, Julia, pandas and R printouts, LaTeX, bars, Markdown tables,
+// parentheses, text from a web page or a PDF), gives one cell per number, its
+// labels skipped, each number written as `separator`'s locale writes it: every
+// minus sign "-", the decimal point written with `separator`, a thousands
+// sign left out. `separator` also decides what a comma between two digits
+// outside a list is: the decimal comma where it is ",", a cell separator
+// elsewhere; inside brackets, braces and calls a comma always separates.
 //
 // Any other text gives cell texts, kept exactly as they came: rows are
 // separated by line breaks; within a row, cells are separated by tabs if the
