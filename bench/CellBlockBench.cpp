@@ -1,7 +1,8 @@
 // Reading pasted texts into cells: the worked example's matrix in the
-// notations a paste reads, and 1 MiB texts of every shape the reader walks
-// through once (one number, a line of numbers, lines, nested brackets, a text
-// that is no matrix). Each benchmark checks the block it reads.
+// notations a paste reads, and with labels to skip under a comma locale; and
+// 1 MiB texts of every shape the reader walks through once (one number, a
+// line of numbers, lines, nested brackets, a text that is no matrix). Each
+// benchmark checks the block it reads.
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,41 @@ void ReadNotations(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
 }
 BENCHMARK(ReadNotations);
+
+// The worked example with labels to skip, and under a comma locale.
+const std::vector<std::string>& LabelledNotations() {
+    static const std::vector<std::string> texts = {
+        "| a | b | c | d |\n|---|---|---|---|\n| 1 | 2 | 3 | 4 |\n| 5 | 6 | 7 | 8 |\n"
+        "| 2 | 6 | 4 | 8 |\n| 3 | 1 | 1 | 2 |\n",
+        "   0  1  2  3\n0  1  2  3  4\n1  5  6  7  8\n2  2  6  4  8\n3  3  1  1  2\n",
+        "     [,1] [,2] [,3] [,4]\n[1,]    1    2    3    4\n[2,]    5    6    7    8\n"
+        "[3,]    2    6    4    8\n[4,]    3    1    1    2\n",
+        "4\xC3\x97"
+        "4 Matrix{Int64}:\n 1  2  3  4\n 5  6  7  8\n 2  6  4  8\n 3  1  1  2\n",
+        "A = [1 2 3 4; ...\n     5 6 7 8; ...\n     2 6 4 8; ...\n     3 1 1 2];\n",
+        "(%o1) matrix([1,2,3,4],[5,6,7,8],[2,6,4,8],[3,1,1,2])",
+    };
+    return texts;
+}
+
+void ReadLabelledNotations(benchmark::State& state) {
+    const engine::DecimalSeparator comma = engine::DecimalSeparator::FromLocaleText(",");
+    for (const std::string& text : LabelledNotations()) {
+        if (engine::ParseCellBlock(text, comma) != kWorkedExample) {
+            state.SkipWithError(("misread: " + text).c_str());
+            return;
+        }
+    }
+    std::size_t bytes = 0;
+    for (const std::string& text : LabelledNotations()) bytes += text.size();
+    for (auto _ : state) {
+        for (const std::string& text : LabelledNotations())
+            benchmark::DoNotOptimize(engine::ParseCellBlock(text, comma));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(LabelledNotations().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
+}
+BENCHMARK(ReadLabelledNotations);
 
 struct LongText {
     const char* name;

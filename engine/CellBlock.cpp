@@ -511,7 +511,8 @@ private:
     bool Number() {
         const auto [sign, signSize] = Sign(at_);
         std::string& cell = cell_;
-        cell.assign(sign);
+        cell.clear();
+        cell.append(sign);
         const std::size_t digitsBegin = at_ + signSize;
         std::size_t p = SkipDigits(line_, digitsBegin);
         cell.append(line_.substr(digitsBegin, p - digitsBegin));
