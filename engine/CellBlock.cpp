@@ -1,24 +1,40 @@
-// A pasted text is read as a matrix of numbers when it follows this grammar
-// (docs/paste-grammar.md says it at length, with examples); any other text
-// gives cell texts.
+// A pasted text is read in the first of three ways that fits it (the whole
+// grammar, with examples, is docs/paste-grammar.md):
+//
+// 1. A printout with labels (pandas, R): a header line of two or more column
+//    labels (0 1 2 …, [,1] [,2] …, or names) over rows of a row label and one
+//    number per column. The labels are skipped.
+// 2. A matrix of numbers:
 //
 //   text    = line { break line }                break = CR LF | CR | LF
-//   line    = { blank | item }                   a line without a digit keeps
+//   line    = [label] { blank | item } ["..." [comment]]
+//                                                a line without a digit keeps
 //                                                only its brackets and LaTeX
 //   item    = number | between | open | close | edge | row-end | name
-//   number  = [sign] (digits [point {digit}] | point digits) [exponent]
+//   number  = [sign] (integer [point {digit}] | point digits) [exponent]
+//   integer = digits | lead { group-space digit digit digit }   ("1 234")
 //   sign    = "+" | minus                        every minus is written "-"
-//   point   = "." | the locale's separator       a comma only between digits
+//   point   = "." | the locale's separator       written as the locale's; a
+//                                                comma only between digits
+//                                                and never inside a list
 //   between = tab | "&" | "," | ";" | bar        one kind in a text, or blanks
 //   open    = "[" | "{" | "(" | "\{"             closed by its own partner:
 //   close   = "]" | "}" | ")" | "\}"             unmatched is no matrix
 //   edge    = bar before the first or after the last digit of a line | "\left|"
 //   row-end = "\\" | ";" inside "[ ]" | a tall bracket piece | "\begin{…}"
-//           | "\end{…}" | break, unless inside two groups ("[[1,⏎2]]")
+//           | "\end{…}" | break, unless inside two groups ("[[1,⏎2]]") or
+//             after "..."
 //   name    = identifier ("=" | ":" | "(")       only before the first number
+//   label   = "(%o1)" | "(%i1)"                  and Julia's "4×4 Matrix{…}:"
+//                                                line, and a Markdown header
+//                                                row above "|---|"
 //
-// The tokenizer below reads items line by line; the assembler after it keeps
-// the bracket stack and puts numbers into rows.
+//    A list is what square brackets, braces and a name's "(" hold. Where
+//    only blanks separate the numbers, a thousands sign is no matrix.
+// 3. Cell texts, kept exactly as they came.
+//
+// The tokenizer below reads the items of a matrix line by line; the assembler
+// after it keeps the bracket stack and puts numbers into rows.
 
 #include "engine/CellBlock.h"
 
@@ -208,9 +224,9 @@ public:
         : lines_(text), point_(separator.Text()), decimalComma_(point_ == ",") {}
 
     // The next item; `inList` tells that a list is open, where a comma
-    // always separates cells.
-    // The item stays until the next call; it is written in place, field by
-    // field, and read so (a copy of a whole item costs more than the reading).
+    // always separates cells. The item stays until the next call: it is
+    // written in place, field by field, since copying a whole item out
+    // stalls on those very stores.
     const Token& Next(bool inList) {
         inList_ = inList;
         while (true) {
