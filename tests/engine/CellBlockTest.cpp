@@ -401,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
     })),
     CaseName);
 
-// The notations that earlier readers lost without any test noticing.
+// Rarer characters and names that the notations above come with: each reads
+// as its plainer form does.
 INSTANTIATE_TEST_SUITE_P(
     RarerNotations, ParseCellBlockReads,
     ::testing::Values(
