@@ -612,7 +612,7 @@ public:
         : tokens_(text, separator) {}
 
     // The rows of numbers, or nothing when the text is no matrix.
-    std::optional<CellBlock> Read() {
+    [[gnu::flatten]] std::optional<CellBlock> Read() {
         while (!failed_) {
             const Token& token = tokens_.Next(lists_ > 0);
             if (token.kind == TokenKind::kEnd) break;
