@@ -611,7 +611,9 @@ public:
     Assembler(std::string_view text, const DecimalSeparator& separator)
         : tokens_(text, separator) {}
 
-    // The rows of numbers, or nothing when the text is no matrix.
+    // The rows of numbers, or nothing when the text is no matrix. The
+    // tokenizer is compiled into this loop: a call for each item took a fifth
+    // of the time of long texts of brackets.
     [[gnu::flatten]] std::optional<CellBlock> Read() {
         while (!failed_) {
             const Token& token = tokens_.Next(lists_ > 0);
