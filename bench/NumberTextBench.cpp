@@ -1,8 +1,12 @@
 // Number conversion against the C library on the same inputs; each
-// conversion benchmark checks its results against the C library's.
+// conversion benchmark checks its results against the C library's. The exact
+// arithmetic on values held in place against plain GMP integers.
 
 #include <benchmark/benchmark.h>
 
+#include <gmpxx.h>
+
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -141,6 +145,111 @@ void SnprintfOnValues(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(BinaryValues().size()));
 }
 BENCHMARK(SnprintfOnValues);
+
+// Cell values as people type them, each held in place: their sums and their
+// cross differences a * d - b * c are what the expansion computes.
+const std::vector<engine::Decimal>& CellValues() {
+    static const std::vector<engine::Decimal> values = [] {
+        std::vector<engine::Decimal> read;
+        for (const char* text : {"7", "-4", "12", "0.5", "3.14159", "-12.75", "250", "0.001",
+                                 "1234.5678", "-0.125", "99.99", "86400", "2.5E-7", "123456789",
+                                 "-273.15", "9.81", "6.02e23", "-1000", "65536", "0.1"})
+            read.push_back(engine::ParseNumber(text));
+        return read;
+    }();
+    return values;
+}
+
+// The same values' significands as GMP integers: the floor, exact integer
+// arithmetic with no exponents to align.
+const std::vector<mpz_class>& CellSignificands() {
+    static const std::vector<mpz_class> significands = [] {
+        std::vector<mpz_class> whole;
+        for (const engine::Decimal& value : CellValues()) whole.push_back(value.Significand());
+        return whole;
+    }();
+    return significands;
+}
+
+// The exact value as a fraction, to check the results by.
+mpq_class RationalOf(const engine::Decimal& value) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(value.Exponent())));
+    mpq_class rational(value.Significand());
+    if (value.Exponent() >= 0) return rational * power;
+    return rational / power;
+}
+
+// The k-th of the consecutive quadruples (a, b, c, d) of the cell values.
+template <typename Value>
+std::array<const Value*, 4> Quadruple(const std::vector<Value>& values, std::size_t k) {
+    const std::size_t n = values.size();
+    return {&values[k], &values[(k + 1) % n], &values[(k + 2) % n], &values[(k + 3) % n]};
+}
+
+void DecimalSumInPlace(benchmark::State& state) {
+    const std::vector<engine::Decimal>& values = CellValues();
+    const std::size_t n = values.size();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < n; ++k) benchmark::DoNotOptimize(values[k] + values[(k + 1) % n]);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+    for (std::size_t k = 0; k < n; ++k) {
+        const engine::Decimal& a = values[k];
+        const engine::Decimal& b = values[(k + 1) % n];
+        if (RationalOf(a + b) != RationalOf(a) + RationalOf(b) ||
+            RationalOf(a - b) != RationalOf(a) - RationalOf(b)) {
+            state.SkipWithError(("a sum or difference is wrong at " + std::to_string(k)).c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(DecimalSumInPlace);
+
+void GmpxxSum(benchmark::State& state) {
+    const std::vector<mpz_class>& values = CellSignificands();
+    const std::size_t n = values.size();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < n; ++k)
+            benchmark::DoNotOptimize(mpz_class(values[k] + values[(k + 1) % n]));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+}
+BENCHMARK(GmpxxSum);
+
+void DecimalCrossDifferenceInPlace(benchmark::State& state) {
+    const std::vector<engine::Decimal>& values = CellValues();
+    const std::size_t n = values.size();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto [a, b, c, d] = Quadruple(values, k);
+            benchmark::DoNotOptimize(*a * *d - *b * *c);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto [a, b, c, d] = Quadruple(values, k);
+        if (RationalOf(*a * *d - *b * *c) !=
+            RationalOf(*a) * RationalOf(*d) - RationalOf(*b) * RationalOf(*c)) {
+            state.SkipWithError(("a cross difference is wrong at " + std::to_string(k)).c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(DecimalCrossDifferenceInPlace);
+
+void GmpxxCrossDifference(benchmark::State& state) {
+    const std::vector<mpz_class>& values = CellSignificands();
+    const std::size_t n = values.size();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto [a, b, c, d] = Quadruple(values, k);
+            benchmark::DoNotOptimize(mpz_class(*a * *d - *b * *c));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+}
+BENCHMARK(GmpxxCrossDifference);
 
 }  // namespace
 
