@@ -170,6 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"AboveTheDoubleRange", Exact("1", 4000), "1E4000"},
         ExactCase{"TinyButNormal", Exact("34", -4933), "3.4E-4932"},
         ExactCase{"BelowTheNormalRangeIsZero", Exact("-336", -4934), "0"},
+        // Short and long significands at the exponents around the smallest
+        // normal value, 3.36210314311209350626E-4932.
+        ExactCase{"OneDigitJustBelowTheNormalRangeIsZero", Exact("3", -4932), "0"},
+        ExactCase{"OneDigitJustInsideTheNormalRange", Exact("-4", -4932), "-4E-4932"},
+        ExactCase{"PowerOfTenAboveTheSmallestNormal", Exact("1", -4931), "1E-4931"},
+        ExactCase{"NineteenDigitsJustBelowTheNormalRangeAreZero",
+                  Exact("3362103143112093506", -4950), "0"},
+        ExactCase{"NineteenDigitsJustInsideTheNormalRange", Exact("3362103143112093507", -4950),
+                  "3.36210314311209E-4932"},
+        ExactCase{"LargestInPlaceSignificandBelowTheNormalRangeIsZero",
+                  Exact("18446744073709551615", -4951), "0"},
         ExactCase{"FarBelowTheRangeIsZero", Exact("1", -9000), "0"}));
 
 TEST(FormatNumber, TheNormalRangeEndsExactlyAtItsSmallestValue) {

@@ -73,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                      Exact("1", -2)}));
 
 INSTANTIATE_TEST_SUITE_P(
+    RangeEdges, ParseNumberAccepts,
+    ::testing::Values(
+        // Nineteen digits, as many as a text gives a value held in place, at
+        // the largest exponent of their order that stays in range.
+        AcceptedCase{"NineteenNinesAnOrderBelowTheLimit", "9999999999999999999E4913",
+                     Exact("9999999999999999999", 4913)},
+        AcceptedCase{"NineteenDigitsJustBelowTheLimit", "1189731495357231765E4914",
+                     Exact("1189731495357231765", 4914)},
+        // A digit string of 4933 digits may be in range on its own.
+        AcceptedCase{"PowerOfTenDigitStringScaledBack", "1" + std::string(4932, '0') + "E-1",
+                     Exact("1", 4931)}));
+
+INSTANTIATE_TEST_SUITE_P(
     Precision, ParseNumberAccepts,
     ::testing::Values(
         AcceptedCase{"NineteenNines", "9999999999999999999", Exact("9999999999999999999")},
@@ -109,9 +122,11 @@ TEST(ParseNumber, TheExtendedRangeEndsWhereAValueWouldRoundToInfinity) {
     const std::string roundedUp = mpz_class(mpz_class(cut) + 1).get_str();
     EXPECT_EQ(ParseNumber(cut + "E4903"), Exact(cut, 4903));
     // The last: the value is in range, but its digit string alone is not.
+    EXPECT_EQ(ParseNumber(below + "E-1"), Exact(below, -1));
+    // The last two: the value is in range, but its digit string alone is not.
     for (const std::string& text :
          {RangeLimitDigits(0), "-" + RangeLimitDigits(0), roundedUp + "E4903",
-          "0." + roundedUp + "E4933", below + ".5"}) {
+          "0." + roundedUp + "E4933", below + ".5", RangeLimitDigits(0) + "E-1"}) {
         EXPECT_THROW(ParseNumber(text), EngineError) << text.substr(0, 40);
     }
 }
@@ -165,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"DigitStringOverflowScaledBack",
                                    "1" + std::string(5000, '0') + "E-4999"},
                       RejectedCase{"ScaledOverflow", "12E4931"},
+                      RejectedCase{"NineteenDigitsBeyondTheRange", "2000000000000000000E4914"},
+                      RejectedCase{"NineteenDigitsJustBeyondTheRange", "1189731495357231766E4914"},
+                      // 4933 digits, the fewest that can be beyond the range on
+                      // their own, scaled back into it.
+                      RejectedCase{"DigitStringOfNinesScaledBack", std::string(4933, '9') + "E-1"},
+                      RejectedCase{"ShortDigitStringWithZerosScaledBack",
+                                   "2" + std::string(4932, '0') + "E-1"},
                       RejectedCase{"NegativeOverflow", "-1E4933"}));
 
 TEST(ParseNumber, MessageKeepsBlanksAndLongTexts) {
