@@ -151,9 +151,10 @@ BENCHMARK(SnprintfOnValues);
 const std::vector<engine::Decimal>& CellValues() {
     static const std::vector<engine::Decimal> values = [] {
         std::vector<engine::Decimal> read;
-        for (const char* text : {"7", "-4", "12", "0.5", "3.14159", "-12.75", "250", "0.001",
-                                 "1234.5678", "-0.125", "99.99", "86400", "2.5E-7", "123456789",
-                                 "-273.15", "9.81", "6.02e23", "-1000", "65536", "0.1"})
+        for (const char* text :
+             {"7",       "-4",        "12",      "0.5",   "3.14159", "-12.75", "250",
+              "0.001",   "1234.5678", "-0.125",  "99.99", "86400",   "2.5E-7", "123456789",
+              "-273.15", "9.81",      "6.02e23", "-1000", "65536",   "0.1"})
             read.push_back(engine::ParseNumber(text));
         return read;
     }();
@@ -191,7 +192,8 @@ void DecimalSumInPlace(benchmark::State& state) {
     const std::vector<engine::Decimal>& values = CellValues();
     const std::size_t n = values.size();
     for (auto _ : state) {
-        for (std::size_t k = 0; k < n; ++k) benchmark::DoNotOptimize(values[k] + values[(k + 1) % n]);
+        for (std::size_t k = 0; k < n; ++k)
+            benchmark::DoNotOptimize(values[k] + values[(k + 1) % n]);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
     for (std::size_t k = 0; k < n; ++k) {
