@@ -1,11 +1,33 @@
 #include "engine/Decimal.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
-#include <cmath>
+#include <climits>
 #include <utility>
 
 namespace engine {
 namespace {
+
+// GMP's functions take a magnitude held in place as an unsigned long.
+static_assert(sizeof(unsigned long) * CHAR_BIT == 64, "GMP's unsigned long holds 64 bits");
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The largest exponent difference that two significands held in place are
+// aligned across in 128 bits: (2^64 - 1) * 10^19 + (2^64 - 1) < 2^128.
+constexpr std::int64_t kLargestInPlaceShift = 19;
 
 mpz_class PowerOfTen(std::int64_t k) {
     mpz_class power;
@@ -13,54 +35,85 @@ mpz_class PowerOfTen(std::int64_t k) {
     return power;
 }
 
-mpz_class FromUint64(std::uint64_t value) {
+mpz_class FromUint128(Uint128 value) {
+    const std::array<std::uint64_t, 2> words = {static_cast<std::uint64_t>(value),
+                                                static_cast<std::uint64_t>(value >> 64)};
     mpz_class result;
-    mpz_import(result.get_mpz_t(), 1, 1, sizeof value, 0, 0, &value);
+    mpz_import(result.get_mpz_t(), words.size(), -1, sizeof words[0], 0, 0, words.data());
     return result;
 }
 
-// Both significands brought to the smaller of the two exponents.
-struct Aligned {
-    mpz_class left;
-    mpz_class right;
-    std::int64_t exponent;
-};
-
-Aligned Align(const Decimal& left, const Decimal& right) {
-    Aligned aligned{left.Significand(), right.Significand(),
-                    std::min(left.Exponent(), right.Exponent())};
-    if (left.Exponent() > aligned.exponent)
-        aligned.left *= PowerOfTen(left.Exponent() - aligned.exponent);
-    if (right.Exponent() > aligned.exponent)
-        aligned.right *= PowerOfTen(right.Exponent() - aligned.exponent);
-    return aligned;
+// The number of decimal digits of n > 0. With w = bit_width(n), so that
+// 2^(w - 1) <= n < 2^w, w * 1233 / 4096 rounded down is floor(w log10 2)
+// (1233 / 4096 is log10 2 less 0.000005): the digit count of n or one less.
+// One comparison with a power of ten settles which.
+int DigitCount(std::uint64_t n) {
+    const auto guess = static_cast<std::size_t>((std::bit_width(n) * 1233u) >> 12);
+    return static_cast<int>(guess) + (n >= kPowersOfTen[guess] ? 1 : 0);
 }
-
-__extension__ typedef unsigned __int128 Uint128;
-
-// log10 of the limits below, for the quick decision far from them.
-constexpr double kLog10Of2 = 0.30102999566398119521;
 
 }  // namespace
 
-Decimal::Decimal(const mpz_class& significand, std::int64_t exponent) : exponent_(exponent) {
+// floor(log10) of a value lies in [low, high].
+struct Decimal::OrderBounds {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+// A limit of the ranges, factor * 2^twoExponent, and its decimal order:
+// 10^order <= limit < 10^(order + 1).
+struct Decimal::RangeLimit {
+    mpz_class factor;
+    long twoExponent;
+    std::int64_t order;
+};
+
+Decimal::Decimal(mpz_class significand, std::int64_t exponent) : exponent_(exponent) {
     negative_ = sgn(significand) < 0;
-    mpz_class magnitude = abs(significand);
-    if (mpz_sizeinbase(magnitude.get_mpz_t(), 2) <= 64) {
-        std::uint64_t value = 0;
-        mpz_export(&value, nullptr, 1, sizeof value, 0, 0, magnitude.get_mpz_t());
-        small_ = value;
+    mpz_abs(significand.get_mpz_t(), significand.get_mpz_t());
+    if (mpz_sizeinbase(significand.get_mpz_t(), 2) <= 64) {
+        small_ = mpz_get_ui(significand.get_mpz_t());
     } else {
-        big_ = std::move(magnitude);
+        big_ = std::move(significand);
     }
 }
 
-mpz_class Decimal::Magnitude() const { return big_ ? *big_ : FromUint64(small_); }
+Decimal Decimal::FromMagnitude(bool negative, mpz_class&& magnitude, std::int64_t exponent) {
+    Decimal value(std::move(magnitude), exponent);
+    value.negative_ = negative && !value.IsZero();
+    return value;
+}
+
+mpz_class Decimal::Magnitude() const {
+    return big_ ? *big_ : mpz_class(static_cast<unsigned long>(small_));
+}
 
 mpz_class Decimal::Significand() const {
     mpz_class significand = Magnitude();
-    if (negative_) significand = -significand;
+    if (negative_) mpz_neg(significand.get_mpz_t(), significand.get_mpz_t());
     return significand;
+}
+
+mpz_class Decimal::ScaledMagnitude(std::int64_t scale) const {
+    if (scale == 0) return Magnitude();
+    mpz_class scaled = PowerOfTen(scale);
+    if (big_) {
+        mpz_mul(scaled.get_mpz_t(), scaled.get_mpz_t(), big_->get_mpz_t());
+    } else {
+        mpz_mul_ui(scaled.get_mpz_t(), scaled.get_mpz_t(), small_);
+    }
+    return scaled;
+}
+
+void Decimal::AddScaledMagnitudeTo(mpz_class& sum, std::int64_t scale, bool subtracting) const {
+    const auto add = subtracting ? mpz_sub : mpz_add;
+    if (scale != 0) {
+        add(sum.get_mpz_t(), sum.get_mpz_t(), ScaledMagnitude(scale).get_mpz_t());
+    } else if (big_) {
+        add(sum.get_mpz_t(), sum.get_mpz_t(), big_->get_mpz_t());
+    } else {
+        (subtracting ? mpz_sub_ui : mpz_add_ui)(sum.get_mpz_t(), sum.get_mpz_t(), small_);
+    }
 }
 
 Decimal Decimal::operator-() const {
@@ -72,81 +125,144 @@ Decimal Decimal::operator-() const {
 Decimal operator*(const Decimal& left, const Decimal& right) {
     const std::int64_t exponent = left.exponent_ + right.exponent_;
     const bool negative = left.negative_ != right.negative_;
+    mpz_class product;
     if (!left.big_ && !right.big_) {
-        const auto product = static_cast<Uint128>(left.small_) * right.small_;
-        if ((product >> 64) == 0)
-            return Decimal(negative, static_cast<std::uint64_t>(product), exponent);
+        // Two factors below 2^64: the product is below 2^128.
+        const auto exact = static_cast<Uint128>(left.small_) * right.small_;
+        if ((exact >> 64) == 0)
+            return Decimal(negative, static_cast<std::uint64_t>(exact), exponent);
+        product = FromUint128(exact);
+    } else if (left.big_ && right.big_) {
+        mpz_mul(product.get_mpz_t(), left.big_->get_mpz_t(), right.big_->get_mpz_t());
+    } else {
+        const Decimal& big = left.big_ ? left : right;
+        const Decimal& small = left.big_ ? right : left;
+        mpz_mul_ui(product.get_mpz_t(), big.big_->get_mpz_t(), small.small_);
     }
-    mpz_class product = left.Magnitude() * right.Magnitude();
-    if (negative) product = -product;
-    return Decimal(product, exponent);
+    return Decimal::FromMagnitude(negative, std::move(product), exponent);
 }
 
 Decimal operator+(const Decimal& left, const Decimal& right) {
-    if (left.IsZero()) return right;
-    if (right.IsZero()) return left;
-    const Aligned aligned = Align(left, right);
-    return Decimal(mpz_class(aligned.left + aligned.right), aligned.exponent);
+    return Decimal::Sum(left, right, false);
 }
 
-Decimal operator-(const Decimal& left, const Decimal& right) { return left + -right; }
+Decimal operator-(const Decimal& left, const Decimal& right) {
+    return Decimal::Sum(left, right, true);
+}
+
+Decimal Decimal::Sum(const Decimal& left, const Decimal& right, bool subtracting) {
+    if (right.IsZero()) return left;
+    if (left.IsZero()) return subtracting ? -right : right;
+    const bool rightNegative = right.negative_ != subtracting;
+    // Both significands brought to the smaller exponent; the result is
+    // ±(left ± right) with the left's sign outside.
+    const std::int64_t exponent = std::min(left.exponent_, right.exponent_);
+    const std::int64_t leftShift = left.exponent_ - exponent;
+    const std::int64_t rightShift = right.exponent_ - exponent;
+    const bool sameSign = left.negative_ == rightNegative;
+
+    if (!left.big_ && !right.big_ && leftShift <= kLargestInPlaceShift &&
+        rightShift <= kLargestInPlaceShift) {
+        // One shift is 0, the other at most 19: each term is below
+        // 2^64 * 10^19, so their sum stays below 2^128.
+        const Uint128 a =
+            static_cast<Uint128>(left.small_) * kPowersOfTen[static_cast<std::size_t>(leftShift)];
+        const Uint128 b =
+            static_cast<Uint128>(right.small_) * kPowersOfTen[static_cast<std::size_t>(rightShift)];
+        bool negative = left.negative_;
+        Uint128 magnitude;
+        if (sameSign) {
+            magnitude = a + b;
+        } else if (a >= b) {
+            magnitude = a - b;
+        } else {
+            magnitude = b - a;
+            negative = rightNegative;
+        }
+        if ((magnitude >> 64) == 0)
+            return Decimal(negative, static_cast<std::uint64_t>(magnitude), exponent);
+        return FromMagnitude(negative, FromUint128(magnitude), exponent);
+    }
+
+    mpz_class sum = left.ScaledMagnitude(leftShift);
+    right.AddScaledMagnitudeTo(sum, rightShift, !sameSign);
+    if (left.negative_) mpz_neg(sum.get_mpz_t(), sum.get_mpz_t());
+    return Decimal(std::move(sum), exponent);
+}
 
 bool operator==(const Decimal& left, const Decimal& right) {
     if (left.IsZero() || right.IsZero()) return left.IsZero() && right.IsZero();
     if (left.negative_ != right.negative_) return false;
-    const Aligned aligned = Align(left, right);
-    return aligned.left == aligned.right;
+    // The one of the larger exponent is brought down to the other's.
+    const bool leftHigher = left.exponent_ >= right.exponent_;
+    const Decimal& higher = leftHigher ? left : right;
+    const Decimal& lower = leftHigher ? right : left;
+    const std::int64_t shift = higher.exponent_ - lower.exponent_;
+    if (!higher.big_ && !lower.big_) {
+        // A nonzero significand shifted by 20 or more is at least 10^20,
+        // beyond every significand held in place.
+        if (shift > kLargestInPlaceShift) return false;
+        return static_cast<Uint128>(higher.small_) *
+                   kPowersOfTen[static_cast<std::size_t>(shift)] ==
+               lower.small_;
+    }
+    // A significand held in place and one that is not differ at the same
+    // exponent, and the longer one stays longer when scaled up.
+    if (shift == 0) return higher.big_ && lower.big_ && *higher.big_ == *lower.big_;
+    if (higher.big_ && !lower.big_) return false;
+    const mpz_class scaled = higher.ScaledMagnitude(shift);
+    if (lower.big_) return scaled == *lower.big_;
+    return mpz_cmp_ui(scaled.get_mpz_t(), lower.small_) == 0;
 }
 
 std::int64_t Decimal::DigitCountBound() const {
     if (big_) return static_cast<std::int64_t>(mpz_sizeinbase(big_->get_mpz_t(), 10));
-    std::int64_t count = 0;
-    for (std::uint64_t rest = small_; rest != 0; rest /= 10) ++count;
-    return count;
+    return small_ == 0 ? 0 : DigitCount(small_);
 }
 
-int Decimal::CompareMagnitudeWith(const mpz_class& limit, long twoExponent,
-                                  double log10Limit) const {
-    if (IsZero()) return -1;
-    // 10^(digits - 2) <= magnitude < 10^digits with digits = the bound + the
-    // exponent, as the bound may count one digit too many. Far from the limit
-    // that decides.
-    const std::int64_t digits = DigitCountBound() + exponent_;
-    if (static_cast<double>(digits - 2) > log10Limit + 0.5) return 1;
-    if (static_cast<double>(digits) < log10Limit - 0.5) return -1;
+Decimal::OrderBounds Decimal::OrderAt(std::int64_t exponent) const {
+    // A magnitude of d digits times 10^exponent lies in
+    // [10^(d - 1 + exponent), 10^(d + exponent)). Held in place, d is counted
+    // exactly; GMP's count may be one too many.
+    const std::int64_t digits = DigitCountBound();
+    if (!big_) return {digits - 1 + exponent, digits - 1 + exponent};
+    return {digits - 2 + exponent, digits - 1 + exponent};
+}
 
-    // Near it: magnitude * 10^exponent against limit * 2^twoExponent, both
-    // sides made whole.
-    mpz_class left = Magnitude();
-    mpz_class right = limit;
-    if (exponent_ > 0) left *= PowerOfTen(exponent_);
-    if (exponent_ < 0) right *= PowerOfTen(-exponent_);
-    if (twoExponent > 0) right <<= static_cast<mp_bitcnt_t>(twoExponent);
-    if (twoExponent < 0) left <<= static_cast<mp_bitcnt_t>(-twoExponent);
+int Decimal::CompareMagnitudeWith(const RangeLimit& limit, std::int64_t exponent) const {
+    if (IsZero()) return -1;
+    // Where the decimal orders of the value and the limit differ, they decide.
+    const OrderBounds order = OrderAt(exponent);
+    if (order.low > limit.order) return 1;
+    if (order.high < limit.order) return -1;
+
+    // Of the limit's order: magnitude * 10^exponent against
+    // factor * 2^twoExponent, both sides made whole.
+    mpz_class left = ScaledMagnitude(exponent > 0 ? exponent : 0);
+    mpz_class right = limit.factor;
+    if (exponent < 0) right *= PowerOfTen(-exponent);
+    if (limit.twoExponent > 0) right <<= static_cast<mp_bitcnt_t>(limit.twoExponent);
+    if (limit.twoExponent < 0) left <<= static_cast<mp_bitcnt_t>(-limit.twoExponent);
     return cmp(left, right);
 }
 
-bool Decimal::BeyondExtendedRange() const {
-    // Nothing held in place below 10^4000 comes near the limit (about 1.19E4932).
-    if (!big_ && exponent_ < 4000) return false;
-    // (2^65 - 1) * 2^16319 = 2^16384 - 2^16319.
-    static const mpz_class limit = (mpz_class(1) << 65) - 1;
-    return CompareMagnitudeWith(limit, 16319, 65 * kLog10Of2 + 16319 * kLog10Of2) >= 0;
+bool Decimal::BeyondExtendedRangeAt(std::int64_t exponent) const {
+    // (2^65 - 1) * 2^16319 = 2^16384 - 2^16319 = 1.18973149535723176505...E4932.
+    static const RangeLimit limit{(mpz_class(1) << 65) - 1, 16319, 4932};
+    return CompareMagnitudeWith(limit, exponent) >= 0;
 }
 
 bool Decimal::BeyondDoubleRange() const {
-    if (!big_ && exponent_ < 280) return false;
-    // (2^54 - 1) * 2^970 = 2^1024 - 2^970.
-    static const mpz_class limit = (mpz_class(1) << 54) - 1;
-    return CompareMagnitudeWith(limit, 970, 54 * kLog10Of2 + 970 * kLog10Of2) >= 0;
+    // (2^54 - 1) * 2^970 = 2^1024 - 2^970 = 1.79769313486231580793...E308.
+    static const RangeLimit limit{(mpz_class(1) << 54) - 1, 970, 308};
+    return CompareMagnitudeWith(limit, exponent_) >= 0;
 }
 
 bool Decimal::BelowNormalExtendedRange() const {
     if (IsZero()) return false;
-    // A significand of at most 20 digits is below 10^-4900 only with an
-    // exponent below -4920.
-    if (!big_ && exponent_ > -4900) return false;
-    return CompareMagnitudeWith(mpz_class(1), -16382, -16382 * kLog10Of2) < 0;
+    // 2^-16382 = 3.36210314311209350626...E-4932.
+    static const RangeLimit limit{mpz_class(1), -16382, -4932};
+    return CompareMagnitudeWith(limit, exponent_) < 0;
 }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 //
 // A significand below 2^64 is held in place, with no heap memory, which is
 // what nearly every cell a person types needs; a longer one is a GMP integer.
+// Every operator keeps to that one rule, so a value has one storage: in place
+// exactly when its significand fits in 64 bits. Sums, differences, products
+// and comparisons of values held in place work in 128-bit integers and reach
+// for GMP only when a result does not fit in 64 bits.
 
 #include <gmpxx.h>
 
@@ -17,13 +21,18 @@ namespace engine {
 
 class Decimal {
 public:
+    enum class Sign : bool { Positive, Negative };
+
     // Zero.
     Decimal() = default;
-    // digits * 10^exponent, negative when asked (zero has no sign).
-    Decimal(bool negative, std::uint64_t digits, std::int64_t exponent) noexcept
-        : negative_(negative && digits != 0), small_(digits), exponent_(exponent) {}
+    // digits * 10^exponent, held in place: FromDigits(725, -2) is 7.25 and
+    // FromDigits(725, -2, Sign::Negative) is -7.25. Zero has no sign.
+    static Decimal FromDigits(std::uint64_t digits, std::int64_t exponent,
+                              Sign sign = Sign::Positive) noexcept {
+        return Decimal(sign == Sign::Negative, digits, exponent);
+    }
     // significand * 10^exponent, with the sign of the significand.
-    Decimal(const mpz_class& significand, std::int64_t exponent);
+    Decimal(mpz_class significand, std::int64_t exponent);
 
     bool IsZero() const noexcept { return !big_ && small_ == 0; }
     bool IsNegative() const noexcept { return negative_; }
@@ -49,18 +58,38 @@ public:
     // - beyond the extended range: the magnitude would round to infinity in
     //   the 80-bit extended format (64-bit significand), that is, it is at
     //   least 2^16384 - 2^16319, halfway between the largest value and 2^16384;
-    bool BeyondExtendedRange() const;
+    bool BeyondExtendedRange() const { return BeyondExtendedRangeAt(exponent_); }
+    // - the same for the significand times 10^exponent, in place of this
+    //   value's own exponent;
+    bool BeyondExtendedRangeAt(std::int64_t exponent) const;
     // - beyond the double range: likewise at least 2^1024 - 2^970;
     bool BeyondDoubleRange() const;
     // - below the normalised extended range: not zero, magnitude below 2^-16382.
     bool BelowNormalExtendedRange() const;
 
-    // The number of decimal digits of the magnitude, or one more; 0 for zero.
+    // The number of decimal digits of the magnitude, 0 for zero; for a
+    // significand not held in place it may be one more.
     std::int64_t DigitCountBound() const;
 
 private:
-    // Signed comparison of the magnitude with limit * 2^twoExponent.
-    int CompareMagnitudeWith(const mpz_class& limit, long twoExponent, double log10Limit) const;
+    Decimal(bool negative, std::uint64_t magnitude, std::int64_t exponent) noexcept
+        : negative_(negative && magnitude != 0), small_(magnitude), exponent_(exponent) {}
+    static Decimal FromMagnitude(bool negative, mpz_class&& magnitude, std::int64_t exponent);
+    // left + right, or left - right when subtracting.
+    static Decimal Sum(const Decimal& left, const Decimal& right, bool subtracting);
+
+    // Magnitude() * 10^scale, for scale >= 0.
+    mpz_class ScaledMagnitude(std::int64_t scale) const;
+    // sum += ScaledMagnitude(scale), or -= when subtracting, with no copy of
+    // a magnitude that is not scaled.
+    void AddScaledMagnitudeTo(mpz_class& sum, std::int64_t scale, bool subtracting) const;
+
+    struct OrderBounds;
+    // floor(log10 |significand * 10^exponent|) for a value not zero.
+    OrderBounds OrderAt(std::int64_t exponent) const;
+    struct RangeLimit;
+    // Signed comparison of |significand| * 10^exponent with the limit.
+    int CompareMagnitudeWith(const RangeLimit& limit, std::int64_t exponent) const;
 
     bool negative_ = false;
     std::uint64_t small_ = 0;       // the magnitude, when big_ is empty

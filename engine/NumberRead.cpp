@@ -5,6 +5,7 @@
 // those digits and a power of ten, held in place; otherwise the whole digit
 // string becomes a GMP integer. Either way the value is exact.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,11 +17,6 @@ namespace engine {
 namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A digit string of fewer digits than this, from its first nonzero one on,
-// cannot leave the extended range on its own (its largest value is about
-// 1.19E4932).
-constexpr std::int64_t kOverflowDecimalExponent = 4933;
 
 // The digits of the number part of an accepted text, as they appear.
 struct DigitRuns {
@@ -58,7 +54,6 @@ struct Significand {
     int count = 0;           // significant digits taken
     std::int64_t scale = 0;  // digits * 10^scale is the number part
     bool complete = true;    // false when a nonzero digit did not fit
-    std::int64_t span = 0;   // digits from the first nonzero one to the end
 };
 
 // Takes the next digit of the number part.
@@ -67,7 +62,6 @@ inline void Take(Significand& significand, unsigned digit, bool fraction) {
         if (fraction) --significand.scale;
         return;
     }
-    ++significand.span;
     if (significand.count < 19) {
         significand.digits = significand.digits * 10 + digit;
         ++significand.count;
@@ -133,18 +127,18 @@ Decimal ParseNumber(std::string_view text, const DecimalSeparator& separator) {
 
     if (significand.count == 0) return Decimal();
 
-    const Decimal value = significand.complete
-                              ? Decimal(negative, significand.digits, significand.scale + exponent)
-                              : LongDigits(digits, exponent, negative);
-    // The digit string alone, trailing zeros included, as a whole number: the
-    // same significand with the exponent of the text taken back out.
-    if (significand.span >= kOverflowDecimalExponent &&
-        Decimal(value.Significand(),
-                value.Exponent() - exponent + static_cast<std::int64_t>(digits.fraction.size()))
-            .BeyondExtendedRange()) {
+    Decimal value =
+        significand.complete
+            ? Decimal::FromDigits(significand.digits, significand.scale + exponent,
+                                  negative ? Decimal::Sign::Negative : Decimal::Sign::Positive)
+            : LongDigits(digits, exponent, negative);
+    // The digit string alone, trailing zeros included, as a whole number is
+    // the same significand with the exponent of the text taken back out. Of
+    // the two, the one with the larger exponent is the larger.
+    const std::int64_t wholeExponent =
+        value.Exponent() - exponent + static_cast<std::int64_t>(digits.fraction.size());
+    if (value.BeyondExtendedRangeAt(std::max(value.Exponent(), wholeExponent)))
         throw InvalidFloatError(text);
-    }
-    if (value.BeyondExtendedRange()) throw InvalidFloatError(text);
     return value;
 }
 

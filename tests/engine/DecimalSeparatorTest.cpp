@@ -26,8 +26,8 @@ TEST(DecimalSeparator, AMultiByteSeparatorWorksBothWays) {
     EXPECT_EQ(ParseNumber("-7\xD9\xAB"
                           "25",
                           arabic),
-              Decimal(true, 725, -2));
-    EXPECT_EQ(FormatNumber(Decimal(true, 725, -2), arabic),
+              Decimal::FromDigits(725, -2, Decimal::Sign::Negative));
+    EXPECT_EQ(FormatNumber(Decimal::FromDigits(725, -2, Decimal::Sign::Negative), arabic),
               "-7\xD9\xAB"
               "25");
     EXPECT_THROW(ParseNumber("7.25", arabic), std::exception);

@@ -66,38 +66,38 @@ TEST_P(DecimalArithmetic, IsExactAndHeldInPlaceWhereItFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, DecimalArithmetic,
-    ::testing::Values(
-        ArithmeticCase{"SameExponent", Exact("7"), Operation::Plus, Exact("-4"), Exact("3"), true},
-        ArithmeticCase{"AlignsTheExponents", Exact("314159", -5), Operation::Plus, Exact("7"),
-                       Exact("1014159", -5), true},
-        ArithmeticCase{"NegativeBeyondThePositive", Exact("-1275", -2), Operation::Plus,
-                       Exact("5", -1), Exact("-1225", -2), true},
-        ArithmeticCase{"CrossesTwoTo64", Exact(kLargestInPlace), Operation::Plus, Exact("1"),
-                       Exact(kTwoTo64), false},
-        ArithmeticCase{"TwoLargestInPlace", Exact(kLargestInPlace), Operation::Plus,
-                       Exact(kLargestInPlace), Exact("36893488147419103230"), false},
-        ArithmeticCase{"NegativesCrossTwoTo64", Exact("-" + kLargestInPlace), Operation::Plus,
-                       Exact("-1"), Exact("-" + kTwoTo64), false},
-        // 2^64 - 1 scaled by 10^19 and 2^64 - 1 added: the largest sum of two
-        // values in place whose exponents differ by 19.
-        ArithmeticCase{"NineteenPowersOfTenApart", Exact(kLargestInPlace, 19), Operation::Plus,
-                       Exact(kLargestInPlace), Exact("184467440737095516168446744073709551615"),
-                       false},
-        ArithmeticCase{"TwentyPowersOfTenApart", Exact("1", 20), Operation::Plus, Exact("1"),
-                       Exact("100000000000000000001"), false},
-        ArithmeticCase{"FarApart", Exact("1", -300), Operation::Plus, Exact("5"),
-                       Exact("5" + std::string(299, '0') + "1", -300), false},
-        ArithmeticCase{"BackBelowTwoTo64", Exact(kTwoTo64), Operation::Plus, Exact("-1"),
-                       Exact(kLargestInPlace), true},
-        ArithmeticCase{"InPlaceAndLong", Exact("25", -1), Operation::Plus,
-                       Exact("123456789012345678901234567890"),
-                       Exact("1234567890123456789012345678925", -1), false},
-        ArithmeticCase{"ZeroLeavesTheOther", Exact("0", 40), Operation::Plus, Exact("-125", -3),
-                       Exact("-125", -3), true},
-        ArithmeticCase{"OppositesGiveZeroWithNoSign", Exact("-75", -1), Operation::Plus,
-                       Exact("750", -2), Exact("0"), true},
-        ArithmeticCase{"LongOppositesGiveZeroWithNoSign", Exact("-" + kTwoTo64), Operation::Plus,
-                       Exact(kTwoTo64), Exact("0"), true}));
+    ::testing::Values(ArithmeticCase{"SameExponent", Exact("7"), Operation::Plus, Exact("-4"),
+                                     Exact("3"), true},
+                      ArithmeticCase{"AlignsTheExponents", Exact("314159", -5), Operation::Plus,
+                                     Exact("7"), Exact("1014159", -5), true},
+                      ArithmeticCase{"NegativeBeyondThePositive", Exact("-1275", -2),
+                                     Operation::Plus, Exact("5", -1), Exact("-1225", -2), true},
+                      ArithmeticCase{"CrossesTwoTo64", Exact(kLargestInPlace), Operation::Plus,
+                                     Exact("1"), Exact(kTwoTo64), false},
+                      ArithmeticCase{"TwoLargestInPlace", Exact(kLargestInPlace), Operation::Plus,
+                                     Exact(kLargestInPlace), Exact("36893488147419103230"), false},
+                      ArithmeticCase{"NegativesCrossTwoTo64", Exact("-" + kLargestInPlace),
+                                     Operation::Plus, Exact("-1"), Exact("-" + kTwoTo64), false},
+                      // 2^64 - 1 scaled by 10^19 and 2^64 - 1 added: the largest sum of two
+                      // values in place whose exponents differ by 19.
+                      ArithmeticCase{"NineteenPowersOfTenApart", Exact(kLargestInPlace, 19),
+                                     Operation::Plus, Exact(kLargestInPlace),
+                                     Exact("184467440737095516168446744073709551615"), false},
+                      ArithmeticCase{"TwentyPowersOfTenApart", Exact("1", 20), Operation::Plus,
+                                     Exact("1"), Exact("100000000000000000001"), false},
+                      ArithmeticCase{"FarApart", Exact("1", -300), Operation::Plus, Exact("5"),
+                                     Exact("5" + std::string(299, '0') + "1", -300), false},
+                      ArithmeticCase{"BackBelowTwoTo64", Exact(kTwoTo64), Operation::Plus,
+                                     Exact("-1"), Exact(kLargestInPlace), true},
+                      ArithmeticCase{"InPlaceAndLong", Exact("25", -1), Operation::Plus,
+                                     Exact("123456789012345678901234567890"),
+                                     Exact("1234567890123456789012345678925", -1), false},
+                      ArithmeticCase{"ZeroLeavesTheOther", Exact("0", 40), Operation::Plus,
+                                     Exact("-125", -3), Exact("-125", -3), true},
+                      ArithmeticCase{"OppositesGiveZeroWithNoSign", Exact("-75", -1),
+                                     Operation::Plus, Exact("750", -2), Exact("0"), true},
+                      ArithmeticCase{"LongOppositesGiveZeroWithNoSign", Exact("-" + kTwoTo64),
+                                     Operation::Plus, Exact(kTwoTo64), Exact("0"), true}));
 
 INSTANTIATE_TEST_SUITE_P(
     Differences, DecimalArithmetic,
@@ -109,31 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                        Exact("999", -3), true},
         ArithmeticCase{"EqualValuesGiveZeroWithNoSign", Exact("-1", -3), Operation::Minus,
                        Exact("-1000", -6), Exact("0"), true},
-        ArithmeticCase{"ToZeroFromPositives", Exact("725", -2), Operation::Minus,
-                       Exact("725", -2), Exact("0"), true},
+        ArithmeticCase{"ToZeroFromPositives", Exact("725", -2), Operation::Minus, Exact("725", -2),
+                       Exact("0"), true},
         ArithmeticCase{"LongEqualValuesGiveZeroWithNoSign", Exact("1" + std::string(40, '0')),
                        Operation::Minus, Exact("1", 40), Exact("0"), true},
-        ArithmeticCase{"CrossesTwoTo64", Exact("-" + kLargestInPlace), Operation::Minus,
-                       Exact("1"), Exact("-" + kTwoTo64), false},
+        ArithmeticCase{"CrossesTwoTo64", Exact("-" + kLargestInPlace), Operation::Minus, Exact("1"),
+                       Exact("-" + kTwoTo64), false},
         ArithmeticCase{"BackBelowTwoTo64", Exact(kTwoTo64), Operation::Minus, Exact("1"),
                        Exact(kLargestInPlace), true},
         ArithmeticCase{"OfALongValue", Exact("1"), Operation::Minus,
-                       Exact("100000000000000000000000001", -26),
-                       Exact("-1", -26), true}));
+                       Exact("100000000000000000000000001", -26), Exact("-1", -26), true}));
 
 INSTANTIATE_TEST_SUITE_P(
     Products, DecimalArithmetic,
-    ::testing::Values(
-        ArithmeticCase{"SignsAndExponents", Exact("-25", -1), Operation::Times, Exact("-4", 3),
-                       Exact("100", 2), true},
-        ArithmeticCase{"LargestInPlace", Exact("4294967295"), Operation::Times,
-                       Exact("4294967297"), Exact(kLargestInPlace), true},
-        ArithmeticCase{"CrossesTwoTo64", Exact("4294967296"), Operation::Times,
-                       Exact("-4294967296"), Exact("-" + kTwoTo64), false},
-        ArithmeticCase{"InPlaceTimesLong", Exact("3"), Operation::Times, Exact(kTwoTo64, -2),
-                       Exact("55340232221128654848", -2), false},
-        ArithmeticCase{"TimesZeroHasNoSign", Exact("-" + kTwoTo64), Operation::Times, Exact("0"),
-                       Exact("0"), true}));
+    ::testing::Values(ArithmeticCase{"SignsAndExponents", Exact("-25", -1), Operation::Times,
+                                     Exact("-4", 3), Exact("100", 2), true},
+                      ArithmeticCase{"LargestInPlace", Exact("4294967295"), Operation::Times,
+                                     Exact("4294967297"), Exact(kLargestInPlace), true},
+                      ArithmeticCase{"CrossesTwoTo64", Exact("4294967296"), Operation::Times,
+                                     Exact("-4294967296"), Exact("-" + kTwoTo64), false},
+                      ArithmeticCase{"InPlaceTimesLong", Exact("3"), Operation::Times,
+                                     Exact(kTwoTo64, -2), Exact("55340232221128654848", -2), false},
+                      ArithmeticCase{"TimesZeroHasNoSign", Exact("-" + kTwoTo64), Operation::Times,
+                                     Exact("0"), Exact("0"), true}));
 
 // ---- Equality --------------------------------------------------------------
 
@@ -198,8 +196,9 @@ TEST_P(DecimalLimits, DecideOnTheExactValue) {
     const LimitCase& c = GetParam();
     for (const Decimal& value : {c.value, -c.value}) {
         const bool result = c.limit == Limit::BeyondExtendedRange ? value.BeyondExtendedRange()
-                            : c.limit == Limit::BeyondDoubleRange ? value.BeyondDoubleRange()
-                                                                  : value.BelowNormalExtendedRange();
+                            : c.limit == Limit::BeyondDoubleRange
+                                ? value.BeyondDoubleRange()
+                                : value.BelowNormalExtendedRange();
         EXPECT_EQ(result, c.expected) << (value.IsNegative() ? "negated" : "as written");
     }
 }
@@ -224,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"Zero", Exact("0", 5000), Limit::BeyondExtendedRange, false},
         LimitCase{"JustBelowTheLimit", TimesPowerOfTwo(kExtendedFactor, 16319, -1),
                   Limit::BeyondExtendedRange, false},
-        LimitCase{"AtTheLimit", TimesPowerOfTwo(kExtendedFactor, 16319),
-                  Limit::BeyondExtendedRange, true},
+        LimitCase{"AtTheLimit", TimesPowerOfTwo(kExtendedFactor, 16319), Limit::BeyondExtendedRange,
+                  true},
         LimitCase{"LargestPowerOfTenBelow", Exact("1", 4932), Limit::BeyondExtendedRange, false},
         LimitCase{"SmallestPowerOfTenBeyond", Exact("1", 4933), Limit::BeyondExtendedRange, true},
         LimitCase{"OneDigitBeyond", Exact("2", 4932), Limit::BeyondExtendedRange, true},
@@ -243,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Limit::BeyondExtendedRange, true},
         LimitCase{"LargestInPlaceBelow", Exact(kLargestInPlace, 4912), Limit::BeyondExtendedRange,
                   false},
-        LimitCase{"LargestInPlaceBeyond", Exact(kLargestInPlace, 4913),
-                  Limit::BeyondExtendedRange, true},
+        LimitCase{"LargestInPlaceBeyond", Exact(kLargestInPlace, 4913), Limit::BeyondExtendedRange,
+                  true},
         LimitCase{"LongDigitsScaledDown", Exact("2" + std::string(5000, '0'), -69),
                   Limit::BeyondExtendedRange, false},
         LimitCase{"LongDigitsScaledDownBeyond", Exact("2" + std::string(5000, '0'), -68),
@@ -262,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"LargestPowerOfTenBelow", Exact("1", 308), Limit::BeyondDoubleRange, false},
         LimitCase{"SmallestPowerOfTenBeyond", Exact("1", 309), Limit::BeyondDoubleRange, true},
         LimitCase{"OneDigitBeyond", Exact("2", 308), Limit::BeyondDoubleRange, true},
-        LimitCase{"NineteenNinesBelow", Exact("9999999999999999999", 289),
-                  Limit::BeyondDoubleRange, false},
+        LimitCase{"NineteenNinesBelow", Exact("9999999999999999999", 289), Limit::BeyondDoubleRange,
+                  false},
         LimitCase{"NineteenDigitsBeyond", Exact("1799999998658697796", 290),
                   Limit::BeyondDoubleRange, true},
         LimitCase{"TwentyDigitsJustBelow", Exact("17976931348623158079", 289),
@@ -280,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     Normal, DecimalLimits,
     ::testing::Values(
         LimitCase{"ZeroIsNotBelow", Exact("0", -9000), Limit::BelowNormalExtendedRange, false},
-        LimitCase{"JustBelowTheSmallestNormal", SmallestNormal(-1),
-                  Limit::BelowNormalExtendedRange, true},
+        LimitCase{"JustBelowTheSmallestNormal", SmallestNormal(-1), Limit::BelowNormalExtendedRange,
+                  true},
         LimitCase{"TheSmallestNormal", SmallestNormal(), Limit::BelowNormalExtendedRange, false},
         LimitCase{"OneDigitBelow", Exact("3", -4932), Limit::BelowNormalExtendedRange, true},
         LimitCase{"OneDigitAbove", Exact("4", -4932), Limit::BelowNormalExtendedRange, false},
@@ -301,6 +300,33 @@ INSTANTIATE_TEST_SUITE_P(
                   Limit::BelowNormalExtendedRange, true},
         LimitCase{"FarBelow", Exact("1", -9000), Limit::BelowNormalExtendedRange, true},
         LimitCase{"One", Exact("1"), Limit::BelowNormalExtendedRange, false}));
+
+TEST(Decimal, CountsTheDigitsOfASignificandHeldInPlace) {
+    // Each power of ten, the number before it, where the count changes, and
+    // one between them.
+    std::uint64_t power = 1;
+    for (int digits = 1; digits <= 20; ++digits) {
+        EXPECT_EQ(Decimal::FromDigits(power, 0).DigitCountBound(), digits) << power;
+        EXPECT_EQ(Decimal::FromDigits(power + power / 2, 7).DigitCountBound(), digits) << power;
+        if (digits > 1) {
+            EXPECT_EQ(Decimal::FromDigits(power - 1, 0).DigitCountBound(), digits - 1) << power;
+        }
+        if (digits < 20) power *= 10;
+    }
+    EXPECT_EQ(Decimal::FromDigits(UINT64_MAX, 0).DigitCountBound(), 20);
+    EXPECT_EQ(Decimal::FromDigits(0, 5).DigitCountBound(), 0);
+    // Beyond 64 bits the count may be one more.
+    const std::int64_t count = Exact(kTwoTo64).DigitCountBound();
+    EXPECT_TRUE(count == 20 || count == 21) << count;
+}
+
+TEST(Decimal, FromDigitsHoldsTheSignGivenButNoneForZero) {
+    EXPECT_EQ(Decimal::FromDigits(725, -2), Exact("725", -2));
+    EXPECT_EQ(Decimal::FromDigits(725, -2, Decimal::Sign::Negative), Exact("-725", -2));
+    EXPECT_TRUE(Decimal::FromDigits(725, -2, Decimal::Sign::Negative).IsNegative());
+    EXPECT_FALSE(Decimal::FromDigits(0, 3, Decimal::Sign::Negative).IsNegative());
+    EXPECT_FALSE((-Decimal::FromDigits(0, 3)).IsNegative());
+}
 
 TEST(Decimal, TheLimitCasesHoldTheStorageTheyName) {
     EXPECT_TRUE(HeldInPlace(Exact(kLargestInPlace, 4913)));

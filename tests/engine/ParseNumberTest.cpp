@@ -168,26 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ParseNumberRejects,
-    ::testing::Values(RejectedCase{"ExponentOverflow", "1E4933"},
-                      // 4, 49, 499 are below 500, so the fourth digit is still taken.
-                      RejectedCase{"FourDigitExponentOverflow", "1E4999"},
-                      // 500 stops the reading; the digit left over is not allowed.
-                      RejectedCase{"DigitLeftAfter500", "1E5000"},
-                      RejectedCase{"DigitLeftAfterNegative500", "1E-5000"},
-                      RejectedCase{"DigitLeftAfter4999", "1E49999"},
-                      RejectedCase{"DigitStringOverflow", std::string(4933, '9')},
-                      // The digit string overflows on its own, before the exponent scales it back.
-                      RejectedCase{"DigitStringOverflowScaledBack",
-                                   "1" + std::string(5000, '0') + "E-4999"},
-                      RejectedCase{"ScaledOverflow", "12E4931"},
-                      RejectedCase{"NineteenDigitsBeyondTheRange", "2000000000000000000E4914"},
-                      RejectedCase{"NineteenDigitsJustBeyondTheRange", "1189731495357231766E4914"},
-                      // 4933 digits, the fewest that can be beyond the range on
-                      // their own, scaled back into it.
-                      RejectedCase{"DigitStringOfNinesScaledBack", std::string(4933, '9') + "E-1"},
-                      RejectedCase{"ShortDigitStringWithZerosScaledBack",
-                                   "2" + std::string(4932, '0') + "E-1"},
-                      RejectedCase{"NegativeOverflow", "-1E4933"}));
+    ::testing::Values(
+        RejectedCase{"ExponentOverflow", "1E4933"},
+        // 4, 49, 499 are below 500, so the fourth digit is still taken.
+        RejectedCase{"FourDigitExponentOverflow", "1E4999"},
+        // 500 stops the reading; the digit left over is not allowed.
+        RejectedCase{"DigitLeftAfter500", "1E5000"},
+        RejectedCase{"DigitLeftAfterNegative500", "1E-5000"},
+        RejectedCase{"DigitLeftAfter4999", "1E49999"},
+        RejectedCase{"DigitStringOverflow", std::string(4933, '9')},
+        // The digit string overflows on its own, before the exponent scales it back.
+        RejectedCase{"DigitStringOverflowScaledBack", "1" + std::string(5000, '0') + "E-4999"},
+        RejectedCase{"ScaledOverflow", "12E4931"},
+        RejectedCase{"NineteenDigitsBeyondTheRange", "2000000000000000000E4914"},
+        RejectedCase{"NineteenDigitsJustBeyondTheRange", "1189731495357231766E4914"},
+        // 4933 digits, the fewest that can be beyond the range on
+        // their own, scaled back into it.
+        RejectedCase{"DigitStringOfNinesScaledBack", std::string(4933, '9') + "E-1"},
+        RejectedCase{"ShortDigitStringWithZerosScaledBack", "2" + std::string(4932, '0') + "E-1"},
+        RejectedCase{"NegativeOverflow", "-1E4933"}));
 
 TEST(ParseNumber, MessageKeepsBlanksAndLongTexts) {
     const std::string longText = std::string(300, ' ') + "x" + std::string(300, ' ');
