@@ -25,6 +25,9 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
     return powers;
 }();
 
+// The digits of 2^64 - 1, the most a significand held in place has.
+constexpr std::int64_t kInPlaceDigits = 20;
+
 // The largest exponent difference that two significands held in place are
 // aligned across in 128 bits: (2^64 - 1) * 10^19 + (2^64 - 1) < 2^128.
 constexpr std::int64_t kLargestInPlaceShift = 19;
@@ -53,20 +56,6 @@ int DigitCount(std::uint64_t n) {
 }
 
 }  // namespace
-
-// floor(log10) of a value lies in [low, high].
-struct Decimal::OrderBounds {
-    std::int64_t low;
-    std::int64_t high;
-};
-
-// A limit of the ranges, factor * 2^twoExponent, and its decimal order:
-// 10^order <= limit < 10^(order + 1).
-struct Decimal::RangeLimit {
-    mpz_class factor;
-    long twoExponent;
-    std::int64_t order;
-};
 
 Decimal::Decimal(mpz_class significand, std::int64_t exponent) : exponent_(exponent) {
     negative_ = sgn(significand) < 0;
@@ -220,49 +209,83 @@ std::int64_t Decimal::DigitCountBound() const {
     return small_ == 0 ? 0 : DigitCount(small_);
 }
 
-Decimal::OrderBounds Decimal::OrderAt(std::int64_t exponent) const {
-    // A magnitude of d digits times 10^exponent lies in
-    // [10^(d - 1 + exponent), 10^(d + exponent)). Held in place, d is counted
-    // exactly; GMP's count may be one too many.
-    const std::int64_t digits = DigitCountBound();
-    if (!big_) return {digits - 1 + exponent, digits - 1 + exponent};
-    return {digits - 2 + exponent, digits - 1 + exponent};
+namespace {
+
+// A limit of the ranges, (2^factorBits - 1) * 2^twoExponent, and its decimal
+// order: 10^order <= limit < 10^(order + 1).
+struct RangeLimit {
+    unsigned factorBits;
+    long twoExponent;
+    std::int64_t order;
+};
+
+// 2^16384 - 2^16319 = (2^65 - 1) * 2^16319 = 1.18973149535723176505...E4932.
+constexpr RangeLimit kExtendedLimit{65, 16319, 4932};
+// 2^1024 - 2^970 = (2^54 - 1) * 2^970 = 1.79769313486231580793...E308.
+constexpr RangeLimit kDoubleLimit{54, 970, 308};
+// 2^-16382 = (2^1 - 1) * 2^-16382 = 3.36210314311209350626...E-4932.
+constexpr RangeLimit kSmallestNormal{1, -16382, -4932};
+
+// Bounds of a decimal order, floor(log10 |value|).
+struct OrderBounds {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+// The side of a limit of the given order that a value of an order within
+// `order` is on: 1 beyond, -1 below, 0 when the two orders may be the same.
+int SideByOrder(const OrderBounds& order, std::int64_t limitOrder) {
+    if (order.low > limitOrder) return 1;
+    if (order.high < limitOrder) return -1;
+    return 0;
 }
 
-int Decimal::CompareMagnitudeWith(const RangeLimit& limit, std::int64_t exponent) const {
-    if (IsZero()) return -1;
-    // Where the decimal orders of the value and the limit differ, they decide.
-    const OrderBounds order = OrderAt(exponent);
-    if (order.low > limit.order) return 1;
-    if (order.high < limit.order) return -1;
-
-    // Of the limit's order: magnitude * 10^exponent against
-    // factor * 2^twoExponent, both sides made whole.
-    mpz_class left = ScaledMagnitude(exponent > 0 ? exponent : 0);
-    mpz_class right = limit.factor;
+// Signed comparison of |value's significand| * 10^exponent, not zero and of
+// the limit's decimal order, with the limit: both sides made whole.
+int CompareExactly(const Decimal& value, const RangeLimit& limit, std::int64_t exponent) {
+    mpz_class left = value.Magnitude();
+    mpz_class right = (mpz_class(1) << limit.factorBits) - 1;
+    if (exponent > 0) left *= PowerOfTen(exponent);
     if (exponent < 0) right *= PowerOfTen(-exponent);
     if (limit.twoExponent > 0) right <<= static_cast<mp_bitcnt_t>(limit.twoExponent);
     if (limit.twoExponent < 0) left <<= static_cast<mp_bitcnt_t>(-limit.twoExponent);
     return cmp(left, right);
 }
 
+// Signed comparison of |value's significand| * 10^exponent with the limit.
+// Where the decimal orders of the two differ, they decide; only a value of
+// the limit's own order is compared exactly.
+inline int CompareMagnitudeWith(const Decimal& value, const RangeLimit& limit,
+                                std::int64_t exponent) {
+    if (value.IsZero()) return -1;
+    // A significand held in place has 1 to 20 digits, which bounds the order
+    // before the digits are counted.
+    const bool inPlace = value.SmallMagnitude().has_value();
+    if (inPlace) {
+        if (const int side = SideByOrder({exponent, exponent + kInPlaceDigits - 1}, limit.order))
+            return side;
+    }
+    // A magnitude of d digits times 10^exponent lies in
+    // [10^(d - 1 + exponent), 10^(d + exponent)). Held in place, d is counted
+    // exactly; GMP's count of a longer one may be one too many.
+    const std::int64_t digits = value.DigitCountBound();
+    const OrderBounds order{digits - (inPlace ? 1 : 2) + exponent, digits - 1 + exponent};
+    if (const int side = SideByOrder(order, limit.order)) return side;
+    return CompareExactly(value, limit, exponent);
+}
+
+}  // namespace
+
 bool Decimal::BeyondExtendedRangeAt(std::int64_t exponent) const {
-    // (2^65 - 1) * 2^16319 = 2^16384 - 2^16319 = 1.18973149535723176505...E4932.
-    static const RangeLimit limit{(mpz_class(1) << 65) - 1, 16319, 4932};
-    return CompareMagnitudeWith(limit, exponent) >= 0;
+    return CompareMagnitudeWith(*this, kExtendedLimit, exponent) >= 0;
 }
 
 bool Decimal::BeyondDoubleRange() const {
-    // (2^54 - 1) * 2^970 = 2^1024 - 2^970 = 1.79769313486231580793...E308.
-    static const RangeLimit limit{(mpz_class(1) << 54) - 1, 970, 308};
-    return CompareMagnitudeWith(limit, exponent_) >= 0;
+    return CompareMagnitudeWith(*this, kDoubleLimit, exponent_) >= 0;
 }
 
 bool Decimal::BelowNormalExtendedRange() const {
-    if (IsZero()) return false;
-    // 2^-16382 = 3.36210314311209350626...E-4932.
-    static const RangeLimit limit{mpz_class(1), -16382, -4932};
-    return CompareMagnitudeWith(limit, exponent_) < 0;
+    return !IsZero() && CompareMagnitudeWith(*this, kSmallestNormal, exponent_) < 0;
 }
 
 }  // namespace engine

@@ -84,13 +84,6 @@ private:
     // a magnitude that is not scaled.
     void AddScaledMagnitudeTo(mpz_class& sum, std::int64_t scale, bool subtracting) const;
 
-    struct OrderBounds;
-    // floor(log10 |significand * 10^exponent|) for a value not zero.
-    OrderBounds OrderAt(std::int64_t exponent) const;
-    struct RangeLimit;
-    // Signed comparison of |significand| * 10^exponent with the limit.
-    int CompareMagnitudeWith(const RangeLimit& limit, std::int64_t exponent) const;
-
     bool negative_ = false;
     std::uint64_t small_ = 0;       // the magnitude, when big_ is empty
     std::optional<mpz_class> big_;  // the magnitude, when it needs more than 64 bits
