@@ -11,6 +11,12 @@
 namespace engine {
 namespace {
 
+// Each row of a table is named after what it shows.
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 using exact_values::Exact;
 
 // The exact value as a fraction, computed apart from the type's own
@@ -97,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{"OppositesGiveZeroWithNoSign", Exact("-75", -1),
                                      Operation::Plus, Exact("750", -2), Exact("0"), true},
                       ArithmeticCase{"LongOppositesGiveZeroWithNoSign", Exact("-" + kTwoTo64),
-                                     Operation::Plus, Exact(kTwoTo64), Exact("0"), true}));
+                                     Operation::Plus, Exact(kTwoTo64), Exact("0"), true}),
+    RowName<ArithmeticCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Differences, DecimalArithmetic,
@@ -118,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"BackBelowTwoTo64", Exact(kTwoTo64), Operation::Minus, Exact("1"),
                        Exact(kLargestInPlace), true},
         ArithmeticCase{"OfALongValue", Exact("1"), Operation::Minus,
-                       Exact("100000000000000000000000001", -26), Exact("-1", -26), true}));
+                       Exact("100000000000000000000000001", -26), Exact("-1", -26), true}),
+    RowName<ArithmeticCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Products, DecimalArithmetic,
@@ -131,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{"InPlaceTimesLong", Exact("3"), Operation::Times,
                                      Exact(kTwoTo64, -2), Exact("55340232221128654848", -2), false},
                       ArithmeticCase{"TimesZeroHasNoSign", Exact("-" + kTwoTo64), Operation::Times,
-                                     Exact("0"), Exact("0"), true}));
+                                     Exact("0"), Exact("0"), true}),
+    RowName<ArithmeticCase>);
 
 // ---- Equality --------------------------------------------------------------
 
@@ -171,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         EqualityCase{"OppositeSigns", Exact("-725", -2), Exact("725", -2), false},
         EqualityCase{"ZerosOfAnyExponent", Exact("0", 5), Exact("-0", -5), true},
         EqualityCase{"ZeroAndTiny", Exact("0"), Exact("1", -9000), false},
-        EqualityCase{"DifferentDigits", Exact("12"), Exact("21"), false}));
+        EqualityCase{"DifferentDigits", Exact("12"), Exact("21"), false}),
+    RowName<EqualityCase>);
 
 // ---- Range limits ----------------------------------------------------------
 //
@@ -248,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Limit::BeyondExtendedRange, false},
         LimitCase{"LongDigitsScaledDownBeyond", Exact("2" + std::string(5000, '0'), -68),
                   Limit::BeyondExtendedRange, true},
-        LimitCase{"FarBeyond", Exact("1", 9000), Limit::BeyondExtendedRange, true}));
+        LimitCase{"FarBeyond", Exact("1", 9000), Limit::BeyondExtendedRange, true}),
+    RowName<LimitCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Double, DecimalLimits,
@@ -273,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         LimitCase{"LargestInPlaceBeyond", Exact(kLargestInPlace, 289), Limit::BeyondDoubleRange,
                   true},
-        LimitCase{"InTheExtendedRange", Exact("1", 4000), Limit::BeyondDoubleRange, true}));
+        LimitCase{"InTheExtendedRange", Exact("1", 4000), Limit::BeyondDoubleRange, true}),
+    RowName<LimitCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Normal, DecimalLimits,
@@ -299,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"LongDigitsBelow", Exact("1" + std::string(5000, '0'), -9932),
                   Limit::BelowNormalExtendedRange, true},
         LimitCase{"FarBelow", Exact("1", -9000), Limit::BelowNormalExtendedRange, true},
-        LimitCase{"One", Exact("1"), Limit::BelowNormalExtendedRange, false}));
+        LimitCase{"One", Exact("1"), Limit::BelowNormalExtendedRange, false}),
+    RowName<LimitCase>);
 
 TEST(Decimal, CountsTheDigitsOfASignificandHeldInPlace) {
     // Each power of ten, the number before it, where the count changes, and

@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// Each row of a table is named after what it shows.
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 struct LimitRunCase {
     const char* name;
     // The diagonal of a matrix of zeros; rows 1 and 2 are chosen, so the first
@@ -92,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"4E-4932", "1", "1", "1"},
                      "",
                      "4E-4932 | 0 | \r\n|          |=4E-4932*1-0*0 = 4E-4932\r\n",
-                     AnswerWithFirstProduct("4E-4932*1(4E-4932)", "4E-4932")}));
+                     AnswerWithFirstProduct("4E-4932*1(4E-4932)", "4E-4932")}),
+    RowName<LimitRunCase>);
 
 }  // namespace
 }  // namespace engine
