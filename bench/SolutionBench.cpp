@@ -61,7 +61,8 @@ BENCHMARK(WriteHtml)->Apply(NameCases)->Unit(benchmark::kMicrosecond);
 
 void WriteLatex(benchmark::State& state) {
     const engine::Solution solution = solution_of::SolutionOf(Case(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(engine::SolutionLatex(solution));
+    const engine::SolutionWords words = solution_of::Words();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SolutionLatex(solution, words));
 }
 BENCHMARK(WriteLatex)->Apply(NameCases)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Decimal.h"
+#include "engine/DecimalSeparator.h"
 #include "engine/NumberText.h"
 #include "engine/RowsAndColumns.h"
 
@@ -50,6 +51,7 @@ struct Solution {
     RowNumber firstRow = 0;  // after the swap: firstRow < secondRow
     RowNumber secondRow = 0;
     std::vector<SolutionPair> pairs;
+    DecimalSeparator separator;  // the one the cells were read with
     std::string total;  // the determinant's text
     Decimal totalValue;  // the determinant, exactly
     // The three panes' texts as the run wrote them, lines ending in "\r\n".
@@ -61,23 +63,35 @@ struct Solution {
 // The words a written-out solution puts around its numbers, in the window's
 // language.
 struct SolutionWords {
-    std::string title;   // of the HTML document
-    std::string matrix;  // heading of the matrix
-    std::string rows;    // before the two chosen rows
-    std::string row;     // before a row's number in the matrix's headers
-    std::string minors;  // the three panes' titles
-    std::string complements;
-    std::string answer;
-    std::string columns;  // headings of the pairs' table
-    std::string minor;
-    std::string sign;
-    std::string complement;
-    std::string product;
-    // The sentence that defines the complementary minor's symbol, around the
-    // rows it is taken from.
+    std::string title;    // of the document
+    std::string matrix;   // heading of the matrix
+    std::string rows;     // before the two chosen rows
+    std::string row;      // before a row's number in the matrix's headers
+    std::string andWord;  // between two numbers: "1 и 2"
+    std::string where;    // before the signs worked out
+    std::string so;       // after them
+    // The theorem in words, before its formula.
+    std::string theorem;
+    // After "M′ — ": what the complementary minor is, around its rows.
     std::string complementRows;
     std::string complementColumns;
-    std::string determinant;  // before the total
+    std::string columns;  // headings of the pairs' table
+    std::string step;
+    std::string calculation;
+    std::string minor;  // the names of a pair's steps
+    std::string complementMinor;
+    std::string complement;
+    std::string product;
+    std::string sum;          // before the sum of the products
+    std::string determinant;  // before the answer "Δ = …"
+    std::string exact;        // before the exact determinant
+    std::string digits;       // after its number of digits
+    std::string rounded;      // the sentence on "≈"
+    std::string zero;         // the sentence when every minor is 0
+    std::string check;        // before the rows of the check
+    std::string checkGives;   // between the rows and the value
+    std::string checkAgrees;  // after the value
+    std::string checkDiffers;
 };
 
 // The sum in the sign's exponent, "r1+r2+a+b", as the panes' sign line adds it.

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/NumberText.h"
-#include "engine/SolutionNotation.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -16,6 +15,11 @@ constexpr std::string_view kChosenRowBackground = "#ffd6e6";
 constexpr std::string_view kTable =
     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
     "style=\"margin-top:12px; margin-bottom:12px\">\n";
+// A 2 x 2 array: its cells between two bars, its arithmetic beside it.
+constexpr std::string_view kArrayTable =
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
+constexpr std::string_view kLeftBar = " style=\"border-left: 1px solid black\"";
+constexpr std::string_view kRightBar = " style=\"border-right: 1px solid black\"";
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";  // a middle dot
 // Where a line may break inside a product: after the dot between two
@@ -25,128 +29,244 @@ constexpr std::string_view kChunkBreak = "\u200b";
 constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
+// Cells of at most this many characters leave room for a pair's steps side
+// by side.
+constexpr std::size_t kShortCell = 5;
 
-// A number in the formulas: the minus sign of the operators, a power of ten
-// as a superscript.
-std::string FormulaNumber(std::string_view number) {
-    const NumberParts parts = SplitNumber(number);
-    std::string text;
-    if (parts.sign == "-") text.append(kMinusSign);
-    if (parts.sign == "+") text.append("+");
-    bool first = true;
-    for (const std::string_view chunk : NumberChunks(parts.mantissa)) {
-        if (!first) text.append(kChunkBreak);
-        first = false;
-        // Line breakers may break after a decimal separator: word joiners
-        // hold it to its digits.
-        for (std::string_view rest = chunk; !rest.empty();) {
-            const std::size_t length = DecodeUtf8(rest).length;
-            const std::string_view character = rest.substr(0, length);
-            const bool digit = length == 1 && character[0] >= '0' && character[0] <= '9';
-            if (!digit) text.append(kJoiner);
-            text.append(EscapeHtml(character));
-            if (!digit) text.append(kJoiner);
-            rest.remove_prefix(length);
+struct Writer {
+    const SolutionModel& model;
+    HtmlTarget target;
+    std::string html;
+
+    // A number: the minus sign of the operators, its chunks with places to
+    // break between them, a power of ten as a superscript.
+    std::string Number(const ShownNumber& number, bool narrow = false) const {
+        std::string text;
+        if (number.Negative()) text.append(kMinusSign);
+        if (number.sign == ShownNumber::Sign::kPlus) text.append("+");
+        if (!number.PowerOfTen()) {
+            const bool print = target == HtmlTarget::kPrint;
+            const std::vector<std::string>& chunks =
+                print || narrow ? number.narrowChunks : number.chunks;
+            bool first = true;
+            for (const std::string& chunk : chunks) {
+                if (!first) text.append(kChunkBreak);
+                first = false;
+                // Line breakers may break after a decimal separator: word
+                // joiners hold it to its digits.
+                for (std::string_view rest = chunk; !rest.empty();) {
+                    const std::size_t length = DecodeUtf8(rest).length;
+                    const std::string_view character = rest.substr(0, length);
+                    const bool digit = length == 1 && character[0] >= '0' && character[0] <= '9';
+                    if (!digit) text.append(kJoiner);
+                    text.append(EscapeHtml(character));
+                    if (!digit) text.append(kJoiner);
+                    rest.remove_prefix(length);
+                }
+            }
+            if (!number.exponent.empty()) text.append(kTimes);
         }
-    }
-    if (!parts.exponent.empty()) {
-        std::string_view exponent = parts.exponent;
-        text.append(kTimes).append("10<sup>");
-        if (exponent.front() == '-') text.append(kMinusSign);
-        if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
-        text.append(exponent).append("</sup>");
-    }
-    return text;
-}
-
-constexpr Notation kNotation{FormulaNumber, kFactorTimes, kMinus};
-
-std::string PairName(const SolutionPair& pair) {
-    return IntegerText(pair.columns.first) + "," + IntegerText(pair.columns.second);
-}
-
-void AppendMatrix(std::string& html, const Solution& solution, const SolutionWords& words) {
-    html.append(kTable);
-    html.append("<tr><th></th>");
-    const std::size_t columns = solution.cells.empty() ? 0 : solution.cells.front().size();
-    for (std::size_t column = 1; column <= columns; ++column)
-        html.append("<th>").append(IntegerText(static_cast<long long>(column))).append("</th>");
-    html.append("</tr>\n");
-    const std::string row = EscapeHtml(words.row);
-    for (std::size_t number = 1; number <= solution.cells.size(); ++number) {
-        const bool chosen = number == solution.firstRow || number == solution.secondRow;
-        const std::string header = row + "&nbsp;" + IntegerText(static_cast<long long>(number));
-        if (chosen) {
-            html.append("<tr><th bgcolor=\"").append(kChosenRowBackground).append("\">");
-        } else {
-            html.append("<tr><th>");
+        if (!number.exponent.empty()) {
+            std::string_view exponent = number.exponent;
+            text.append("10<sup>");
+            if (exponent.front() == '-') {
+                text.append(kMinusSign);
+                exponent.remove_prefix(1);
+            }
+            text.append(exponent).append("</sup>");
         }
-        html.append(header).append("</th>");
-        // Each cell's text as typed, so that an office suite reads it as a number.
-        for (const std::string& cell : solution.cells[number - 1]) {
+        return text;
+    }
+    std::string Factor(const ShownNumber& number) const {
+        return number.Bracketed() ? "(" + Number(number) + ")" : Number(number);
+    }
+    static std::string_view Relation(bool exact) { return exact ? " = " : " \u2248 "; }
+
+    std::string Indices(const ShownPair& pair) const {
+        return "<sup>" + IntegerText(model.firstRow) + IntegerText(model.secondRow) +
+               "</sup><sub>" + IntegerText(pair.columns.first) +
+               IntegerText(pair.columns.second) + "</sub>";
+    }
+    std::string PairName(const ShownPair& pair) const {
+        // One line: "1 и 3" is not broken in a narrow column.
+        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.andWord) + "&nbsp;" +
+               IntegerText(pair.columns.second);
+    }
+
+    void Matrix() {
+        html.append(kTable);
+        html.append("<tr><th></th>");
+        const std::size_t columns = model.cellTexts.empty() ? 0 : model.cellTexts.front().size();
+        for (std::size_t column = 1; column <= columns; ++column)
+            html.append("<th>").append(IntegerText(static_cast<long long>(column))).append("</th>");
+        html.append("</tr>\n");
+        for (std::size_t number = 1; number <= model.cellTexts.size(); ++number) {
+            const bool chosen = number == static_cast<std::size_t>(model.firstRow) ||
+                                number == static_cast<std::size_t>(model.secondRow);
+            const std::string header = EscapeHtml(model.matrixRowWord) + "&nbsp;" +
+                                       IntegerText(static_cast<long long>(number));
             if (chosen) {
-                html.append("<td bgcolor=\"").append(kChosenRowBackground).append("\"><b>");
-                html.append(EscapeHtml(cell)).append("</b></td>");
+                html.append("<tr><th bgcolor=\"").append(kChosenRowBackground).append("\">");
             } else {
-                html.append("<td>").append(EscapeHtml(cell)).append("</td>");
+                html.append("<tr><th>");
+            }
+            html.append(header).append("</th>");
+            for (std::size_t column = 0; column < model.cellTexts[number - 1].size(); ++column) {
+                // For an office suite each cell's text as typed, so that it
+                // reads it as a number; on paper in short lines.
+                const std::string cell =
+                    target == HtmlTarget::kClipboard
+                        ? EscapeHtml(model.cellTexts[number - 1][column])
+                        : Number(model.cells[number - 1][column]);
+                if (chosen) {
+                    html.append("<td bgcolor=\"").append(kChosenRowBackground).append("\"><b>");
+                    html.append(cell).append("</b></td>");
+                } else {
+                    html.append("<td>").append(cell).append("</td>");
+                }
+            }
+            html.append("</tr>\n");
+        }
+        html.append("</table>\n");
+    }
+
+    void Theorem() {
+        html.append("<p>").append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3 ");
+        const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
+        html.append("M").append(indices).append(kTimes).append("A").append(indices);
+        html.append(", A").append(indices).append(" = (\u22121)<sup>i\u2081+i\u2082+j\u2081+j\u2082</sup>");
+        html.append(kTimes).append("M\u2032").append(indices).append(".</p>\n");
+        html.append("<p>M\u2032 \u2014 ").append(EscapeHtml(model.complementWords)).append("</p>\n");
+    }
+
+    // The array's symbol, its cells between bars and, beside them,
+    // "= a·d − b·c = value".
+    void Array(std::string_view symbol, const ShownArray& array) {
+        const auto& c = array.cells;
+        html.append(kArrayTable);
+        html.append("<tr>");
+        if (!symbol.empty())
+            html.append("<td rowspan=\"2\" valign=\"middle\">").append(symbol).append(" =</td>");
+        html.append("<td").append(kLeftBar).append(">").append(Number(c[0], true));
+        html.append("</td><td").append(kRightBar).append(">").append(Number(c[1], true));
+        html.append("</td><td rowspan=\"2\" valign=\"middle\">= ");
+        html.append(Factor(c[0])).append(kFactorTimes).append(Factor(c[3])).append(kMinus);
+        html.append(Factor(c[1])).append(kFactorTimes).append(Factor(c[2]));
+        html.append(Relation(array.value.exact)).append(Number(array.value)).append("</td></tr>");
+        html.append("<tr><td").append(kLeftBar).append(">").append(Number(c[2], true));
+        html.append("</td><td").append(kRightBar).append(">").append(Number(c[3], true));
+        html.append("</td></tr></table>");
+    }
+
+    std::string Sign(const ShownPair& pair) const {
+        return "(\u22121)<sup>" + IntegerText(model.firstRow) + "+" + IntegerText(model.secondRow) +
+               "+" + IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second) +
+               "</sup>";
+    }
+
+    // "A = (−1)^(…)·M′ = −(M′) = value" and "(M)·(A) = product".
+    std::string ComplementStep(const ShownPair& pair) const {
+        std::string text = "A" + Indices(pair) + " = " + Sign(pair) + std::string(kTimes) +
+                           "M\u2032" + Indices(pair);
+        if (pair.negative) text.append(" = \u2212(").append(Number(pair.complementMinor.value)).append(")");
+        return text.append(Relation(pair.complement.exact)).append(Number(pair.complement));
+    }
+    std::string ProductStep(const ShownPair& pair) const {
+        std::string text = Factor(pair.minor.value);
+        text.append(kFactorTimes).append(Factor(pair.complement));
+        return text.append(Relation(ProductShownExactly(pair))).append(Number(pair.product));
+    }
+
+    // True when every cell is short: a pair's steps then stand side by side
+    // in one row, otherwise one under the other, so that the table is never
+    // wider than the page.
+    bool ShortCells() const {
+        for (const std::vector<ShownNumber>& row : model.cells) {
+            for (const ShownNumber& cell : row) {
+                if (cell.mantissa.size() + cell.exponent.size() > kShortCell) return false;
             }
         }
-        html.append("</tr>\n");
+        return true;
     }
-    html.append("</table>\n");
-}
 
-void AppendFormula(std::string& html, const Solution& solution, const SolutionWords& words) {
-    html.append("<p>\u0394 = ");
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const SolutionPair& pair = solution.pairs[p];
-        if (p > 0) html.append(kPlus);
-        html.append("(\u22121)<sup>").append(ExponentSum(solution, pair)).append("</sup>");
-        html.append(kTimes).append("M<sub>").append(PairName(pair)).append("</sub>");
-        html.append(kTimes).append("M\u2032<sub>").append(PairName(pair)).append("</sub>");
+    void Pairs() {
+        const bool wide = ShortCells();
+        html.append(kTable);
+        html.append("<thead><tr>");
+        const std::vector<const std::string*> headings =
+            wide ? std::vector<const std::string*>{&model.columnsWord, &model.minorWord,
+                                                   &model.complementMinorWord,
+                                                   &model.complementWord, &model.productWord}
+                 : std::vector<const std::string*>{&model.columnsWord, &model.stepWord,
+                                                   &model.calculationWord};
+        for (const std::string* heading : headings)
+            html.append("<th>").append(EscapeHtml(*heading)).append("</th>");
+        html.append("</tr></thead>\n");
+        for (const ShownPair& pair : model.pairs) {
+            const std::string indices = Indices(pair);
+            if (wide) {
+                html.append("<tr><td>").append(PairName(pair)).append("</td><td>");
+                Array("M" + indices, pair.minor);
+                html.append("</td><td>");
+                Array("M\u2032" + indices, pair.complementMinor);
+                html.append("</td><td>").append(ComplementStep(pair));
+                html.append("</td><td>").append(ProductStep(pair)).append("</td></tr>\n");
+                continue;
+            }
+            html.append("<tr><td>").append(PairName(pair)).append("</td><td>");
+            html.append(EscapeHtml(model.minorWord)).append(" M").append(indices);
+            html.append("</td><td>");
+            Array("", pair.minor);
+            html.append("</td></tr>\n<tr><td></td><td>");
+            html.append(EscapeHtml(model.complementMinorWord)).append(" M\u2032").append(indices);
+            html.append("</td><td>");
+            Array("", pair.complementMinor);
+            html.append("</td></tr>\n<tr><td></td><td>");
+            html.append(EscapeHtml(model.complementWord)).append(" A").append(indices);
+            html.append("</td><td>").append(ComplementStep(pair));
+            html.append("</td></tr>\n<tr><td></td><td>");
+            html.append(EscapeHtml(model.productWord)).append(" M").append(kTimes).append("A");
+            html.append("</td><td>").append(ProductStep(pair)).append("</td></tr>\n");
+        }
+        html.append("</table>\n");
     }
-    html.append("</p>\n");
-    html.append("<p>M\u2032<sub>i,j</sub> \u2014 ").append(EscapeHtml(words.complementRows));
-    html.append(" ").append(ComplementRows(solution)).append(" ");
-    html.append(EscapeHtml(words.complementColumns)).append(".</p>\n");
-}
 
-void AppendPairs(std::string& html, const Solution& solution, const SolutionWords& words) {
-    html.append(kTable);
-    html.append("<tr>");
-    for (const std::string* heading :
-         {&words.columns, &words.minor, &words.sign, &words.complement, &words.product})
-        html.append("<th>").append(EscapeHtml(*heading)).append("</th>");
-    html.append("</tr>\n");
-    for (const SolutionPair& pair : solution.pairs) {
-        const bool negative = pair.NegativeSign();
-        html.append("<tr><td>").append(PairName(pair)).append("</td>");
-        html.append("<td>M<sub>").append(PairName(pair)).append("</sub> = ");
-        html.append(Arithmetic(pair.minorCells, kNotation)).append(" = ");
-        html.append(FormulaNumber(pair.minor)).append("</td>");
-        html.append("<td>(\u22121)<sup>")
-            .append(IntegerText(pair.signExponent))
-            .append("</sup> = ");
-        html.append(negative ? "\u22121" : "+1").append("</td>");
-        html.append("<td>").append(negative ? "\u2212(" : "+(");
-        html.append(Arithmetic(pair.complementCells, kNotation)).append(") = ");
-        html.append(FormulaNumber(pair.complement)).append("</td>");
-        html.append("<td>").append(ProductOf(pair.minor, pair.complement, kNotation));
-        html.append(" = ").append(FormulaNumber(pair.product)).append("</td></tr>\n");
+    // The six products added up: each subtracted when it is negative.
+    void Sum() {
+        html.append("<p>").append(EscapeHtml(model.sumWords)).append(": \u0394 = ");
+        for (std::size_t p = 0; p < model.pairs.size(); ++p) {
+            ShownNumber product = model.pairs[p].product;
+            if (p > 0) {
+                html.append(product.Negative() ? kMinus : kPlus);
+                product.sign = ShownNumber::Sign::kNone;
+            }
+            html.append(Number(product));
+        }
+        html.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("</p>\n");
     }
-    html.append("</table>\n");
-}
 
-// The six products added up: each subtracted when it is negative.
-void AppendSum(std::string& html, const Solution& solution, const SolutionWords& words) {
-    html.append("<p>").append(EscapeHtml(words.answer)).append(": \u0394 = ");
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const std::string& product = solution.pairs[p].product;
-        if (p > 0) html.append(IsNegativeText(product) ? kMinus : kPlus);
-        html.append(FormulaNumber(p > 0 ? Magnitude(product) : product));
+    void Closing() {
+        if (model.allMinorsZero)
+            html.append("<p>").append(EscapeHtml(model.zeroSentence)).append("</p>\n");
+        if (model.anyRounded)
+            html.append("<p>").append(EscapeHtml(model.roundedSentence)).append("</p>\n");
+        if (model.exactTotal.shown) {
+            html.append("<p>").append(EscapeHtml(model.exactWords)).append(": \u0394");
+            html.append(Relation(!model.exactTotal.cut)).append(Number(model.exactTotal.value));
+            html.append(" (").append(EscapeHtml(model.digitsWords)).append(": ");
+            html.append(IntegerText(model.exactTotal.digitCount)).append(")</p>\n");
+        }
+        if (model.check.shown) {
+            html.append("<p>").append(EscapeHtml(model.checkWords)).append(" \u0394");
+            html.append(Relation(model.check.value.exact)).append(Number(model.check.value));
+            html.append(" \u2014 ");
+            html.append(EscapeHtml(model.check.agrees ? model.checkAgrees : model.checkDiffers));
+            html.append("</p>\n");
+        }
+        html.append("<p><b>").append(EscapeHtml(model.answerWords)).append(" \u0394");
+        html.append(Relation(model.total.exact)).append(Number(model.total)).append("</b></p>\n");
     }
-    html.append(" = ").append(FormulaNumber(solution.total)).append("</p>\n");
-}
+};
 
 }  // namespace
 
@@ -177,22 +297,26 @@ std::string EscapeHtml(std::string_view text) {
     return escaped;
 }
 
-std::string SolutionHtml(const Solution& solution, const SolutionWords& words) {
-    const std::string title = EscapeHtml(words.title);
-    std::string html;
+std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
+    Writer writer{model, target, {}};
+    std::string& html = writer.html;
+    const std::string title = EscapeHtml(model.title);
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     html.append(title).append("</title>\n</head>\n<body>\n");
     html.append("<h2>").append(title).append("</h2>\n");
-    html.append("<p>").append(EscapeHtml(words.matrix)).append("</p>\n");
-    AppendMatrix(html, solution, words);
-    html.append("<p>").append(EscapeHtml(RowsLine(solution, words.rows))).append("</p>\n");
-    AppendFormula(html, solution, words);
-    AppendPairs(html, solution, words);
-    AppendSum(html, solution, words);
-    html.append("<p><b>").append(EscapeHtml(words.determinant)).append(" \u0394 = ");
-    html.append(FormulaNumber(solution.total)).append("</b></p>\n");
+    html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
+    writer.Matrix();
+    html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");
+    writer.Theorem();
+    writer.Pairs();
+    writer.Sum();
+    writer.Closing();
     html.append("</body>\n</html>\n");
-    return html;
+    return std::move(html);
+}
+
+std::string SolutionHtml(const Solution& solution, const SolutionWords& words) {
+    return SolutionHtml(BuildSolutionModel(solution, words));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/NumberText.h"
+#include "engine/SolutionModel.h"
 #include "engine/SolutionNotation.h"
 #include "engine/Utf8.h"
 
@@ -18,7 +19,7 @@ constexpr double kDigitWidth = 5.0;
 constexpr double kSignWidth = 7.8;         // a sign in front of a number
 constexpr double kPointWidth = 2.8;        // "." and "{,}"
 constexpr double kOtherWidth = 7.5;        // any other character of a number
-constexpr double kCodePointWidth = 36.0;   // "U+XXXX" in text
+constexpr double kCodePointWidth = 44.0;   // "U+XXXX" in text, T2A fonts included
 constexpr double kScriptDigitWidth = 3.6;  // in an exponent
 constexpr double kBinaryWidth = 12.3;      // + or - between terms
 constexpr double kTimesWidth = 7.3;        // \cdot
@@ -32,7 +33,9 @@ constexpr double kTextWidth = 345.0;
 // What a line of a step may hold after "\Delta&=", and after the indent of
 // a line that goes on: some 20 pt stay free for the estimate's error.
 constexpr double kStepWidth = 300.0;
-constexpr double kIndentWidth = 10.0;
+constexpr double kIndentWidth = 10.0;          // \quad: a new term
+constexpr double kContinuedIndentWidth = 20.0;  // \qquad: a term that goes on
+constexpr double kSplitMarkWidth = 12.0;        // \ldots at the end of a split line
 
 // One character of a number in math mode. Under pdflatex only ASCII is safe:
 // the TeX specials are escaped, other punctuation is braced so that it keeps
@@ -69,6 +72,8 @@ std::string MathCharacter(char32_t c) {
             return "\\text{\\textasciicircum}";
         case '\\':
             return "\\backslash";
+        case '"':
+            return "{''}";  // babel's Russian makes the quote itself a command
         case 0x00B7:
             return "{\\cdot}";
         case 0x2019:
@@ -97,28 +102,34 @@ double CharacterWidth(char32_t c) {
 }
 
 // The sign and digits of a number, as one line or as a column of lines of
-// `chunk` characters.
-std::string SignAndMantissa(const NumberParts& parts, double* width, std::size_t chunk) {
-    std::vector<std::string> lines(1);
-    double lineWidth = 0;
+// `chunk` characters, each line but the last ending in a mark that says the
+// number goes on.
+std::string SignAndMantissa(const ShownNumber& number, std::string_view separator,
+                            std::size_t chunk, double* width) {
+    const std::vector<std::string> pieces =
+        chunk == kNumberChunk ? number.chunks : NumberChunks(number.mantissa, separator, chunk);
+    std::vector<std::string> lines;
     double widest = 0;
-    std::size_t characters = 0;
-    const auto add = [&](char32_t c) {
-        if (characters == chunk) {
-            lines.emplace_back();
-            lineWidth = 0;
-            characters = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        std::string line;
+        double lineWidth = 0;
+        if (k == 0 && number.sign != ShownNumber::Sign::kNone) {
+            const char32_t sign = number.Negative() ? U'-' : U'+';
+            line.append(MathCharacter(sign));
+            lineWidth += CharacterWidth(sign);
         }
-        lines.back().append(MathCharacter(c));
-        lineWidth += CharacterWidth(c);
+        for (std::string_view rest = pieces[k]; !rest.empty();) {
+            const Utf8Character character = DecodeUtf8(rest);
+            line.append(MathCharacter(character.codePoint));
+            lineWidth += CharacterWidth(character.codePoint);
+            rest.remove_prefix(character.length);
+        }
+        if (k + 1 < pieces.size()) {
+            line.append("\\ldots");
+            lineWidth += kSplitMarkWidth;
+        }
         widest = std::max(widest, lineWidth);
-        ++characters;
-    };
-    if (!parts.sign.empty()) add(static_cast<char32_t>(parts.sign.front()));
-    for (std::string_view rest = parts.mantissa; !rest.empty();) {
-        const Utf8Character character = DecodeUtf8(rest);
-        add(character.codePoint);
-        rest.remove_prefix(character.length);
+        lines.push_back(std::move(line));
     }
     if (width != nullptr) *width = widest;
     if (lines.size() == 1) return lines.front();
@@ -130,37 +141,29 @@ std::string SignAndMantissa(const NumberParts& parts, double* width, std::size_t
     return text.append("\\end{array}");
 }
 
-// A number and its estimated width.
-std::string SetNumber(std::string_view number, double* width, std::size_t chunk = kNumberChunk) {
-    const NumberParts parts = SplitNumber(number);
-    std::string text = SignAndMantissa(parts, width, chunk);
-    if (parts.exponent.empty()) return text;
-    std::string_view exponent = parts.exponent;
-    if (exponent.front() == '+') exponent.remove_prefix(1);
+// A number and its estimated width: 10^k for 1·10^k.
+std::string SetNumber(const ShownNumber& number, std::string_view separator, double* width,
+                      std::size_t chunk = kNumberChunk) {
+    double mantissaWidth = 0;
+    std::string text;
+    if (number.PowerOfTen()) {
+        if (number.sign != ShownNumber::Sign::kNone) {
+            text = number.Negative() ? "{-}" : "{+}";
+            mantissaWidth = kSignWidth;
+        }
+    } else {
+        text = SignAndMantissa(number, separator, chunk, &mantissaWidth);
+    }
+    if (number.exponent.empty()) {
+        if (width != nullptr) *width = mantissaWidth;
+        return text;
+    }
     if (width != nullptr)
-        *width += kTimesWidth + 2 * kDigitWidth +
-                  kScriptDigitWidth * static_cast<double>(exponent.size() + 1);
-    return text.append("\\cdot 10^{").append(exponent).append("}");
+        *width = mantissaWidth + (number.PowerOfTen() ? 0 : kTimesWidth) + 2 * kDigitWidth +
+                 kScriptDigitWidth * static_cast<double>(number.exponent.size() + 1);
+    if (!number.PowerOfTen()) text.append("\\cdot ");
+    return text.append("10^{").append(number.exponent).append("}");
 }
-
-std::string SetNumberText(std::string_view number) { return SetNumber(number, nullptr); }
-
-double NumberWidth(std::string_view number) {
-    double width = 0;
-    SetNumber(number, &width);
-    return width;
-}
-
-double FactorWidth(std::string_view number) {
-    const double brackets = SplitNumber(number).sign.empty() ? 0 : 2 * kBracketWidth;
-    return NumberWidth(number) + brackets;
-}
-
-double ProductWidth(std::string_view left, std::string_view right) {
-    return FactorWidth(left) + kTimesWidth + FactorWidth(right);
-}
-
-constexpr Notation kNotation{SetNumberText, "\\cdot ", "-"};
 
 // A piece of a line, and where the line may break: before any piece of a
 // term but its first.
@@ -171,27 +174,30 @@ struct Piece {
 using Term = std::vector<Piece>;
 
 // The steps of the chain of equalities in an align*: each step starts a
-// line, "\Delta&=" or "&="; its terms follow one another while the line has
-// room, and a term too wide for a line of its own breaks between its pieces.
+// line, "\Delta&=" or "&=" ("&\approx" for a rounding); its terms follow one
+// another while the line has room, a term that does not fit starts a line
+// indented by \quad, and a term too wide for a line of its own breaks between
+// its pieces, the rest indented deeper.
 class Chain {
 public:
-    void Step(bool first) {
-        latex_.append(first ? "\\Delta&=" : "&=");
+    void Step(bool first, bool exact = true) {
+        latex_.append(first ? "\\Delta" : "").append(exact ? "&=" : "&\\approx");
         used_ = 0;
         lineStart_ = 0;
     }
-    // A term behind its operator ("+", "-", "=", or none).
+    // A term behind its operator ("+", "-", or none).
     void Add(std::string_view operation, Term term) {
-        const double operatorWidth = operation == "="    ? kRelationWidth
-                                     : operation.empty() ? 0
-                                                         : kBinaryWidth;
+        const double operatorWidth = operation.empty() ? 0 : kBinaryWidth;
         term.front().latex.insert(0, operation);
         term.front().width += operatorWidth;
         double width = 0;
         for (const Piece& piece : term) width += piece.width;
-        if (used_ > lineStart_ && used_ + width > kStepWidth) Break();
+        if (used_ > lineStart_ && used_ + width > kStepWidth) Break(kIndentWidth);
+        bool first = true;
         for (const Piece& piece : term) {
-            if (used_ > lineStart_ && used_ + piece.width > kStepWidth) Break();
+            if (!first && used_ > lineStart_ && used_ + piece.width > kStepWidth)
+                Break(kContinuedIndentWidth);
+            first = false;
             latex_.append(piece.latex);
             used_ += piece.width;
         }
@@ -199,7 +205,7 @@ public:
     void EndStep() { latex_.append("\\\\\n"); }
     // The next term starts a line of its own.
     void NewLine() {
-        if (used_ > lineStart_) Break();
+        if (used_ > lineStart_) Break(kIndentWidth);
     }
     void Text(std::string_view text) { latex_.append(text); }
     std::string Take() { return std::move(latex_); }
@@ -207,10 +213,10 @@ public:
 private:
     // The next line goes on after an indent; "{}" keeps the operator that
     // opens it binary.
-    void Break() {
-        latex_.append("\\\\\n&\\quad{}");
-        used_ = kIndentWidth;
-        lineStart_ = kIndentWidth;
+    void Break(double indent) {
+        latex_.append(indent == kIndentWidth ? "\\\\\n&\\quad{}" : "\\\\\n&\\qquad{}");
+        used_ = indent;
+        lineStart_ = indent;
     }
 
     std::string latex_;
@@ -218,185 +224,305 @@ private:
     double lineStart_ = 0;
 };
 
-std::string SignOf(const Solution& solution, const SolutionPair& pair) {
-    return "(-1)^{" + ExponentSum(solution, pair) + "}";
-}
+class Writer {
+public:
+    explicit Writer(const SolutionModel& model) : model_(model) {}
 
-// The rows of a vmatrix. Its numbers are set as columns of lines short
-// enough that the matrix is at most `room` wide, when that can be done with
-// lines of a few characters; never longer than the usual lines.
-std::string MatrixRows(const std::vector<std::vector<std::string_view>>& rows, double room,
-                       std::string_view rowEnd, double* width) {
-    constexpr std::size_t kShortestLine = 4;
-    std::vector<std::vector<std::string>> set(rows.size());
-    for (std::size_t chunk = kNumberChunk;; --chunk) {
-        std::vector<double> columns;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            set[r].clear();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                double cell = 0;
-                set[r].push_back(SetNumber(rows[r][c], &cell, chunk));
-                if (columns.size() <= c) columns.push_back(0);
-                columns[c] = std::max(columns[c], cell);
+    std::string Number(const ShownNumber& number) const {
+        return SetNumber(number, model_.separator, nullptr);
+    }
+    double NumberWidth(const ShownNumber& number) const {
+        double width = 0;
+        SetNumber(number, model_.separator, &width);
+        return width;
+    }
+    std::string Factor(const ShownNumber& number) const {
+        return number.Bracketed() ? "(" + Number(number) + ")" : Number(number);
+    }
+    double FactorWidth(const ShownNumber& number) const {
+        return NumberWidth(number) + (number.Bracketed() ? 2 * kBracketWidth : 0);
+    }
+    std::string ProductOf(const ShownNumber& left, const ShownNumber& right) const {
+        return Factor(left) + "\\cdot " + Factor(right);
+    }
+    double ProductWidth(const ShownNumber& left, const ShownNumber& right) const {
+        return FactorWidth(left) + kTimesWidth + FactorWidth(right);
+    }
+
+    std::string Sign(const ShownPair& pair) const {
+        return "(-1)^{" + IntegerText(model_.firstRow) + "+" + IntegerText(model_.secondRow) + "+" +
+               IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second) + "}";
+    }
+
+    // The rows of a vmatrix. Its numbers are set as columns of lines short
+    // enough that the matrix is at most `room` wide, when that can be done
+    // with lines of a few characters; never longer than the usual lines.
+    std::string MatrixRows(const std::vector<std::vector<const ShownNumber*>>& rows, double room,
+                           std::string_view rowEnd, double* width) const {
+        constexpr std::size_t kShortestLine = 4;
+        std::vector<std::vector<std::string>> set(rows.size());
+        for (std::size_t chunk = kNumberChunk;; --chunk) {
+            std::vector<double> columns;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                set[r].clear();
+                for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                    double cell = 0;
+                    set[r].push_back(SetNumber(*rows[r][c], model_.separator, &cell, chunk));
+                    if (columns.size() <= c) columns.push_back(0);
+                    columns[c] = std::max(columns[c], cell);
+                }
+            }
+            *width = kMatrixBarsWidth;
+            for (const double column : columns) *width += column + kMatrixColumnSpacing;
+            if (*width <= room || chunk == kShortestLine) break;
+        }
+        std::string text;
+        for (std::size_t r = 0; r < set.size(); ++r) {
+            for (std::size_t c = 0; c < set[r].size(); ++c) {
+                if (c > 0) text.append(" & ");
+                text.append(set[r][c]);
+            }
+            if (r + 1 < set.size()) text.append(rowEnd);
+        }
+        return text;
+    }
+
+    std::string TwoByTwo(const ShownArray& array, double* width) const {
+        constexpr double kRoom = kStepWidth - kSignTermWidth - kTimesWidth - kIndentWidth;
+        const auto& c = array.cells;
+        return "\\begin{vmatrix}" +
+               MatrixRows({{&c[0], &c[1]}, {&c[2], &c[3]}}, kRoom, "\\\\", width) +
+               "\\end{vmatrix}";
+    }
+
+    void Matrix(std::string& latex) const {
+        std::vector<std::vector<const ShownNumber*>> rows;
+        for (const std::vector<ShownNumber>& cells : model_.cells) {
+            std::vector<const ShownNumber*>& row = rows.emplace_back();
+            for (const ShownNumber& cell : cells) row.push_back(&cell);
+        }
+        double width = 0;
+        const std::string text =
+            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth, "\\\\\n", &width);
+        latex.append("\\[\n\\Delta=\\begin{vmatrix}\n")
+            .append(text)
+            .append("\n\\end{vmatrix}\n\\]\n");
+    }
+
+    // The sum of the terms (-1)^{r1+r2+a+b} |minor| |complement|, one a line.
+    void Expansion(Chain& chain) const {
+        chain.Step(true);
+        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
+            const ShownPair& pair = model_.pairs[p];
+            double minor = 0;
+            double complement = 0;
+            std::string first = Sign(pair) + TwoByTwo(pair.minor, &minor);
+            std::string second = "\\cdot " + TwoByTwo(pair.complementMinor, &complement);
+            chain.NewLine();
+            chain.Add(p == 0 ? "" : "+", {{std::move(first), kSignTermWidth + minor},
+                                          {std::move(second), kTimesWidth + complement}});
+        }
+        chain.EndStep();
+    }
+
+    // Each sign worked out, between the steps of the chain; no line breaks
+    // inside one.
+    void Signs(Chain& chain) const {
+        chain.Text("\\intertext{\\raggedright ");
+        chain.Text(model_.whereWord);
+        chain.Text(" ");
+        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
+            const ShownPair& pair = model_.pairs[p];
+            if (p > 0)
+                chain.Text(p + 1 < model_.pairs.size() ? ", " : " " + model_.andWord + " ");
+            chain.Text("\\mbox{$" + Sign(pair) + "=" + (pair.negative ? "-1" : "1") + "$}");
+        }
+        chain.Text(", " + model_.soWord + "}\n");
+    }
+
+    // left x right behind `before` and ahead of `after`: one piece, or a
+    // piece a factor when the product is too wide for a line of its own.
+    void AddProduct(Term& term, std::string_view before, double beforeWidth,
+                    const ShownNumber& left, const ShownNumber& right, std::string_view after,
+                    double afterWidth) const {
+        constexpr double kRoom = kStepWidth - kContinuedIndentWidth - kBinaryWidth;
+        const double width = beforeWidth + ProductWidth(left, right) + afterWidth;
+        if (width <= kRoom) {
+            term.push_back(
+                {std::string(before) + ProductOf(left, right) + std::string(after), width});
+            return;
+        }
+        term.push_back({std::string(before) + Factor(left), beforeWidth + FactorWidth(left)});
+        term.push_back({"\\cdot " + Factor(right) + std::string(after),
+                        kTimesWidth + FactorWidth(right) + afterWidth});
+    }
+
+    static std::string_view SignedOperator(std::size_t p, bool negative) {
+        if (negative) return "-";
+        return p == 0 ? "" : "+";
+    }
+
+    // The terms with their signs applied and their determinants written out.
+    void WrittenOut(Chain& chain) const {
+        chain.Step(false);
+        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
+            const ShownPair& pair = model_.pairs[p];
+            const auto& m = pair.minor.cells;
+            const auto& c = pair.complementMinor.cells;
+            Term term;
+            AddProduct(term, "(", kBracketWidth, m[0], m[3], "", 0);
+            AddProduct(term, "-", kBinaryWidth, m[1], m[2], ")", kBracketWidth);
+            AddProduct(term, "\\cdot (", kTimesWidth + kBracketWidth, c[0], c[3], "", 0);
+            AddProduct(term, "-", kBinaryWidth, c[1], c[2], ")", kBracketWidth);
+            chain.Add(SignedOperator(p, pair.negative), std::move(term));
+        }
+        chain.EndStep();
+    }
+
+    // Each minor times its complementary minor.
+    void Values(Chain& chain) const {
+        bool exact = true;
+        for (const ShownPair& pair : model_.pairs)
+            exact = exact && pair.minor.value.exact && pair.complementMinor.value.exact;
+        chain.Step(false, exact);
+        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
+            const ShownPair& pair = model_.pairs[p];
+            const ShownNumber& minor = pair.minor.value;
+            const ShownNumber& complement = pair.complementMinor.value;
+            chain.Add(SignedOperator(p, pair.negative),
+                      {{Factor(minor), FactorWidth(minor)},
+                       {"\\cdot " + Factor(complement), kTimesWidth + FactorWidth(complement)}});
+        }
+        chain.EndStep();
+    }
+
+    // The six products added up, and on a line of its own "=" the
+    // determinant.
+    void Products(Chain& chain) const {
+        bool exact = true;
+        for (const ShownPair& pair : model_.pairs) exact = exact && ProductShownExactly(pair);
+        chain.Step(false, exact);
+        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
+            ShownNumber product = model_.pairs[p].product;
+            const bool negative = product.Negative();
+            if (p > 0) product.sign = ShownNumber::Sign::kNone;
+            chain.Add(p == 0 ? "" : negative ? "-" : "+", {{Number(product), NumberWidth(product)}});
+        }
+        chain.EndStep();
+        chain.Step(false, SumShownExactly(model_));
+        chain.Add("", {{Number(model_.total), NumberWidth(model_.total)}});
+        chain.Text("\n");
+    }
+
+    static std::string Relation(bool exact) { return exact ? "=" : "\\approx "; }
+
+    std::string Write() const {
+        std::string latex;
+        Matrix(latex);
+        latex.append("\\noindent ").append(TextOf(model_.rowsSentence)).append(" ");
+        latex.append(TextOf(model_.theorem)).append(" ");
+        const std::string indices = "^{i_1i_2}_{j_1j_2}";
+        latex.append("$\\Delta=\\sum M").append(indices).append("A").append(indices);
+        latex.append("$, $A").append(indices).append("=(-1)^{i_1+i_2+j_1+j_2}M'");
+        latex.append(indices).append("$, ").append(model_.whereWord).append(" $M'").append(indices);
+        latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\n");
+        // A very long number makes a tall line; the lines after it may go on
+        // to the next page.
+        latex.append("\\begingroup\\allowdisplaybreaks\n\\begin{align*}\n");
+        Chain chain;
+        Expansion(chain);
+        Signs(chain);
+        WrittenOut(chain);
+        Values(chain);
+        Products(chain);
+        latex.append(chain.Take());
+        latex.append("\\end{align*}\n\\endgroup\n");
+        const auto paragraph = [&latex](const std::string& text) {
+            latex.append("{\\noindent\\raggedright ").append(text).append("\\par}\n");
+        };
+        if (model_.allMinorsZero) paragraph(TextOf(model_.zeroSentence));
+        if (model_.anyRounded) {
+            std::string sentence = TextOf(model_.roundedSentence);
+            if (const std::size_t at = sentence.find("\u2248"); at != std::string::npos)
+                sentence.replace(at, 3, "$\\approx$");
+            paragraph(sentence);
+        }
+        if (model_.exactTotal.shown) {
+            paragraph(TextOf(model_.exactWords) + ": $\\Delta" +
+                      Relation(!model_.exactTotal.cut) + Number(model_.exactTotal.value) +
+                      "$ (" + TextOf(model_.digitsWords) + ": " +
+                      IntegerText(model_.exactTotal.digitCount) + ")");
+        }
+        if (model_.check.shown) {
+            paragraph(TextOf(model_.checkWords) + " $\\Delta" +
+                      Relation(model_.check.value.exact) + Number(model_.check.value) + "$~--- " +
+                      TextOf(model_.check.agrees ? model_.checkAgrees : model_.checkDiffers));
+        }
+        paragraph(TextOf(model_.answerWords) + " $\\Delta" + Relation(model_.total.exact) +
+                  Number(model_.total) + "$");
+        return latex;
+    }
+
+    // A sentence for text mode: its TeX specials escaped.
+    static std::string TextOf(std::string_view text) {
+        std::string out;
+        for (const char c : text) {
+            switch (c) {
+                case '#':
+                case '$':
+                case '%':
+                case '&':
+                case '_':
+                case '{':
+                case '}':
+                    out.push_back('\\');
+                    out.push_back(c);
+                    break;
+                case '~':
+                    out.append("\\textasciitilde{}");
+                    break;
+                case '^':
+                    out.append("\\textasciicircum{}");
+                    break;
+                case '\\':
+                    out.append("\\textbackslash{}");
+                    break;
+                default:
+                    out.push_back(c);
             }
         }
-        *width = kMatrixBarsWidth;
-        for (const double column : columns) *width += column + kMatrixColumnSpacing;
-        if (*width <= room || chunk == kShortestLine) break;
+        return out;
     }
-    std::string text;
-    for (std::size_t r = 0; r < set.size(); ++r) {
-        for (std::size_t c = 0; c < set[r].size(); ++c) {
-            if (c > 0) text.append(" & ");
-            text.append(set[r][c]);
-        }
-        if (r + 1 < set.size()) text.append(rowEnd);
-    }
-    return text;
-}
 
-std::string TwoByTwo(const TwoByTwoCells& cells, double* width) {
-    constexpr double kRoom = kStepWidth - kSignTermWidth - kTimesWidth - kIndentWidth;
-    return "\\begin{vmatrix}" +
-           MatrixRows({{cells[0], cells[1]}, {cells[2], cells[3]}}, kRoom, "\\\\", width) +
-           "\\end{vmatrix}";
-}
-
-// The operator in front of the p-th term: its sign, once the sign is known.
-std::string_view SignedOperator(std::size_t p, bool negative) {
-    if (negative) return "-";
-    return p == 0 ? "" : "+";
-}
-
-void AppendMatrix(std::string& latex, const Solution& solution) {
-    std::vector<std::vector<std::string_view>> rows;
-    for (const std::vector<std::string>& cells : solution.cells)
-        rows.emplace_back(cells.begin(), cells.end());
-    double width = 0;
-    const std::string text =
-        MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth, "\\\\\n", &width);
-    latex.append("\\[\n\\Delta=\\begin{vmatrix}\n").append(text).append("\n\\end{vmatrix}\n\\]\n");
-}
-
-// The sum of the terms (-1)^{r1+r2+a+b} |minor| |complement|, one a line.
-void AppendExpansion(Chain& chain, const Solution& solution) {
-    chain.Step(true);
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const SolutionPair& pair = solution.pairs[p];
-        double minor = 0;
-        double complement = 0;
-        std::string first = SignOf(solution, pair) + TwoByTwo(pair.minorCells, &minor);
-        std::string second = "\\cdot " + TwoByTwo(pair.complementCells, &complement);
-        chain.NewLine();
-        chain.Add(p == 0 ? "" : "+", {{std::move(first), kSignTermWidth + minor},
-                                      {std::move(second), kTimesWidth + complement}});
-    }
-    chain.EndStep();
-}
-
-// Each sign worked out, between the steps of the chain; no line breaks
-// inside one.
-void AppendSigns(Chain& chain, const Solution& solution) {
-    chain.Text("\\intertext{\\raggedright where ");
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const SolutionPair& pair = solution.pairs[p];
-        if (p > 0) chain.Text(p + 1 < solution.pairs.size() ? ", " : " and ");
-        chain.Text("\\mbox{$" + SignOf(solution, pair) + "=" + (pair.NegativeSign() ? "-1" : "1") +
-                   "$}");
-    }
-    chain.Text(", so that}\n");
-}
-
-// The terms with their signs applied and their determinants written out.
-// left x right behind `before` and ahead of `after`: one piece, or a piece a
-// factor when the product is too wide for a line of its own.
-void AddProduct(Term& term, std::string_view before, double beforeWidth, std::string_view left,
-                std::string_view right, std::string_view after, double afterWidth) {
-    constexpr double kRoom = kStepWidth - kIndentWidth - kBinaryWidth;
-    const double width = beforeWidth + ProductWidth(left, right) + afterWidth;
-    if (width <= kRoom) {
-        term.push_back(
-            {std::string(before) + ProductOf(left, right, kNotation) + std::string(after), width});
-        return;
-    }
-    term.push_back(
-        {std::string(before) + Factor(left, kNotation), beforeWidth + FactorWidth(left)});
-    term.push_back({"\\cdot " + Factor(right, kNotation) + std::string(after),
-                    kTimesWidth + FactorWidth(right) + afterWidth});
-}
-
-void AppendWrittenOut(Chain& chain, const Solution& solution) {
-    chain.Step(false);
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const SolutionPair& pair = solution.pairs[p];
-        const TwoByTwoCells& m = pair.minorCells;
-        const TwoByTwoCells& c = pair.complementCells;
-        Term term;
-        AddProduct(term, "(", kBracketWidth, m[0], m[3], "", 0);
-        AddProduct(term, "-", kBinaryWidth, m[1], m[2], ")", kBracketWidth);
-        AddProduct(term, "\\cdot (", kTimesWidth + kBracketWidth, c[0], c[3], "", 0);
-        AddProduct(term, "-", kBinaryWidth, c[1], c[2], ")", kBracketWidth);
-        chain.Add(SignedOperator(p, pair.NegativeSign()), std::move(term));
-    }
-    chain.EndStep();
-}
-
-// Each minor times its complement's determinant.
-void AppendValues(Chain& chain, const Solution& solution) {
-    chain.Step(false);
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const SolutionPair& pair = solution.pairs[p];
-        const std::string determinant = ComplementDeterminant(pair);
-        chain.Add(
-            SignedOperator(p, pair.NegativeSign()),
-            {{Factor(pair.minor, kNotation), FactorWidth(pair.minor)},
-             {"\\cdot " + Factor(determinant, kNotation), kTimesWidth + FactorWidth(determinant)}});
-    }
-    chain.EndStep();
-}
-
-// The six products added up, "=" the determinant.
-void AppendProducts(Chain& chain, const Solution& solution) {
-    chain.Step(false);
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const std::string& product = solution.pairs[p].product;
-        const std::string_view shown = p == 0 ? std::string_view(product) : Magnitude(product);
-        chain.Add(p == 0                    ? ""
-                  : IsNegativeText(product) ? "-"
-                                            : "+",
-                  {{SetNumberText(shown), NumberWidth(shown)}});
-    }
-    chain.Add("=", {{SetNumberText(solution.total), NumberWidth(solution.total)}});
-    chain.Text("\n");
-}
+private:
+    const SolutionModel& model_;
+};
 
 }  // namespace
 
-std::string LatexNumber(std::string_view number) { return SetNumberText(number); }
+std::string LatexNumber(std::string_view number) {
+    return SetNumber(ShownText(number, "."), ".", nullptr);
+}
 
-std::string SolutionLatex(const Solution& solution) {
-    std::string latex;
-    AppendMatrix(latex, solution);
-    latex.append("\\noindent The expansion runs along rows ");
-    latex.append(IntegerText(solution.firstRow)).append(" and ");
-    latex.append(IntegerText(solution.secondRow));
-    latex.append("; the complementary minors are taken from rows ");
-    std::string others = ComplementRows(solution);
-    if (const std::size_t comma = others.rfind(", "); comma != std::string::npos)
-        others.replace(comma, 2, " and ");
-    latex.append(others).append(".\n");
-    // A very long number makes a tall line; the lines after it may go on to
-    // the next page.
-    latex.append("\\begingroup\\allowdisplaybreaks\n\\begin{align*}\n");
-    Chain chain;
-    AppendExpansion(chain, solution);
-    AppendSigns(chain, solution);
-    AppendWrittenOut(chain, solution);
-    AppendValues(chain, solution);
-    AppendProducts(chain, solution);
-    latex.append(chain.Take());
-    latex.append("\\end{align*}\n\\endgroup\n");
-    return latex;
+std::string SolutionLatex(const SolutionModel& model) { return Writer(model).Write(); }
+
+std::string SolutionLatex(const Solution& solution, const SolutionWords& words) {
+    return SolutionLatex(BuildSolutionModel(solution, words));
+}
+
+std::string SolutionLatexDocument(const SolutionModel& model) {
+    std::string document =
+        "\\documentclass[a4paper]{article}\n"
+        "\\usepackage[T2A]{fontenc}\n"
+        "\\usepackage[utf8]{inputenc}\n"
+        "\\usepackage[russian]{babel}\n"
+        "\\usepackage{amsmath}\n"
+        "\\begin{document}\n";
+    return document.append(SolutionLatex(model)).append("\\end{document}\n");
+}
+
+std::string SolutionLatexDocument(const Solution& solution, const SolutionWords& words) {
+    return SolutionLatexDocument(BuildSolutionModel(solution, words));
 }
 
 }  // namespace engine

@@ -4,24 +4,32 @@
 #include <string_view>
 
 #include "engine/Solution.h"
+#include "engine/SolutionModel.h"
 
 namespace engine {
 
-// The solution as a fragment for the body of a LaTeX document that needs only
-// amsmath: the matrix as a vmatrix, a sentence naming the chosen rows and the
-// complements' rows, the expansion as the sum of its terms
-// (-1)^{r1+r2+a+b} |minor| |complement|, each sign worked out, the terms with
-// their signs applied and their arithmetic, each minor times its complement's
-// determinant, and the six products added up "=" the total. Its lines break
-// between terms so that they stay within a plain article's text block. It
-// opens and closes its own display math; its words are English, which a plain
-// article sets without any package.
-std::string SolutionLatex(const Solution& solution);
+// The solution as a fragment for the body of a Russian LaTeX document
+// (T2A, utf8, babel russian, amsmath): the matrix as a vmatrix, the chosen
+// rows and the theorem in words, the expansion as the sum of its terms
+// (-1)^{r1+r2+a+b} |minor| |complementary minor|, each sign worked out, the
+// terms with their signs applied and their arithmetic, each minor times its
+// complementary minor, the six products added up, the determinant on a line
+// of its own in the "=" column, and then the check and the answer. A rounded
+// value follows \approx. Its lines break between terms so that they stay
+// within a plain article's text block; a term that goes on is indented deeper
+// than a new one. It opens and closes its own display math.
+std::string SolutionLatex(const SolutionModel& model);
+std::string SolutionLatex(const Solution& solution, const SolutionWords& words);
+
+// The fragment in a complete document with that preamble.
+std::string SolutionLatexDocument(const SolutionModel& model);
+std::string SolutionLatexDocument(const Solution& solution, const SolutionWords& words);
 
 // A number's text for math mode: without the blanks around it, an exponent
 // as a power of ten, the decimal separator and any other character that is
 // not a digit or a sign written so that it cannot break the document. A long
-// number is set as a column of short lines.
+// number is set as a column of short lines, each but the last ending in
+// \ldots.
 std::string LatexNumber(std::string_view number);
 
 }  // namespace engine

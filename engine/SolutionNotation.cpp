@@ -1,6 +1,5 @@
 #include "engine/SolutionNotation.h"
 
-#include "engine/NumberText.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -24,15 +23,6 @@ bool IsExponent(std::string_view text) {
     return true;
 }
 
-std::string RowList(const std::vector<int>& rows) {
-    std::string text;
-    for (const int row : rows) {
-        if (!text.empty()) text.append(", ");
-        text.append(IntegerText(row));
-    }
-    return text;
-}
-
 }  // namespace
 
 NumberParts SplitNumber(std::string_view number) {
@@ -51,57 +41,31 @@ NumberParts SplitNumber(std::string_view number) {
     return parts;
 }
 
-std::vector<std::string_view> NumberChunks(std::string_view text) {
-    std::vector<std::string_view> chunks;
-    std::size_t start = 0;
-    std::size_t characters = 0;
+std::vector<std::string> NumberChunks(std::string_view text, std::string_view separator,
+                                      std::size_t size) {
+    // The characters' byte offsets, and which of them is the separator.
+    std::vector<std::size_t> starts;
+    std::vector<bool> isSeparator;
     for (std::size_t i = 0; i < text.size();) {
-        if (characters == kNumberChunk) {
-            chunks.push_back(text.substr(start, i - start));
-            start = i;
-            characters = 0;
-        }
-        i += DecodeUtf8(text.substr(i)).length;
-        ++characters;
+        const std::size_t length = DecodeUtf8(text.substr(i)).length;
+        starts.push_back(i);
+        isSeparator.push_back(!separator.empty() && text.substr(i, length) == separator);
+        i += length;
     }
-    chunks.push_back(text.substr(start));
+    starts.push_back(text.size());
+    const std::size_t count = isSeparator.size();
+    std::vector<std::string> chunks;
+    std::size_t from = 0;
+    while (count - from > size) {
+        std::size_t cut = from + size;
+        // Not right before a separator, nor right after one.
+        if (isSeparator[cut] && cut - 1 > from) --cut;
+        if (isSeparator[cut - 1] && cut - 2 > from) cut -= 2;
+        chunks.emplace_back(text.substr(starts[from], starts[cut] - starts[from]));
+        from = cut;
+    }
+    chunks.emplace_back(text.substr(starts[from]));
     return chunks;
-}
-
-std::string Factor(std::string_view number, const Notation& notation) {
-    const std::string text = notation.number(number);
-    return SplitNumber(number).sign.empty() ? text : "(" + text + ")";
-}
-
-std::string ProductOf(std::string_view left, std::string_view right, const Notation& notation) {
-    std::string text = Factor(left, notation);
-    return text.append(notation.times).append(Factor(right, notation));
-}
-
-std::string Arithmetic(const TwoByTwoCells& cells, const Notation& notation) {
-    std::string text = ProductOf(cells[0], cells[3], notation);
-    return text.append(notation.minus).append(ProductOf(cells[1], cells[2], notation));
-}
-
-std::string RowsLine(const Solution& solution, std::string_view rowsWord) {
-    std::string text(rowsWord);
-    return text.append(" ").append(RowList({solution.firstRow, solution.secondRow}));
-}
-
-std::string ComplementRows(const Solution& solution) {
-    std::vector<int> rows;
-    for (int row = 1; row <= static_cast<int>(solution.cells.size()); ++row) {
-        if (row != solution.firstRow && row != solution.secondRow) rows.push_back(row);
-    }
-    return RowList(rows);
-}
-
-std::string ComplementDeterminant(const SolutionPair& pair) {
-    // Negating is exact and the written form is symmetric, so the text
-    // negated back is the one the run formatted before applying the sign.
-    if (!pair.NegativeSign()) return pair.complement;
-    if (IsNegativeText(pair.complement)) return std::string(Magnitude(pair.complement));
-    return pair.complement == "0" ? pair.complement : "-" + pair.complement;
 }
 
 }  // namespace engine

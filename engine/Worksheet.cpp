@@ -26,6 +26,7 @@ void Worksheet::Compute() {
     Solution solution;
     solution.firstRow = firstRow_;
     solution.secondRow = secondRow_;
+    solution.separator = separator_;
     RecordingPane minors(parts_.minors, solution.minorsPane);
     RecordingPane complements(parts_.complements, solution.complementsPane);
     RecordingPane answer(parts_.answer, solution.answerPane);

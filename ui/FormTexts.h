@@ -63,19 +63,41 @@ inline constexpr char kCopySolution[] = "Копировать решение";
 inline constexpr char kCopySolutionLatex[] = "Копировать решение в LaTeX";
 inline constexpr char kPrintSolution[] = "Печать решения…";
 
+inline constexpr char kCopySolutionLatexDocument[] = "Копировать решение в LaTeX (документ)";
+// At the foot of a printed page: its number and the number of pages.
+inline constexpr char kSolutionPage[] = "Стр. %1 из %2";
+
 inline constexpr char kSolutionTitle[] = "Решение: определитель по теореме Лапласа";
 inline constexpr char kSolutionMatrix[] = "Матрица";
 inline constexpr char kSolutionRows[] = "Строки разложения:";
 inline constexpr char kSolutionRow[] = "строка";
-inline constexpr char kSolutionAnswer[] = "Сумма произведений и определитель";
+inline constexpr char kSolutionAnd[] = "и";
+inline constexpr char kSolutionWhere[] = "где";
+inline constexpr char kSolutionSo[] = "поэтому";
+inline constexpr char kSolutionTheorem[] =
+    "По теореме Лапласа определитель равен сумме произведений всех миноров второго порядка, "
+    "стоящих в строках разложения, на их алгебраические дополнения:";
+inline constexpr char kSolutionComplementRows[] = "дополнительный минор: определитель из строк";
+inline constexpr char kSolutionComplementColumns[] = "и двух остальных столбцов";
 inline constexpr char kSolutionColumns[] = "Столбцы";
+inline constexpr char kSolutionStep[] = "Шаг";
+inline constexpr char kSolutionCalculation[] = "Вычисление";
 inline constexpr char kSolutionMinor[] = "Минор";
-inline constexpr char kSolutionSign[] = "Знак";
+inline constexpr char kSolutionComplementMinor[] = "Дополнительный минор";
 inline constexpr char kSolutionComplement[] = "Алг. дополнение";
 inline constexpr char kSolutionProduct[] = "Произведение";
-inline constexpr char kSolutionComplementRows[] = "дополнительный минор: определитель из строк";
-inline constexpr char kSolutionComplementColumns[] = "и всех столбцов, кроме i и j";
-inline constexpr char kSolutionDeterminant[] = "Определитель";
+inline constexpr char kSolutionSum[] = "Сумма произведений";
+inline constexpr char kSolutionDeterminant[] = "Ответ:";
+inline constexpr char kSolutionExact[] = "Точное значение";
+inline constexpr char kSolutionDigits[] = "значащих цифр";
+inline constexpr char kSolutionRounded[] =
+    "Знак ≈ стоит перед значениями, округлёнными до 15 значащих цифр.";
+inline constexpr char kSolutionZero[] =
+    "Все миноры второго порядка в строках разложения равны нулю, поэтому определитель равен нулю.";
+inline constexpr char kSolutionCheck[] = "Проверка: разложение по строкам";
+inline constexpr char kSolutionCheckGives[] = "даёт";
+inline constexpr char kSolutionCheckAgrees[] = "совпадает с ответом.";
+inline constexpr char kSolutionCheckDiffers[] = "не совпадает с ответом.";
 
 }  // namespace ui::text
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
+#include "engine/SolutionModel.h"
 #include "engine/SolutionText.h"
 #include "ui/FormTexts.h"
 
@@ -44,28 +46,15 @@ QAction* Command(QWidget& window, const char* name, const char* text, const QKey
     return action;
 }
 
-// The matrix's cells keep their text as typed, for an office suite; on paper
-// a long one may break after every forty characters, as the formulas' numbers do.
-void BreakLongCells(QTextDocument& document) {
-    constexpr int kChunk = 40;
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (table == nullptr) continue;
-        for (int row = 0; row < table->rows(); ++row) {
-            for (int column = 0; column < table->columns(); ++column) {
-                const QTextTableCell cell = table->cellAt(row, column);
-                const int first = cell.firstPosition();
-                const int length = cell.lastPosition() - first;
-                // From the end, so that the places still ahead do not move.
-                for (int at = (length - 1) / kChunk * kChunk; at > 0; at -= kChunk) {
-                    QTextCursor cursor(&document);
-                    cursor.setPosition(first + at);
-                    cursor.insertText(QString(QChar(0x200B)));
-                }
-            }
-        }
-        return;  // the matrix is the first table
-    }
+// Room at the foot of each page for its number.
+constexpr qreal kFooterHeight = 24;
+
+// The printed area of A4 at 96 dots per inch, in which the document is laid
+// out once; printing scales it to the printer.
+QSizeF PrintArea() {
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMargins,
+                           QPageLayout::Millimeter);
+    return page.paintRect(QPageLayout::Inch).size() * 96;
 }
 
 }  // namespace
@@ -76,10 +65,15 @@ SolutionCommands::SolutionCommands(QWidget& window, SolutionSource source)
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     CopyLatexAction = Command(window, "CopyLatexAction", text::kCopySolutionLatex,
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    CopyLatexDocumentAction =
+        Command(window, "CopyLatexDocumentAction", text::kCopySolutionLatexDocument,
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
     PrintSolutionAction = Command(window, "PrintSolutionAction", text::kPrintSolution,
                                   QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(CopySolutionAction, &QAction::triggered, this, &SolutionCommands::CopySolution);
     connect(CopyLatexAction, &QAction::triggered, this, &SolutionCommands::CopyLatex);
+    connect(CopyLatexDocumentAction, &QAction::triggered, this,
+            &SolutionCommands::CopyLatexDocument);
     connect(PrintSolutionAction, &QAction::triggered, this, &SolutionCommands::PrintSolution);
 }
 
@@ -87,7 +81,7 @@ void SolutionCommands::AddToActionsMenu(QWidget& widget) {
     auto* separator = new QAction(&widget);
     separator->setSeparator(true);
     widget.addAction(separator);
-    widget.addActions({CopySolutionAction, CopyLatexAction, PrintSolutionAction});
+    widget.addActions({CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction});
 }
 
 void SolutionCommands::AddToPaneMenu(QPlainTextEdit& pane) {
@@ -115,33 +109,46 @@ void SolutionCommands::ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position
     QMenu* menu = pane.createStandardContextMenu(position);
     menu->setObjectName(QStringLiteral("PaneMenu"));
     menu->addSeparator();
-    menu->addActions({CopySolutionAction, CopyLatexAction, PrintSolutionAction});
+    menu->addActions({CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction});
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
 }
 
 void SolutionCommands::Update() {
     const bool solved = source_() != nullptr;
-    for (QAction* action : {CopySolutionAction, CopyLatexAction, PrintSolutionAction})
+    for (QAction* action : {CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction})
         action->setEnabled(solved);
 }
 
 engine::SolutionWords SolutionCommands::Words() {
-    return {text::kSolutionTitle,
-            text::kSolutionMatrix,
-            text::kSolutionRows,
-            text::kSolutionRow,
-            text::kMinorsLabel,
-            text::kComplementsLabel,
-            text::kSolutionAnswer,
-            text::kSolutionColumns,
-            text::kSolutionMinor,
-            text::kSolutionSign,
-            text::kSolutionComplement,
-            text::kSolutionProduct,
-            text::kSolutionComplementRows,
-            text::kSolutionComplementColumns,
-            text::kSolutionDeterminant};
+    using namespace text;
+    return {kSolutionTitle,
+            kSolutionMatrix,
+            kSolutionRows,
+            kSolutionRow,
+            kSolutionAnd,
+            kSolutionWhere,
+            kSolutionSo,
+            kSolutionTheorem,
+            kSolutionComplementRows,
+            kSolutionComplementColumns,
+            kSolutionColumns,
+            kSolutionStep,
+            kSolutionCalculation,
+            kSolutionMinor,
+            kSolutionComplementMinor,
+            kSolutionComplement,
+            kSolutionProduct,
+            kSolutionSum,
+            kSolutionDeterminant,
+            kSolutionExact,
+            kSolutionDigits,
+            kSolutionRounded,
+            kSolutionZero,
+            kSolutionCheck,
+            kSolutionCheckGives,
+            kSolutionCheckAgrees,
+            kSolutionCheckDiffers};
 }
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {
@@ -149,41 +156,80 @@ std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Sol
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(11);
     document->setDefaultFont(font);
-    // Laid out once, in pages of the printed area of A4 at 96 dots per inch;
-    // printing scales them to the printer. Without a page size of its own the
-    // document would be copied and laid out again at the printer's resolution.
-    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMargins,
-                           QPageLayout::Millimeter);
-    document->setPageSize(page.paintRect(QPageLayout::Inch).size() * 96);
+    // Laid out once, in pages of the printed area less the page number's
+    // line. Without a page size of its own the document would be copied and
+    // laid out again at the printer's resolution.
+    const QSizeF area = PrintArea();
+    document->setPageSize(QSizeF(area.width(), area.height() - kFooterHeight));
     // Lines break between words only, never inside a number: the formulas
     // mark where their products and long numbers may break.
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
     document->setDefaultTextOption(option);
-    document->setHtml(Utf8(engine::SolutionHtml(solution, Words())));
-    BreakLongCells(*document);
+    const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
+    document->setHtml(Utf8(engine::SolutionHtml(model, engine::HtmlTarget::kPrint)));
     return document;
 }
 
 void SolutionCommands::Print(const engine::Solution& solution, QPrinter& printer) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       kPrintMargins, QPageLayout::Millimeter));
-    PrintDocument(solution)->print(&printer);
+    const std::unique_ptr<QTextDocument> document = PrintDocument(solution);
+    QPainter painter(&printer);
+    if (!painter.isActive()) return;
+    const QSizeF page = document->pageSize();
+    const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = target.width() / page.width();
+    const int pages = document->pageCount();
+    // The page number in the document's own font, sized for its 96 dots per
+    // inch like the text above it.
+    QFont footer = document->defaultFont();
+    footer.setPixelSize(footer.pointSize() * 96 / 72);
+    for (int number = 0; number < pages; ++number) {
+        if (number > 0) printer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -number * page.height());
+        const QRectF clip(0, number * page.height(), page.width(), page.height());
+        document->drawContents(&painter, clip);
+        painter.restore();
+        // Page numbers when the solution runs over one page, centred below
+        // the text.
+        if (pages > 1) {
+            painter.save();
+            painter.scale(scale, scale);
+            painter.setFont(footer);
+            painter.drawText(QRectF(0, page.height(), page.width(), kFooterHeight),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QString::fromUtf8(text::kSolutionPage)
+                                 .arg(number + 1)
+                                 .arg(pages));
+            painter.restore();
+        }
+    }
 }
 
 void SolutionCommands::CopySolution() {
     const engine::Solution* solution = source_();
     if (solution == nullptr) return;
+    const engine::SolutionModel model = engine::BuildSolutionModel(*solution, Words());
     auto* data = new QMimeData;
-    data->setText(Utf8(engine::SolutionText(*solution, Words())));
-    data->setHtml(Utf8(engine::SolutionHtml(*solution, Words())));
+    data->setText(Utf8(engine::SolutionText(model)));
+    data->setHtml(Utf8(engine::SolutionHtml(model)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void SolutionCommands::CopyLatex() {
     const engine::Solution* solution = source_();
     if (solution == nullptr) return;
-    QGuiApplication::clipboard()->setText(Utf8(engine::SolutionLatex(*solution)));
+    QGuiApplication::clipboard()->setText(Utf8(engine::SolutionLatex(*solution, Words())));
+}
+
+void SolutionCommands::CopyLatexDocument() {
+    const engine::Solution* solution = source_();
+    if (solution == nullptr) return;
+    QGuiApplication::clipboard()->setText(
+        Utf8(engine::SolutionLatexDocument(*solution, Words())));
 }
 
 void SolutionCommands::PrintSolution() {

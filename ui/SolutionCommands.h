@@ -14,8 +14,9 @@ class QWidget;
 
 namespace ui {
 
-// The three commands that hand on the last solution: to the clipboard as
-// plain text and HTML, to the clipboard as LaTeX, and to the print preview.
+// The commands that hand on the last solution: to the clipboard as plain
+// text and HTML, to the clipboard as a LaTeX fragment or a complete LaTeX
+// document, and to the print preview.
 // Their keys work wherever the focus is in the window; without a solution
 // they are disabled.
 class SolutionCommands final : public QObject {
@@ -29,6 +30,7 @@ public:
 
     QAction* CopySolutionAction;
     QAction* CopyLatexAction;
+    QAction* CopyLatexDocumentAction;
     QAction* PrintSolutionAction;
 
     // Appends the commands to `widget`'s own context menu items, behind a
@@ -43,7 +45,8 @@ public:
     static engine::SolutionWords Words();
     // The document the print preview shows.
     static std::unique_ptr<QTextDocument> PrintDocument(const engine::Solution& solution);
-    // Prints the solution on `printer`, A4.
+    // Prints the solution on `printer`, A4, each page numbered when there
+    // are more than one.
     static void Print(const engine::Solution& solution, QPrinter& printer);
 
 protected:
@@ -52,6 +55,7 @@ protected:
 private:
     void CopySolution();
     void CopyLatex();
+    void CopyLatexDocument();
     void PrintSolution();
     void ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position, const QPoint& globalPosition);
 

@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "SampleMatrices.h"
 #include "SolutionOf.h"
 #include "WorkedExample.h"
 #include "WorksheetFixture.h"
+#include "engine/NumberText.h"
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
+#include "engine/SolutionModel.h"
+#include "engine/SolutionNotation.h"
 #include "engine/SolutionText.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
@@ -125,127 +130,59 @@ TEST_F(Recorded, ClearingDropsTheSolution) {
 
 // Derived by hand from the worked example.
 const std::string kWorkedText =
+    "Решение: определитель по теореме Лапласа\n"
+    "\n"
     "Матрица\n"
     "1\t2\t3\t4\n"
     "5\t6\t7\t8\n"
     "2\t6\t4\t8\n"
     "3\t1\t1\t2\n"
     "\n"
-    "Строки разложения: 1, 2\n"
+    "Строки разложения: 1 и 2.\n"
+    "По теореме Лапласа определитель равен сумме произведений всех миноров второго порядка, "
+    "стоящих в строках разложения, на их алгебраические дополнения: "
+    "Δ = Σ M(i₁i₂|j₁j₂)·A(i₁i₂|j₁j₂), A(i₁i₂|j₁j₂) = (−1)^(i₁+i₂+j₁+j₂)·M′(i₁i₂|j₁j₂).\n"
+    "M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных столбцов.\n"
     "\n"
-    "Миноры\n"
-    "1 | 2 | \n|          |=1*6-2*5 = -4\n5 | 6 | \n\n"
-    "1 | 3 | \n|          |=1*7-3*5 = -8\n5 | 7 | \n\n"
-    "1 | 4 | \n|          |=1*8-4*5 = -12\n5 | 8 | \n\n"
-    "2 | 3 | \n|          |=2*7-3*6 = -4\n6 | 7 | \n\n"
-    "2 | 4 | \n|          |=2*8-4*6 = -8\n6 | 8 | \n\n"
-    "3 | 4 | \n|          |=3*8-4*7 = -4\n7 | 8 | \n\n"
+    "Столбцы 1 и 2:\n"
+    "M(12|12) = |1 2; 5 6| = 1·6 − 2·5 = −4\n"
+    "M′(12|12) = |4 8; 1 2| = 4·2 − 8·1 = 0\n"
+    "A(12|12) = (−1)^(1+2+1+2)·M′(12|12) = 0\n"
+    "M(12|12)·A(12|12) = (−4)·0 = 0\n"
     "\n"
-    "Алг. дополнения\n"
-    "4 | 8 | \n1 | 2 | \n(-1)^ 1+ 2+ 1+ 2= 6 => +++\n(4*2-8*1)= 0\n\n"
-    "6 | 8 | \n1 | 2 | \n(-1)^ 1+ 2+ 1+ 3= 7 => ---\n-(6*2-8*1)= -4\n\n"
-    "6 | 4 | \n1 | 1 | \n(-1)^ 1+ 2+ 1+ 4= 8 => +++\n(6*1-4*1)= 2\n\n"
-    "2 | 8 | \n3 | 2 | \n(-1)^ 1+ 2+ 2+ 3= 8 => +++\n(2*2-8*3)= -20\n\n"
-    "2 | 4 | \n3 | 1 | \n(-1)^ 1+ 2+ 2+ 4= 9 => ---\n-(2*1-4*3)= 10\n\n"
-    "2 | 6 | \n3 | 1 | \n(-1)^ 1+ 2+ 3+ 4= 10 => +++\n(2*1-6*3)= -16\n\n"
+    "Столбцы 1 и 3:\n"
+    "M(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8\n"
+    "M′(12|13) = |6 8; 1 2| = 6·2 − 8·1 = 4\n"
+    "A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(4) = −4\n"
+    "M(12|13)·A(12|13) = (−8)·(−4) = 32\n"
     "\n"
-    "Сумма произведений и определитель\n"
-    "-4*0(0)  + -8*-4(32)  + -12*2(-24)  + -4*-20(80)  + -8*10(-80)  + -4*-16(64) \n"
-    "= 72\n";
-
-const std::string kWorkedHtml =
-    "<!DOCTYPE html>\n"
-    "<html>\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n"
-    "<title>Решение: определитель по теореме Лапласа</title>\n"
-    "</head>\n"
-    "<body>\n"
-    "<h2>Решение: определитель по теореме Лапласа</h2>\n"
-    "<p>Матрица</p>\n"
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:12px; "
-    "margin-bottom:12px\">\n"
-    "<tr><th></th><th>1</th><th>2</th><th>3</th><th>4</th></tr>\n"
-    "<tr><th bgcolor=\"#ffd6e6\">строка&nbsp;1</th><td bgcolor=\"#ffd6e6\"><b>1</b></td><td "
-    "bgcolor=\"#ffd6e6\"><b>2</b></td><td bgcolor=\"#ffd6e6\"><b>3</b></td><td "
-    "bgcolor=\"#ffd6e6\"><b>4</b></td></tr>\n"
-    "<tr><th bgcolor=\"#ffd6e6\">строка&nbsp;2</th><td bgcolor=\"#ffd6e6\"><b>5</b></td><td "
-    "bgcolor=\"#ffd6e6\"><b>6</b></td><td bgcolor=\"#ffd6e6\"><b>7</b></td><td "
-    "bgcolor=\"#ffd6e6\"><b>8</b></td></tr>\n"
-    "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n"
-    "<tr><th>строка&nbsp;4</th><td>3</td><td>1</td><td>1</td><td>2</td></tr>\n"
-    "</table>\n"
-    "<p>Строки разложения: 1, 2</p>\n"
-    "<p>Δ = (−1)<sup>1+2+1+2</sup>·M<sub>1,2</sub>·M′<sub>1,2</sub> + "
-    "(−1)<sup>1+2+1+3</sup>·M<sub>1,3</sub>·M′<sub>1,3</sub> + "
-    "(−1)<sup>1+2+1+4</sup>·M<sub>1,4</sub>·M′<sub>1,4</sub> + "
-    "(−1)<sup>1+2+2+3</sup>·M<sub>2,3</sub>·M′<sub>2,3</sub> + "
-    "(−1)<sup>1+2+2+4</sup>·M<sub>2,4</sub>·M′<sub>2,4</sub> + "
-    "(−1)<sup>1+2+3+4</sup>·M<sub>3,4</sub>·M′<sub>3,4</sub></p>\n"
-    "<p>M′<sub>i,j</sub> — дополнительный минор: определитель из строк 3, 4 и всех столбцов, кроме "
-    "i и j.</p>\n"
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:12px; "
-    "margin-bottom:12px\">\n"
-    "<tr><th>Столбцы</th><th>Минор</th><th>Знак</th><th>Алг. "
-    "дополнение</th><th>Произведение</th></tr>\n"
-    "<tr><td>1,2</td><td>M<sub>1,2</sub> = 1·\u200b6 − 2·\u200b5 = −4</td><td>(−1)<sup>6</sup> = "
-    "+1</td><td>+(4·\u200b2 − 8·\u200b1) = 0</td><td>(−4)·\u200b0 = 0</td></tr>\n"
-    "<tr><td>1,3</td><td>M<sub>1,3</sub> = 1·\u200b7 − 3·\u200b5 = −8</td><td>(−1)<sup>7</sup> = "
-    "−1</td><td>−(6·\u200b2 − 8·\u200b1) = −4</td><td>(−8)·\u200b(−4) = 32</td></tr>\n"
-    "<tr><td>1,4</td><td>M<sub>1,4</sub> = 1·\u200b8 − 4·\u200b5 = −12</td><td>(−1)<sup>8</sup> = "
-    "+1</td><td>+(6·\u200b1 − 4·\u200b1) = 2</td><td>(−12)·\u200b2 = −24</td></tr>\n"
-    "<tr><td>2,3</td><td>M<sub>2,3</sub> = 2·\u200b7 − 3·\u200b6 = −4</td><td>(−1)<sup>8</sup> = "
-    "+1</td><td>+(2·\u200b2 − 8·\u200b3) = −20</td><td>(−4)·\u200b(−20) = 80</td></tr>\n"
-    "<tr><td>2,4</td><td>M<sub>2,4</sub> = 2·\u200b8 − 4·\u200b6 = −8</td><td>(−1)<sup>9</sup> = "
-    "−1</td><td>−(2·\u200b1 − 4·\u200b3) = 10</td><td>(−8)·\u200b10 = −80</td></tr>\n"
-    "<tr><td>3,4</td><td>M<sub>3,4</sub> = 3·\u200b8 − 4·\u200b7 = −4</td><td>(−1)<sup>10</sup> = "
-    "+1</td><td>+(2·\u200b1 − 6·\u200b3) = −16</td><td>(−4)·\u200b(−16) = 64</td></tr>\n"
-    "</table>\n"
-    "<p>Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n"
-    "<p><b>Определитель Δ = 72</b></p>\n"
-    "</body>\n"
-    "</html>\n";
-
-const std::string kWorkedLatex =
-    "\\[\n"
-    "\\Delta=\\begin{vmatrix}\n"
-    "1 & 2 & 3 & 4\\\\\n"
-    "5 & 6 & 7 & 8\\\\\n"
-    "2 & 6 & 4 & 8\\\\\n"
-    "3 & 1 & 1 & 2\n"
-    "\\end{vmatrix}\n"
-    "\\]\n"
-    "\\noindent The expansion runs along rows 1 and 2; the complementary minors are taken from "
-    "rows 3 and 4.\n"
-    "\\begingroup\\allowdisplaybreaks\n"
-    "\\begin{align*}\n"
-    "\\Delta&=(-1)^{1+2+1+2}\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}\\cdot \\begin{vmatrix}4 & "
-    "8\\\\1 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad{}+(-1)^{1+2+1+3}\\begin{vmatrix}1 & 3\\\\5 & 7\\end{vmatrix}\\cdot \\begin{vmatrix}6 "
-    "& 8\\\\1 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad{}+(-1)^{1+2+1+4}\\begin{vmatrix}1 & 4\\\\5 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}6 "
-    "& 4\\\\1 & 1\\end{vmatrix}\\\\\n"
-    "&\\quad{}+(-1)^{1+2+2+3}\\begin{vmatrix}2 & 3\\\\6 & 7\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
-    "& 8\\\\3 & 2\\end{vmatrix}\\\\\n"
-    "&\\quad{}+(-1)^{1+2+2+4}\\begin{vmatrix}2 & 4\\\\6 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
-    "& 4\\\\3 & 1\\end{vmatrix}\\\\\n"
-    "&\\quad{}+(-1)^{1+2+3+4}\\begin{vmatrix}3 & 4\\\\7 & 8\\end{vmatrix}\\cdot \\begin{vmatrix}2 "
-    "& 6\\\\3 & 1\\end{vmatrix}\\\\\n"
-    "\\intertext{\\raggedright where \\mbox{$(-1)^{1+2+1+2}=1$}, \\mbox{$(-1)^{1+2+1+3}=-1$}, "
-    "\\mbox{$(-1)^{1+2+1+4}=1$}, \\mbox{$(-1)^{1+2+2+3}=1$}, \\mbox{$(-1)^{1+2+2+4}=-1$} and "
-    "\\mbox{$(-1)^{1+2+3+4}=1$}, so that}\n"
-    "&=(1\\cdot 6-2\\cdot 5)\\cdot (4\\cdot 2-8\\cdot 1)-(1\\cdot 7-3\\cdot 5)\\cdot (6\\cdot "
-    "2-8\\cdot 1)\\\\\n"
-    "&\\quad{}+(1\\cdot 8-4\\cdot 5)\\cdot (6\\cdot 1-4\\cdot 1)+(2\\cdot 7-3\\cdot 6)\\cdot "
-    "(2\\cdot 2-8\\cdot 3)\\\\\n"
-    "&\\quad{}-(2\\cdot 8-4\\cdot 6)\\cdot (2\\cdot 1-4\\cdot 3)+(3\\cdot 8-4\\cdot 7)\\cdot "
-    "(2\\cdot 1-6\\cdot 3)\\\\\n"
-    "&=({-}4)\\cdot 0-({-}8)\\cdot 4+({-}12)\\cdot 2+({-}4)\\cdot ({-}20)-({-}8)\\cdot "
-    "({-}10)\\\\\n"
-    "&\\quad{}+({-}4)\\cdot ({-}16)\\\\\n"
-    "&=0+32-24+80-80+64=72\n"
-    "\\end{align*}\n"
-    "\\endgroup\n";
+    "Столбцы 1 и 4:\n"
+    "M(12|14) = |1 4; 5 8| = 1·8 − 4·5 = −12\n"
+    "M′(12|14) = |6 4; 1 1| = 6·1 − 4·1 = 2\n"
+    "A(12|14) = (−1)^(1+2+1+4)·M′(12|14) = 2\n"
+    "M(12|14)·A(12|14) = (−12)·2 = −24\n"
+    "\n"
+    "Столбцы 2 и 3:\n"
+    "M(12|23) = |2 3; 6 7| = 2·7 − 3·6 = −4\n"
+    "M′(12|23) = |2 8; 3 2| = 2·2 − 8·3 = −20\n"
+    "A(12|23) = (−1)^(1+2+2+3)·M′(12|23) = −20\n"
+    "M(12|23)·A(12|23) = (−4)·(−20) = 80\n"
+    "\n"
+    "Столбцы 2 и 4:\n"
+    "M(12|24) = |2 4; 6 8| = 2·8 − 4·6 = −8\n"
+    "M′(12|24) = |2 4; 3 1| = 2·1 − 4·3 = −10\n"
+    "A(12|24) = (−1)^(1+2+2+4)·M′(12|24) = −(−10) = 10\n"
+    "M(12|24)·A(12|24) = (−8)·10 = −80\n"
+    "\n"
+    "Столбцы 3 и 4:\n"
+    "M(12|34) = |3 4; 7 8| = 3·8 − 4·7 = −4\n"
+    "M′(12|34) = |2 6; 3 1| = 2·1 − 6·3 = −16\n"
+    "A(12|34) = (−1)^(1+2+3+4)·M′(12|34) = −16\n"
+    "M(12|34)·A(12|34) = (−4)·(−16) = 64\n"
+    "\n"
+    "Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72\n"
+    "Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.\n"
+    "Ответ: Δ = 72\n";
 
 TEST(SolutionWriters, WorkedExampleAsPlainText) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
@@ -254,21 +191,79 @@ TEST(SolutionWriters, WorkedExampleAsPlainText) {
 
 TEST(SolutionWriters, WorkedExampleAsHtml) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
-    EXPECT_EQ(SolutionHtml(solution, solution_of::Words()), kWorkedHtml);
+    const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
+    for (const std::string piece : {
+             "<title>Решение: определитель по теореме Лапласа</title>",
+             "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n",
+             "<p>Строки разложения: 1 и 2.</p>\n",
+             "<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
+             "столбцов.</p>\n",
+             "<thead><tr><th>Столбцы</th><th>Минор</th><th>Дополнительный минор</th><th>Алг. "
+             "дополнение</th><th>Произведение</th></tr></thead>\n",
+             // A row a pair: the arrays with their symbols and arithmetic,
+             // the sign, the complement and the product.
+             "<tr><td>1&nbsp;и&nbsp;3</td><td><table border=\"0\" cellspacing=\"0\" "
+             "cellpadding=\"2\"><tr><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub> "
+             "=</td><td style=\"border-left: 1px solid black\">1</td><td style=\"border-right: 1px "
+             "solid black\">3</td><td rowspan=\"2\" valign=\"middle\">= 1·7 − 3·5 = −8</td></tr>"
+             "<tr><td style=\"border-left: 1px solid black\">5</td><td style=\"border-right: 1px "
+             "solid black\">7</td></tr></table></td>",
+             "valign=\"middle\">= 6·2 − 8·1 = 4</td>",
+             "<td>A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> "
+             "= −(4) = −4</td><td>(−8)·(−4) = 32</td></tr>\n",
+             "<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n",
+             "<p>Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
+             "<p><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
+         })
+        EXPECT_NE(html.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(html.find("\u2248"), std::string::npos);
 }
 
 TEST(SolutionWriters, WorkedExampleAsLatex) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
-    EXPECT_EQ(SolutionLatex(solution), kWorkedLatex);
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
+    for (const std::string piece : {
+             "\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\\n5 & 6 & 7 & 8\\\\\n",
+             "\\noindent Строки разложения: 1 и 2. По теореме Лапласа определитель равен",
+             "$\\Delta=\\sum M^{i_1i_2}_{j_1j_2}A^{i_1i_2}_{j_1j_2}$, "
+             "$A^{i_1i_2}_{j_1j_2}=(-1)^{i_1+i_2+j_1+j_2}M'^{i_1i_2}_{j_1j_2}$",
+             "\\Delta&=(-1)^{1+2+1+2}\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}\\cdot "
+             "\\begin{vmatrix}4 & 8\\\\1 & 2\\end{vmatrix}\\\\\n&\\quad{}+(-1)^{1+2+1+3}",
+             "\\intertext{\\raggedright где \\mbox{$(-1)^{1+2+1+2}=1$}, "
+             "\\mbox{$(-1)^{1+2+1+3}=-1$}, ",
+             " и \\mbox{$(-1)^{1+2+3+4}=1$}, поэтому}\n",
+             "&=(1\\cdot 6-2\\cdot 5)\\cdot (4\\cdot 2-8\\cdot 1)-(1\\cdot 7-3\\cdot 5)",
+             "&=({-}4)\\cdot 0-({-}8)\\cdot 4+({-}12)\\cdot 2",
+             // The result on a line of its own, in the "=" column.
+             "&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n\\endgroup\n",
+             "\\noindent Проверка: разложение по строкам 3 и 4 даёт $\\Delta=72$~--- совпадает с "
+             "ответом.\n\n\\noindent Ответ: $\\Delta=72$\n\n",
+         })
+        EXPECT_NE(latex.find(piece), std::string::npos) << piece << "\n" << latex;
+    EXPECT_EQ(latex.find("\\approx"), std::string::npos);
+    // Every sentence is Russian.
+    for (const char* english : {"The ", "where", "so that", " and "})
+        EXPECT_EQ(latex.find(english), std::string::npos) << english;
 }
 
-TEST(SolutionWriters, PlainTextIsThePanesOfTheRunNotOfLaterRuns) {
+TEST(SolutionWriters, LatexDocumentHasARussianPreamble) {
+    const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
+    const std::string document = SolutionLatexDocument(solution, solution_of::Words());
+    EXPECT_EQ(document,
+              "\\documentclass[a4paper]{article}\n\\usepackage[T2A]{fontenc}\n"
+              "\\usepackage[utf8]{inputenc}\n\\usepackage[russian]{babel}\n"
+              "\\usepackage{amsmath}\n\\begin{document}\n" +
+                  SolutionLatex(solution, solution_of::Words()) + "\\end{document}\n");
+}
+
+TEST(SolutionWriters, PlainTextIsOfTheRunNotOfLaterRuns) {
     const Solution first = solution_of::SolutionOf(worked_example::Matrix());
     const Solution other = solution_of::SolutionOf(worked_example::Matrix(), ".", 3, 4);
     const std::string text = SolutionText(other, solution_of::Words());
     EXPECT_NE(text, SolutionText(first, solution_of::Words()));
-    EXPECT_NE(text.find("Строки разложения: 3, 4\n"), std::string::npos);
-    EXPECT_NE(text.find("(-1)^ 3+ 4+ 1+ 2= 10 => +++"), std::string::npos);
+    EXPECT_NE(text.find("\nСтроки разложения: 3 и 4.\n"), std::string::npos);
+    EXPECT_NE(text.find("\nA(34|12) = (−1)^(3+4+1+2)·M′(34|12) = "), std::string::npos);
+    EXPECT_NE(text.find("\nПроверка: разложение по строкам 1 и 2 даёт Δ = 72"), std::string::npos);
 }
 
 TEST(SolutionWriters, HtmlEscapesEveryText) {
@@ -279,13 +274,20 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     engine::SolutionWords words = solution_of::Words();
     words.title = "<script>alert(\"x\")</script>";
     words.minor = "M & 'm'";
+    words.theorem = "<b>";
     const std::string html = SolutionHtml(solution, words);
     EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), html.find("<b>1&lt;0</b>"));
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("<th>M &amp; &#39;m&#39;</th>"), std::string::npos);
     EXPECT_NE(html.find("<b>1&lt;0</b>"), std::string::npos);
     EXPECT_NE(Seen(html).find("1&lt;0·6 − 2&lt;·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
+    // On paper too.
+    const std::string printed =
+        SolutionHtml(BuildSolutionModel(solution, words), HtmlTarget::kPrint);
+    EXPECT_EQ(printed.find("1<0"), std::string::npos);
+    EXPECT_NE(Seen(printed).find("<b>1&lt;0</b>"), std::string::npos);
 }
 
 struct NumberCase {
@@ -305,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{"Whole", "72", "72"}, NumberCase{"BlanksAroundGo", "   5  ", "5"},
                       NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
                       NumberCase{"ExponentAsPowerOfTen", "2.5E-7", "2.5\\cdot 10^{-7}"},
-                      NumberCase{"PlusOfExponentDropped", "+1e+3", "{+}1\\cdot 10^{3}"},
+                      NumberCase{"PlusOfExponentDropped", "+1.5e+3", "{+}1.5\\cdot 10^{3}"},
+                      NumberCase{"OneTimesAPowerIsThePower", "1E-3", "10^{-3}"},
+                      NumberCase{"MinusOneTimesAPower", "-1E15", "{-}10^{15}"},
                       NumberCase{"BeyondTheFixedFormWithComma", "8,69605474204011E18",
                                  "8{,}69605474204011\\cdot 10^{18}"},
                       NumberCase{"LetterWithoutDigitsAfterItStays", "1E", "1\\mathrm{E}"},
@@ -319,13 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"ArabicSeparatorIsADecimalComma", "-7\u066b25", "{-}7{,}25"},
                       NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{U+0436}5"},
                       NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{U+1F600}5"},
-                      NumberCase{"LongNumberInLinesOfForty", "  1." + std::string(79, '0') + "  ",
-                                 "\\begin{array}{@{}l@{}}1." + std::string(38, '0') + "\\\\" +
-                                     std::string(40, '0') + "\\\\0\\end{array}"}),
+                      // Each line but the last marks that the number goes on.
+                      NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
+                                 "\\begin{array}{@{}l@{}}1" + std::string(39, '0') +
+                                     "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
-// A factor that starts with a sign, blanks aside, is bracketed once: the
-// cells of the minor along columns 1, 2 and of its complement.
+// A factor that starts with a sign, blanks aside, or is in scientific form
+// is bracketed once: the cells of the minor along columns 1, 2.
 struct FactorCase {
     const char* name;
     std::string topLeft;  // of the matrix, a factor of the first minor
@@ -337,14 +342,14 @@ void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
 
 class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
 
-TEST_P(SignedFactors, AreBracketedInHtmlAndLatex) {
+TEST_P(SignedFactors, AreBracketedInEveryWriter) {
     solution_of::Rows rows = worked_example::Matrix();
     rows[0][0] = GetParam().topLeft;
     const Solution solution = solution_of::SolutionOf(rows);
     const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
     EXPECT_NE(html.find(GetParam().html), std::string::npos) << html;
-    EXPECT_NE(SolutionLatex(solution).find(GetParam().latex), std::string::npos)
-        << SolutionLatex(solution);
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
+    EXPECT_NE(latex.find(GetParam().latex), std::string::npos) << latex;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,7 +361,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
                                  "(({-}2)\\cdot 6-2\\cdot 5)"},
                       FactorCase{"BlanksAroundThePlus", "  +1  ", "= (+1)·6 − 2·5 = −4",
-                                 "(({+}1)\\cdot 6-2\\cdot 5)"}),
+                                 "(({+}1)\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"Scientific", "2.5E15", "= (2.5·10<sup>15</sup>)·6 − 2·5",
+                                 "((2.5\\cdot 10^{15})\\cdot 6-2\\cdot 5)"},
+                      FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
+                                 "((10^{-3})\\cdot 6-2\\cdot 5)"}),
     [](const ::testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
 
 TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
@@ -370,39 +379,39 @@ TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
     EXPECT_EQ(html.find("2<0"), std::string::npos);
 }
 
-// The HTML's formulas after the matrix's table: tags taken off.
-std::string FormulaText(const std::string& html) {
-    std::string text;
-    bool inTag = false;
-    for (std::size_t i = html.find("</table>"); i < html.size(); ++i) {
-        if (html[i] == '<') inTag = true;
-        if (!inTag) text.push_back(html[i]);
-        if (html[i] == '>') inTag = false;
+// The plain text read back: the last number of a line that starts with
+// `symbol`, in the panes' notation (hyphen minus, "E" for a power of ten).
+std::vector<std::string> ReadBack(const std::string& text, const std::string& symbol) {
+    std::vector<std::string> numbers;
+    std::size_t at = 0;
+    while ((at = text.find("\n" + symbol, at)) != std::string::npos) {
+        const std::size_t end = text.find('\n', at + 1);
+        const std::string line = text.substr(at + 1, end - at - 1);
+        at = end;
+        const std::size_t equals = line.rfind(" = ");
+        const std::size_t about = line.rfind(" \u2248 ");
+        const bool rounded = about != std::string::npos && (equals == std::string::npos || about > equals);
+        const std::size_t start = rounded ? about + 5 : equals + 3;
+        std::string number = line.substr(start);
+        for (std::size_t k; (k = number.find("\u2212")) != std::string::npos;)
+            number.replace(k, 3, "-");
+        if (const std::size_t power = number.find("10^"); power != std::string::npos) {
+            const bool alone = power == 0 || number[power - 1] == '-';
+            number.replace(power, 3, alone ? "1E" : "E");
+            if (!alone) number.erase(number.find("\u00b7E"), 2);
+        }
+        numbers.push_back(number);
     }
-    return text;
+    return numbers;
 }
 
-struct FormulaCase {
+struct MatrixCase {
     const char* name;
     solution_of::Rows rows;
     std::string separator;
-    std::string sum;  // the line that adds the products up, tags and all
 };
 
-void PrintTo(const FormulaCase& c, std::ostream* out) { *out << c.name; }
-
-class HtmlFormulas : public ::testing::TestWithParam<FormulaCase> {};
-
-TEST_P(HtmlFormulas, AddTheProductsUpWithOneMinusSign) {
-    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
-    const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
-    EXPECT_NE(html.find("<p>Сумма произведений и определитель: Δ = " + GetParam().sum + "</p>"),
-              std::string::npos)
-        << html;
-    const std::string formulas = FormulaText(html);
-    EXPECT_EQ(formulas.find('-'), std::string::npos) << formulas;
-    EXPECT_EQ(formulas.find_first_of("Ee"), std::string::npos) << formulas;
-}
+void PrintTo(const MatrixCase& c, std::ostream* out) { *out << c.name; }
 
 solution_of::Rows With(std::initializer_list<std::pair<int, std::string>> cells) {
     solution_of::Rows rows = worked_example::Matrix();
@@ -410,20 +419,233 @@ solution_of::Rows With(std::initializer_list<std::pair<int, std::string>> cells)
     return rows;
 }
 
+// Whole numbers of up to nine digits whose determinant is 1.
+const solution_of::Rows kUnimodular = {{{"33345", "2340165", "-2883032", "1326077"},
+                                        {"7147781", "501616976", "-621363138", "284750460"},
+                                        {"-519562", "-32437059", "838095509", "-137410492"},
+                                        {"-1031974", "-67905071", "979577619", "-172092137"}}};
+const solution_of::Rows kNineDigits = {{{"123456789", "987654321", "456789123", "789123456"},
+                                        {"314159265", "271828182", "141421356", "173205080"},
+                                        {"999999999", "888888888", "777777777", "666666666"},
+                                        {"102030405", "506070809", "908070605", "403020100"}}};
+
+std::vector<MatrixCase> Matrices() {
+    solution_of::Rows decimals;
+    for (int k = 0; k < 16; ++k) {
+        std::string cell = sample_matrices::kLongDecimals[static_cast<std::size_t>(k)];
+        cell.replace(cell.find('.'), 1, ",");
+        decimals[k / 4][k % 4] = cell;
+    }
+    const std::string pi = "31415926535897932384626433832795028841971693993751058209749445923";
+    solution_of::Rows longCells;
+    for (int k = 0; k < 16; ++k)
+        longCells[k / 4][k % 4] = std::string(k % 3 == 1 ? "-" : "") + pi.substr(k, 1) + "," +
+                                  pi.substr(k + 1, 16 + (k % 4) * 12);
+    return {
+        {"WorkedExample", worked_example::Matrix(), "."},
+        {"Unimodular", kUnimodular, "."},
+        {"NineDigits", kNineDigits, "."},
+        {"DecimalsWithComma", decimals, ","},
+        {"Exponents", With({{0, "1E18"}, {2, "-2.5e-7"}, {5, "1E-3"}}), "."},
+        {"LongCellsWithComma", longCells, ","},
+        {"EveryMinorZero", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}), "."},
+    };
+}
+
+class PlainText : public ::testing::TestWithParam<MatrixCase> {};
+
+TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
+    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
+    const std::string text = SolutionText(solution, solution_of::Words());
+    const std::vector<std::string> minors = ReadBack(text, "M(");
+    const std::vector<std::string> complementMinors = ReadBack(text, "M\u2032(");
+    const std::vector<std::string> complements = ReadBack(text, "A(");
+    ASSERT_EQ(minors.size(), 12u);  // each minor, and each product after it
+    ASSERT_EQ(complementMinors.size(), 6u);
+    ASSERT_EQ(complements.size(), 6u);
+    for (std::size_t p = 0; p < 6; ++p) {
+        const SolutionPair& pair = solution.pairs[p];
+        EXPECT_EQ(minors[2 * p], pair.minor);
+        EXPECT_EQ(minors[2 * p + 1], pair.product);
+        EXPECT_EQ(complements[p], pair.complement);
+    }
+    const std::vector<std::string> answer = ReadBack(text, "Ответ: Δ");
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer.front(), solution.total);
+    EXPECT_TRUE(text.ends_with("\n")) << text;
+    // One minus sign, and a rounding marked wherever a shown value is one.
+    const std::string steps = text.substr(text.find("\nСтроки разложения"));
+    EXPECT_EQ(steps.find('-'), std::string::npos) << steps;
+    EXPECT_EQ(steps.find('E'), std::string::npos) << steps;
+    const bool rounded = ParseNumber(solution.total, solution.separator) != solution.totalValue;
+    EXPECT_EQ(text.find("Ответ: Δ ≈ ") != std::string::npos, rounded) << text;
+    EXPECT_EQ(text.find("Точное значение") != std::string::npos, rounded) << text;
+    EXPECT_NE(text.find(" — совпадает с ответом.\n"), std::string::npos) << text;
+}
+
+TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
+    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
+    const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
+    const std::string text = SolutionText(model);
+    const std::string html = SolutionHtml(model);
+    const std::string latex = SolutionLatex(model);
+    const bool rounded = model.anyRounded;
+    EXPECT_EQ(text.find("\u2248") != std::string::npos, rounded);
+    EXPECT_EQ(html.find("\u2248") != std::string::npos, rounded);
+    EXPECT_EQ(latex.find("\\approx") != std::string::npos, rounded);
+    // No zero is written under a minus sign.
+    for (const std::string& written : {text, Seen(html)}) {
+        for (std::size_t at = 0; (at = written.find("\u22120", at)) != std::string::npos; ++at) {
+            const char next = written[at + 4];
+            EXPECT_TRUE((next >= '0' && next <= '9') || next == '.' || next == ',')
+                << written.substr(at, 40);
+        }
+    }
+    for (std::size_t at = 0; (at = latex.find("{-}0", at)) != std::string::npos; ++at) {
+        const char next = latex[at + 4];
+        EXPECT_TRUE((next >= '0' && next <= '9') || next == '.' || next == '{')
+            << latex.substr(at, 40);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Matrices, HtmlFormulas,
+    Matrices, PlainText, ::testing::ValuesIn(Matrices()),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
+
+TEST(SolutionWriters, RoundedDeterminantIsGivenExactlyToo) {
+    const Solution solution = solution_of::SolutionOf(kNineDigits);
+    const std::string text = SolutionText(solution, solution_of::Words());
+    EXPECT_NE(text.find("\nОтвет: Δ ≈ 1.74285372059151·10^34\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nТочное значение: Δ = 17428537205915117260065985516590360 (значащих "
+                        "цифр: 34)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nЗнак ≈ стоит перед значениями, округлёнными до 15 значащих цифр.\n"),
+              std::string::npos);
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
+    EXPECT_NE(latex.find("\\Delta=17428537205915117260065985516590360$"), std::string::npos);
+    EXPECT_NE(latex.find("&\\approx1.74285372059151\\cdot 10^{34}\n\\end{align*}"),
+              std::string::npos)
+        << latex;
+}
+
+TEST(SolutionWriters, VeryLongExactDeterminantIsCut) {
+    // Products of 400-digit cells: the exact determinant has about 800
+    // digits; its leading ones, its power of ten and their number are shown.
+    const std::string cell = "1." + std::string(398, '0') + "1";
+    const Solution solution = solution_of::SolutionOf(With({{0, cell}, {5, cell}}));
+    const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
+    ASSERT_TRUE(model.exactTotal.shown);
+    EXPECT_TRUE(model.exactTotal.cut);
+    EXPECT_GT(model.exactTotal.digitCount, kExactDigits);
+    const std::string text = SolutionText(model);
+    EXPECT_NE(text.find("\nТочное значение: Δ ≈ −2.799999999999999999999999999999999999999…·10^1 "
+                        "(значащих цифр: 401)\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(SolutionWriters, EveryMinorZeroSaysSo) {
+    const std::string sentence =
+        "Все миноры второго порядка в строках разложения равны нулю, поэтому определитель равен "
+        "нулю.";
+    const Solution zero =
+        solution_of::SolutionOf(With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}));
+    EXPECT_EQ(zero.total, "0");
+    EXPECT_NE(SolutionText(zero, solution_of::Words()).find("\n" + sentence + "\n"),
+              std::string::npos);
+    EXPECT_NE(SolutionHtml(zero, solution_of::Words()).find("<p>" + sentence + "</p>"),
+              std::string::npos);
+    EXPECT_NE(SolutionLatex(zero, solution_of::Words()).find("\\noindent " + sentence),
+              std::string::npos);
+    const Solution worked = solution_of::SolutionOf(worked_example::Matrix());
+    EXPECT_EQ(SolutionText(worked, solution_of::Words()).find(sentence), std::string::npos);
+}
+
+TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
+    solution_of::Rows zeros;
+    for (auto& row : zeros) row.fill("0");
+    const Solution solution = solution_of::SolutionOf(zeros);
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
+    EXPECT_EQ(latex.find("{-}0"), std::string::npos) << latex;
+    const std::string text = SolutionText(solution, solution_of::Words());
+    EXPECT_EQ(text.find("\u22120"), std::string::npos) << text;
+    EXPECT_NE(text.find("A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(0) = 0\n"), std::string::npos)
+        << text;
+}
+
+// A long number's chunks: never more than forty code points, never cut
+// inside a character, the separator with its digits on both sides.
+struct ChunkCase {
+    const char* name;
+    std::string text;
+    std::string separator;
+    std::size_t size;
+    std::vector<std::string> chunks;
+};
+
+void PrintTo(const ChunkCase& c, std::ostream* out) { *out << c.name; }
+
+class Chunks : public ::testing::TestWithParam<ChunkCase> {};
+
+TEST_P(Chunks, KeepCharactersAndSeparatorsWhole) {
+    EXPECT_EQ(NumberChunks(GetParam().text, GetParam().separator, GetParam().size),
+              GetParam().chunks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Chunks,
     ::testing::Values(
-        FormulaCase{"WorkedExample", worked_example::Matrix(), ".",
-                    "0 + 32 − 24 + 80 − 80 + 64 = 72"},
-        FormulaCase{"NegativeFirstProduct", With({{15, "3"}}), ".",
-                    "−16 + 80 − 24 + 72 − 80 + 64 = 96"},
-        FormulaCase{"Exponents", With({{0, "1E18"}, {2, "-2.5e-7"}}), ".",
-                    "0 − 2.8·10<sup>19</sup> + 1.6·10<sup>19</sup> − 280.00003 − 80 + 448.000032 = "
-                    "−1.2·10<sup>19</sup>"},
-        FormulaCase{"CommaAndExponent", With({{0, "1,5E18"}, {10, "-0,5"}}), ",",
-                    "−8,1·10<sup>19</sup> − 4,2·10<sup>19</sup> + 7,8·10<sup>19</sup> + 80 + 28 + "
-                    "64 = −4,5·10<sup>19</sup>"}),
-    [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
+        ChunkCase{"Short", "3,14", ",", 40, {"3,14"}},
+        ChunkCase{"Forty", std::string(40, '7'), ".", 40, {std::string(40, '7')}},
+        ChunkCase{"FortyOne", std::string(41, '7'), ".", 40, {std::string(40, '7'), "7"}},
+        ChunkCase{"SeparatorAfterForty", std::string(40, '1') + ".25", ".", 40,
+                  {std::string(39, '1'), "1.25"}},
+        ChunkCase{"SeparatorAtForty", std::string(39, '1') + ".25", ".", 40,
+                  {std::string(38, '1'), "1.25"}},
+        ChunkCase{"SeparatorBeyondAscii", std::string(39, '1') + "\u066b" + "25", "\u066b", 40,
+                  {std::string(38, '1'), "1\u066b25"}},
+        ChunkCase{"CommaInNarrowLines", "3,1415926535897932", ",", 16,
+                  {"3,14159265358979", "32"}},
+        ChunkCase{"CommaAtTheNarrowEdge", "123456789012345,6789", ",", 16,
+                  {"12345678901234", "5,6789"}}),
+    [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
+
+// A cell of 39 digits and the Arabic separator: the HTML is whole UTF-8,
+// and the separator stands between digits on one line.
+TEST(SolutionWriters, HtmlChunksKeepCharactersWhole) {
+    const std::string cell = std::string(39, '1') + "\u066b" + "25";
+    const Solution solution = solution_of::SolutionOf(With({{0, cell}}), "\u066b");
+    const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
+    for (const HtmlTarget target : {HtmlTarget::kClipboard, HtmlTarget::kPrint}) {
+        const std::string html = SolutionHtml(model, target);
+        for (std::string_view rest = html; !rest.empty();) {
+            const Utf8Character character = DecodeUtf8(rest);
+            ASSERT_NE(character.codePoint, 0xFFFDu) << rest.substr(0, 20);
+            rest.remove_prefix(character.length);
+        }
+        EXPECT_NE(Seen(html).find("1\u066b25"), std::string::npos);
+    }
+}
+
+// A product split over two lines keeps its dot: every line that goes on
+// starts with an operator.
+TEST(SolutionWriters, LatexContinuedLinesStartWithAnOperator) {
+    const std::string thirty = "1." + std::string(28, '0');
+    const Solution solution =
+        solution_of::SolutionOf(With({{0, thirty}, {5, "6." + std::string(28, '0')}}));
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
+    std::size_t continued = 0;
+    for (std::size_t at = 0; (at = latex.find("&\\qquad{}", at)) != std::string::npos; ++at) {
+        ++continued;
+        const std::string next = latex.substr(at + 9, 5);
+        EXPECT_TRUE(next.starts_with("\\cdot") || next.starts_with("-") || next.starts_with("+"))
+            << latex.substr(at, 80);
+    }
+    EXPECT_GT(continued, 0u) << latex;
+    // A new term is indented less than a term that goes on.
+    EXPECT_NE(latex.find("&\\quad{}"), std::string::npos);
+}
 
 // A huge cell stays whole where the reader can see blanks and digits.
 TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {
@@ -441,9 +663,10 @@ TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {
     EXPECT_NE(text.find("\n" + digits + "\t"), std::string::npos);
     EXPECT_NE(html.find("<b>" + mebibyte + "</b>"), std::string::npos);
     EXPECT_NE(html.find("<b>" + digits + "</b>"), std::string::npos);
-    const std::string latex = SolutionLatex(solution);
+    EXPECT_NE(text.find("\nОтвет: Δ = 72\n"), std::string::npos);
+    const std::string latex = SolutionLatex(solution, solution_of::Words());
     EXPECT_EQ(latex.find("  "), std::string::npos);
-    EXPECT_LT(latex.size(), 100'000u);
+    EXPECT_LT(latex.size(), 200'000u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The LaTeX of a solution, compiled by pdflatex into a plain article (10 pt)
-// that loads only amsmath: no line runs past the margin, and the products
-// added up and the determinant read back from the PDF by pdftotext. Each PDF
-// is kept for the eye in the build's screenshots folder.
+// The LaTeX of a solution, compiled by pdflatex as the fragment in a plain
+// Russian article (10 pt: T2A, utf8, babel russian, amsmath) and as the
+// complete document the window copies: no line runs past the margin, its
+// sentences are Russian, and the products added up and the determinant read
+// back from the PDF by pdftotext. Each PDF is kept for the eye in the build's
+// screenshots folder.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -18,6 +20,7 @@
 #include "SolutionOf.h"
 #include "WorkedExample.h"
 #include "engine/SolutionLatex.h"
+#include "engine/SolutionModel.h"
 #include "engine/SolutionNotation.h"
 
 namespace {
@@ -62,27 +65,29 @@ constexpr std::array<const char*, 16> kExponents = {
     "1E15",   "-2.5",  "3.5E-1", "8",         "-6.25e8", "1.5",    "-2",    "9E2"};
 
 // A number as pdftotext reads it back: a power of ten as "·10" and its
-// exponent, the sign of the exponent's "+" gone.
-std::string ReadBack(std::string_view number) {
-    const engine::NumberParts parts = engine::SplitNumber(number);
-    std::string text = std::string(parts.sign) + std::string(parts.mantissa);
-    if (!parts.exponent.empty()) {
-        const std::string_view exponent =
-            parts.exponent.front() == '+' ? parts.exponent.substr(1) : parts.exponent;
-        text.append("\u00b710").append(exponent);
-    }
+// exponent, 1·10^k as "10" and k.
+std::string ReadBack(const engine::ShownNumber& number, bool withSign = true) {
+    std::string text = withSign && number.Negative() ? "-" : "";
+    if (!withSign && number.sign == engine::ShownNumber::Sign::kPlus) text = "+";
+    if (number.PowerOfTen()) return text + "10" + number.exponent;
+    text.append(number.mantissa);
+    if (!number.exponent.empty()) text.append("\u00b710").append(number.exponent);
     return text;
 }
 
-// The line that adds the products up, as pdftotext reads it, blanks removed.
-std::string ProductsLine(const engine::Solution& solution) {
-    std::string line = "=";
-    for (std::size_t p = 0; p < solution.pairs.size(); ++p) {
-        const std::string& product = solution.pairs[p].product;
-        if (p > 0) line.append(engine::IsNegativeText(product) ? "-" : "+");
-        line.append(ReadBack(p > 0 ? engine::Magnitude(product) : std::string_view(product)));
+// The lines that add the products up and give the determinant, as pdftotext
+// reads them, blanks removed.
+std::string ProductsLine(const engine::SolutionModel& model) {
+    bool exact = true;
+    for (const engine::ShownPair& pair : model.pairs) exact = exact && engine::ProductShownExactly(pair);
+    std::string line = exact ? "=" : "\u2248";
+    for (std::size_t p = 0; p < model.pairs.size(); ++p) {
+        const engine::ShownNumber& product = model.pairs[p].product;
+        if (p > 0) line.append(product.Negative() ? "-" : "+");
+        line.append(ReadBack(product, p == 0));
     }
-    return line.append("=").append(ReadBack(solution.total));
+    line.append(engine::SumShownExactly(model) ? "=" : "\u2248");
+    return line.append(ReadBack(model.total));
 }
 
 std::ostream& operator<<(std::ostream& out, const LatexCase& latexCase) {
@@ -133,10 +138,23 @@ std::string OutputOf(const std::string& command) {
     return output;
 }
 
-// The text without white space, minus signs as hyphens.
+// The text without white space, minus signs as hyphens. The Cyrillic of
+// the T2A fonts comes out as the Latin-1 letters of the same codes
+// ("Ñòðîêè"); it is read back as the letters А to я, as in Windows-1251.
 std::string Squeezed(const std::string& text) {
     std::string squeezed;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        if (i + 1 < text.size() && (byte(i) == 0xC3 || byte(i) == 0xC2) && byte(i + 1) >= 0x80) {
+            const unsigned code = ((byte(i) & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+            if (code >= 0xC0) {
+                const unsigned cyrillic = 0x410 + (code - 0xC0);
+                squeezed.push_back(static_cast<char>(0xC0 | (cyrillic >> 6)));
+                squeezed.push_back(static_cast<char>(0x80 | (cyrillic & 0x3F)));
+                ++i;
+                continue;
+            }
+        }
         if (text.compare(i, 3, "\u2212") == 0) {
             squeezed.push_back('-');
             i += 2;
@@ -165,62 +183,109 @@ protected:
 TEST_P(LatexCompiles, AndShowsTheDeterminant) {
     const LatexCase& latexCase = GetParam();
     const engine::Solution solution = solution_of::SolutionOf(latexCase.rows, latexCase.separator);
-    {
-        std::ofstream document(directory_ / "solution.tex");
-        document << "\\documentclass{article}\n\\usepackage{amsmath}\n\\pagestyle{empty}\n"
-                    "\\begin{document}\n"
-                 << engine::SolutionLatex(solution) << "\\end{document}\n";
+    const engine::SolutionModel model =
+        engine::BuildSolutionModel(solution, solution_of::Words());
+    const std::string fragment = engine::SolutionLatex(model);
+    const std::string documents[] = {
+        "\\documentclass{article}\n\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+        "\\usepackage[russian]{babel}\n\\usepackage{amsmath}\n\\pagestyle{empty}\n"
+        "\\begin{document}\n" +
+            fragment + "\\end{document}\n",
+        engine::SolutionLatexDocument(model)};
+    for (const std::string& source : documents) {
+        const bool complete = &source != &documents[0];
+        SCOPED_TRACE(complete ? "the complete document" : "the fragment");
+        {
+            std::ofstream document(directory_ / "solution.tex");
+            document << source;
+        }
+        const std::string quoted = "'" + directory_.string() + "'";
+        const std::string log = OutputOf(
+            "cd " + quoted +
+            " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape solution.tex "
+            "</dev/null 2>&1");
+        ASSERT_FALSE(log.starts_with("FAILED"))
+            << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+        const std::size_t overfull = log.find("Overfull \\hbox");
+        EXPECT_EQ(overfull, std::string::npos)
+            << log.substr(overfull == std::string::npos ? 0 : overfull, 600);
+        const std::string text = OutputOf("pdftotext " + quoted + "/solution.pdf - 2>&1");
+        ASSERT_FALSE(text.starts_with("FAILED")) << text;
+        const std::string squeezed = Squeezed(text);
+        const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
+        if (!latexCase.total.empty()) {
+            EXPECT_TRUE(ProductsLine(model).ends_with(latexCase.total)) << ProductsLine(model);
+        }
+        // The products lines, wherever pdftotext puts them among the cells
+        // of a tall matrix (and, in the complete document, its page
+        // numbers).
+        if (!complete) {
+            EXPECT_NE(squeezed.find(ProductsLine(model)), std::string::npos)
+                << "read back: " << tail << "\nexpected: " << ProductsLine(model);
+        }
+        // Its sentences are Russian.
+        for (const char* words : {"Строкиразложения:", "теоремеЛапласа", "Проверка:", "Ответ:"})
+            EXPECT_NE(squeezed.find(words), std::string::npos) << words << "\n" << tail;
+        // No exponent letter is left in the mathematics.
+        EXPECT_EQ(fragment.find("\\mathrm{E}"), std::string::npos);
+        EXPECT_EQ(fragment.find("\\mathrm{e}"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(text, std::regex("[0-9.,][Ee][-+]?[0-9]")))
+            << "read back: " << tail;
+        const std::filesystem::path kept = std::filesystem::path(SCREENSHOT_DIR) / "latex";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(
+            directory_ / "solution.pdf",
+            kept / (std::string(latexCase.name) + (complete ? "-document" : "") + ".pdf"),
+            std::filesystem::copy_options::overwrite_existing);
     }
-    const std::string quoted = "'" + directory_.string() + "'";
-    const std::string log = OutputOf(
-        "cd " + quoted +
-        " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape solution.tex "
-        "</dev/null 2>&1");
-    ASSERT_FALSE(log.starts_with("FAILED"))
-        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    const std::size_t overfull = log.find("Overfull \\hbox");
-    EXPECT_EQ(overfull, std::string::npos)
-        << log.substr(overfull == std::string::npos ? 0 : overfull, 600);
-    const std::string text = OutputOf("pdftotext " + quoted + "/solution.pdf - 2>&1");
-    ASSERT_FALSE(text.starts_with("FAILED")) << text;
-    const std::string squeezed = Squeezed(text);
-    const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
-    if (!latexCase.total.empty()) {
-        EXPECT_TRUE(ProductsLine(solution).ends_with("=" + latexCase.total))
-            << ProductsLine(solution);
-    }
-    // The products line, wherever pdftotext puts it among the cells of a
-    // tall matrix.
-    EXPECT_NE(squeezed.find(ProductsLine(solution)), std::string::npos)
-        << "read back: " << tail << "\nexpected: " << ProductsLine(solution);
-    // No exponent letter is left in the mathematics.
-    const std::string latex = engine::SolutionLatex(solution);
-    EXPECT_EQ(latex.find("\\mathrm{E}"), std::string::npos);
-    EXPECT_EQ(latex.find("\\mathrm{e}"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9.,][Ee][-+]?[0-9]")))
-        << "read back: " << tail;
-    const std::filesystem::path kept = std::filesystem::path(SCREENSHOT_DIR) / "latex";
-    std::filesystem::create_directories(kept);
-    std::filesystem::copy_file(directory_ / "solution.pdf",
-                               kept / (std::string(latexCase.name) + ".pdf"),
-                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// Sixteen cells of `length` characters, digits of π after "3" and the
+// separator, signs mixed.
+Rows LongCells(std::size_t length) {
+    const std::string pi = "31415926535897932384626433832795028841971693993751058209749445923078";
+    Rows rows;
+    for (std::size_t k = 0; k < 16; ++k)
+        rows[k / 4][k % 4] = std::string(k % 3 == 1 ? "-" : "") + pi.substr(k, 1) + "," +
+                             pi.substr(k + 1, length - 2);
+    return rows;
 }
 
 std::vector<LatexCase> Cases() {
     std::vector<LatexCase> cases = {
-        {"WorkedExample", ".", worked_example::Matrix(), "72"},
-        {"CommaSeparator", ",", OneCell(1, 1, " 1,1 "), "70,8"},
-        {"NegativeAndExponents", ".", OneCell(2, 3, "-6E0"), "-120"},
-        {"FourThousandDigits", ".", OneCell(1, 1, "1." + std::string(3998, '0')), "72"},
+        {"WorkedExample", ".", worked_example::Matrix(), "=72"},
+        {"CommaSeparator", ",", OneCell(1, 1, " 1,1 "), "=70,8"},
+        {"NegativeAndExponents", ".", OneCell(2, 3, "-6E0"), "=-120"},
+        {"FourThousandDigits", ".", OneCell(1, 1, "1." + std::string(3998, '0')), "=72"},
         {"MebibyteOfBlanks", ".",
-         OneCell(2, 2, std::string(512 * 1024, ' ') + "6" + std::string(512 * 1024, ' ')), "72"},
-        {"FourThousandDigitsWithComma", ",", OneCell(4, 4, "2," + std::string(3998, '0')), "72"},
+         OneCell(2, 2, std::string(512 * 1024, ' ') + "6" + std::string(512 * 1024, ' ')), "=72"},
+        {"FourThousandDigitsWithComma", ",", OneCell(4, 4, "2," + std::string(3998, '0')), "=72"},
         {"TwoLongNumbersInOneProduct", ".",
-         TwoCells({1, 1, "1." + std::string(98, '0')}, {2, 2, "6." + std::string(98, '0')}), "72"},
+         TwoCells({1, 1, "1." + std::string(98, '0')}, {2, 2, "6." + std::string(98, '0')}), "=72"},
         {"Decimals", ".", Written(kDecimals, "."), ""},
         {"DecimalsWithComma", ",", Written(kDecimals, ","), ""},
         {"LongDecimals", ".", Written(sample_matrices::kLongDecimals, "."), ""},
         {"Exponents", ".", Written(kExponents, "."), ""},
+        {"Unimodular", ".",
+         {{{"33345", "2340165", "-2883032", "1326077"},
+           {"7147781", "501616976", "-621363138", "284750460"},
+           {"-519562", "-32437059", "838095509", "-137410492"},
+           {"-1031974", "-67905071", "979577619", "-172092137"}}},
+         // Exact, after products that are shown rounded.
+         "\u22481"},
+        {"NineDigitsRounded", ".",
+         {{{"123456789", "987654321", "456789123", "789123456"},
+           {"314159265", "271828182", "141421356", "173205080"},
+           {"999999999", "888888888", "777777777", "666666666"},
+           {"102030405", "506070809", "908070605", "403020100"}}},
+         "\u22481.74285372059151\u00b71034"},
+        {"CellsOf18", ",", LongCells(18), ""},
+        {"CellsOf22", ",", LongCells(22), ""},
+        {"CellsOf30", ",", LongCells(30), ""},
+        {"CellsOf52", ",", LongCells(52), ""},
+        {"EveryMinorZero", ".", TwoCells({1, 2, "2"}, {2, 2, "4"}), ""},
+        {"ThirtyDigitProducts", ".",
+         TwoCells({1, 1, "1." + std::string(28, '0')}, {2, 2, "6." + std::string(28, '0')}), "=72"},
         {"ExponentsWithComma", ",", Written(kExponents, ","), ""},
     };
     for (std::size_t digits = 1; digits <= 9; ++digits) {
@@ -255,7 +320,7 @@ std::vector<LatexCase> Cases() {
     for (const auto& [name, separator] : separators)
         // A blank separator in front is a leading blank: " 1e1" is 10.
         cases.push_back(
-            {name, separator, WrittenWith(separator), *separator == ' ' ? "-144" : "72"});
+            {name, separator, WrittenWith(separator), *separator == ' ' ? "=-144" : "=72"});
     return cases;
 }
 

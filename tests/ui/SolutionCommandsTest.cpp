@@ -19,12 +19,15 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <tuple>
 
 #include "SampleMatrices.h"
+#include "SolutionOf.h"
 #include "WindowTest.h"
 #include "WorkedExample.h"
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
+#include "engine/SolutionModel.h"
 #include "engine/SolutionText.h"
 #include "ui/SolutionCommands.h"
 
@@ -49,12 +52,14 @@ private slots:
     void printDocumentIsOneA4PageWithTheDeterminant();
     void printDocumentBreaksNoNumber_data();
     void printDocumentBreaksNoNumber();
+    void printedSolutionFitsThePage_data();
+    void printedSolutionFitsThePage();
     void printPreviewOpensReadable();
 
 private:
     QList<QAction*> Commands() {
         return {Form().Solution->CopySolutionAction, Form().Solution->CopyLatexAction,
-                Form().Solution->PrintSolutionAction};
+                Form().Solution->CopyLatexDocumentAction, Form().Solution->PrintSolutionAction};
     }
     const engine::Solution& Solution() {
         const engine::Solution* solution = Form().Worksheet().LastSolution();
@@ -87,6 +92,7 @@ private:
     }
     void ExpectDisabled();
     static QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+    static engine::SolutionWords Words() { return ui::SolutionCommands::Words(); }
     static QString Run(const QString& program, const QStringList& arguments);
 };
 
@@ -105,6 +111,7 @@ void SolutionCommandsTest::ExpectDisabled() {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     Press(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(!PrintPreviewOpensFrom(Form().ShMatriza));
 }
@@ -145,7 +152,10 @@ void SolutionCommandsTest::keysWorkWherever() {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Utf8(engine::SolutionText(Solution(), ui::SolutionCommands::Words())));
     Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Utf8(engine::SolutionLatex(Solution())));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Utf8(engine::SolutionLatex(Solution(), Words())));
+    Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Utf8(engine::SolutionLatexDocument(Solution(), Words())));
     QVERIFY(PrintPreviewOpensFrom(widget));
     // The keys typed nothing into the pane.
     ExpectWorkedExamplePanes();
@@ -162,17 +172,23 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr && data->hasText() && data->hasHtml());
     const QString text = data->text();
-    QVERIFY(text.startsWith(QStringLiteral("Матрица\n1\t2\t3\t4\n5\t6\t7\t8\n")));
-    QVERIFY(text.contains(QStringLiteral("\nСтроки разложения: 1, 2\n")));
-    // Each pane's text as the run wrote it, under the pane's title.
-    const auto lines = [](const std::string& pane) {
-        return QString::fromStdString(pane).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    };
-    QVERIFY(text.contains(Form().Label4->text() + "\n" + lines(worked_example::kMinors)));
-    QVERIFY(text.contains(Form().Label5->text() + "\n" + lines(worked_example::kComplements)));
-    QVERIFY(text.endsWith(QStringLiteral("Сумма произведений и определитель\n") +
-                          lines(worked_example::kAnswer) + "\n"));
+    QVERIFY(text.startsWith(QStringLiteral(
+        "Решение: определитель по теореме Лапласа\n\nМатрица\n1\t2\t3\t4\n5\t6\t7\t8\n")));
+    // One step a line, the run's numbers, not the later edits.
+    for (const QString& line : {
+             QStringLiteral("\nСтроки разложения: 1 и 2.\n"),
+             QStringLiteral("\nM(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8\n"),
+             QStringLiteral("\nM′(12|13) = |6 8; 1 2| = 6·2 − 8·1 = 4\n"),
+             QStringLiteral("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(4) = −4\n"),
+             QStringLiteral("\nM(12|13)·A(12|13) = (−8)·(−4) = 32\n"),
+             QStringLiteral("\nСумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72\n"),
+             QStringLiteral("\nПроверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с "
+                            "ответом.\n"),
+         })
+        QVERIFY2(text.contains(line), qPrintable(line));
+    QVERIFY(text.endsWith(QStringLiteral("\nОтвет: Δ = 72\n")));
     QVERIFY(!text.contains(QStringLiteral("edited")));
+    QVERIFY(!text.contains(u'-'));
     // The HTML's words and numbers, written out here rather than taken from
     // the words the window uses.
     const QString html = data->html();
@@ -181,15 +197,17 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<p>Матрица</p>"),
              QStringLiteral("<th bgcolor=\"#ffd6e6\">строка&nbsp;1</th>"),
              QStringLiteral("<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td>"),
-             QStringLiteral("<p>Строки разложения: 1, 2</p>"),
-             QStringLiteral("<p>M′<sub>i,j</sub> — дополнительный минор: определитель из строк 3, "
-                            "4 и всех столбцов, кроме i и j.</p>"),
-             QStringLiteral("<tr><th>Столбцы</th><th>Минор</th><th>Знак</th>"
-                            "<th>Алг. дополнение</th><th>Произведение</th></tr>"),
-             QStringLiteral("<td>(−1)<sup>7</sup> = −1</td><td>−(6·\u200b2 − 8·\u200b1) = −4</td>"),
-             QStringLiteral("<p>Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 − 80 + 64 "
-                            "= 72</p>"),
-             QStringLiteral("<p><b>Определитель Δ = 72</b></p>"),
+             QStringLiteral("<p>Строки разложения: 1 и 2.</p>"),
+             QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
+                            "остальных столбцов.</p>"),
+             QStringLiteral("<thead><tr><th>Столбцы</th><th>Минор</th><th>Дополнительный минор"
+                            "</th><th>Алг. дополнение</th><th>Произведение</th></tr></thead>"),
+             QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub> "
+                            "=</td>"),
+             QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
+             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td>"),
+             QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
+             QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
          })
         QVERIFY2(html.contains(piece), qPrintable(piece));
 }
@@ -199,11 +217,21 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     Form().Solution->CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
-    QVERIFY(latex.contains(
-        QStringLiteral("The expansion runs along rows 1 and 2; the complementary minors are taken "
-                       "from rows 3 and 4.")));
+    QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
     QVERIFY(latex.contains(QStringLiteral("\\mbox{$(-1)^{1+2+1+3}=-1$}")));
-    QVERIFY(latex.endsWith(QStringLiteral("&=0+32-24+80-80+64=72\n\\end{align*}\n\\endgroup\n")));
+    QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n")));
+    QVERIFY(latex.endsWith(QStringLiteral("\\noindent Ответ: $\\Delta=72$\n\n")));
+    QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
+    // The complete document: the fragment behind a Russian preamble.
+    Form().Solution->CopyLatexDocumentAction->trigger();
+    const QString document = QGuiApplication::clipboard()->text();
+    QVERIFY(document.startsWith(QStringLiteral("\\documentclass")));
+    for (const QString& line :
+         {QStringLiteral("\\usepackage[T2A]{fontenc}"), QStringLiteral("\\usepackage[utf8]{inputenc}"),
+          QStringLiteral("\\usepackage[russian]{babel}"), QStringLiteral("\\usepackage{amsmath}")})
+        QVERIFY2(document.contains(line), qPrintable(line));
+    QVERIFY(document.contains(latex));
+    QVERIFY(document.endsWith(QStringLiteral("\\end{document}\n")));
 }
 
 void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
@@ -230,15 +258,17 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
     const QList<QAction*> actions = Form().ShMatriza->actions();
-    QVERIFY(actions.size() >= 4);
-    QVERIFY(actions[actions.size() - 4]->isSeparator());
-    QCOMPARE(actions.mid(actions.size() - 3), Commands());
+    QVERIFY(actions.size() >= 5);
+    QVERIFY(actions[actions.size() - 5]->isSeparator());
+    QCOMPARE(actions.mid(actions.size() - 4), Commands());
     QCOMPARE(Commands()[0]->text(), QStringLiteral("Копировать решение"));
     QCOMPARE(Commands()[1]->text(), QStringLiteral("Копировать решение в LaTeX"));
-    QCOMPARE(Commands()[2]->text(), QStringLiteral("Печать решения…"));
+    QCOMPARE(Commands()[2]->text(), QStringLiteral("Копировать решение в LaTeX (документ)"));
+    QCOMPARE(Commands()[3]->text(), QStringLiteral("Печать решения…"));
     QCOMPARE(Commands()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(Commands()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-    QCOMPARE(Commands()[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(Commands()[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+L")));
+    QCOMPARE(Commands()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     // The main menu stays as designed.
     for (QAction* action : Commands()) {
         for (QAction* item : Form().MainMenu1->actions()) {
@@ -268,16 +298,16 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
             const std::unique_ptr<QMenu> standard(pane->createStandardContextMenu());
             const QList<QAction*> own = standard->actions();
             const QList<QAction*> items = menu->actions();
-            QCOMPARE(items.size(), own.size() + 4);
+            QCOMPARE(items.size(), own.size() + 5);
             for (qsizetype k = 0; k < own.size(); ++k) QCOMPARE(items[k]->text(), own[k]->text());
             QVERIFY(items[own.size()]->isSeparator());
-            QCOMPARE(items.mid(items.size() - 3), Commands());
+            QCOMPARE(items.mid(items.size() - 4), Commands());
             for (QAction* action : Commands()) QCOMPARE(action->isEnabled(), solved);
             if (solved) {
                 QGuiApplication::clipboard()->clear();
-                items[items.size() - 2]->trigger();
+                items[items.size() - 3]->trigger();
                 QCOMPARE(QGuiApplication::clipboard()->text(),
-                         Utf8(engine::SolutionLatex(Solution())));
+                         Utf8(engine::SolutionLatex(Solution(), Words())));
             }
             menu->close();
             WaitUntilActiveAgain();
@@ -321,22 +351,46 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(matrix->cellAt(2, 4).format().background().style() != Qt::NoBrush);
     QCOMPARE(matrix->cellAt(3, 1).format().background().style(), Qt::NoBrush);
 
+    // The pairs: a header row, repeated on every printed page, and with
+    // short cells a row a pair.
     QTextTable* pairs = tables[1];
     QCOMPARE(pairs->rows(), 7);
     QCOMPARE(pairs->columns(), 5);
-    const QStringList headings = {"Столбцы", "Минор", "Знак", "Алг. дополнение", "Произведение"};
+    QCOMPARE(pairs->format().headerRowCount(), 1);
+    const QStringList headings = {"Столбцы", "Минор", "Дополнительный минор", "Алг. дополнение",
+                                  "Произведение"};
     for (int column = 0; column < 5; ++column) QCOMPARE(cell(pairs, 0, column), headings[column]);
-    QCOMPARE(cell(pairs, 2, 0), QStringLiteral("1,3"));
-    QCOMPARE(cell(pairs, 2, 1), QStringLiteral("M1,3 = 1·7 − 3·5 = −8"));
-    QCOMPARE(cell(pairs, 2, 2), QStringLiteral("(−1)7 = −1"));
-    QCOMPARE(cell(pairs, 2, 3), QStringLiteral("−(6·2 − 8·1) = −4"));
+    QCOMPARE(cell(pairs, 2, 0), QStringLiteral("1\u00a0и\u00a03"));
+    QCOMPARE(cell(pairs, 2, 3), QStringLiteral("A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4"));
     QCOMPARE(cell(pairs, 2, 4), QStringLiteral("(−8)·(−4) = 32"));
     QCOMPARE(cell(pairs, 6, 4), QStringLiteral("(−4)·(−16) = 64"));
+    // Each minor's 2 x 2 array between its symbol and its arithmetic.
+    const auto arrayIn = [](QTextTable* table, int row, int column) -> QTextTable* {
+        const QTextTableCell outer = table->cellAt(row, column);
+        for (QTextFrame* frame : table->childFrames()) {
+            auto* inner = qobject_cast<QTextTable*>(frame);
+            if (inner != nullptr && inner->firstPosition() >= outer.firstPosition() &&
+                inner->lastPosition() <= outer.lastPosition())
+                return inner;
+        }
+        return nullptr;
+    };
+    for (const auto& [column, symbol, cells, arithmetic] :
+         {std::tuple{1, "M1213 =", QStringList{"1", "3", "5", "7"}, "= 1·7 − 3·5 = −8"},
+          std::tuple{2, "M′1213 =", QStringList{"6", "8", "1", "2"}, "= 6·2 − 8·1 = 4"}}) {
+        QTextTable* array = arrayIn(pairs, 2, column);
+        QVERIFY(array != nullptr);
+        QCOMPARE(cell(array, 0, 0), QString::fromUtf8(symbol));
+        QCOMPARE(cell(array, 0, 1), cells[0]);
+        QCOMPARE(cell(array, 0, 2), cells[1]);
+        QCOMPARE(cell(array, 1, 1), cells[2]);
+        QCOMPARE(cell(array, 1, 2), cells[3]);
+        QCOMPARE(cell(array, 0, 3), QString::fromUtf8(arithmetic));
+    }
     const QString plain = document.toPlainText();
-    QVERIFY(
-        plain.contains(QStringLiteral("Сумма произведений и определитель: Δ = 0 + 32 − 24 + 80 "
-                                      "− 80 + 64 = 72")));
-    QVERIFY(plain.contains(QStringLiteral("Определитель Δ = 72")));
+    QVERIFY(plain.contains(
+        QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
+    QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
@@ -355,10 +409,12 @@ void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
              qPrintable(info));
     const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    QVERIFY2(text.contains(QStringLiteral("Определитель Δ = 72")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Ответ: Δ = 72")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("(−8)·(−4) = 32")));
     QVERIFY(text.contains(QStringLiteral("Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(text.contains(QStringLiteral("строка 1")));
+    // One page has no page number.
+    QVERIFY(!text.contains(QStringLiteral("Стр. 1")));
     QFile::remove(SCREENSHOT_DIR "/printed-solution.pdf");
     QVERIFY(QDir().mkpath(SCREENSHOT_DIR));
     QVERIFY(QFile::copy(file, SCREENSHOT_DIR "/printed-solution.pdf"));
@@ -428,6 +484,173 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber() {
         }
     }
     QVERIFY(lines > 0);
+}
+
+namespace {
+
+// Sixteen cells of `length` characters: "3", the separator and digits of π
+// shifted from cell to cell, signs mixed.
+QStringList LongCells(int length, const QString& separator) {
+    const QString digits = QStringLiteral(
+        "14159265358979323846264338327950288419716939937510582097494459230781640628620899");
+    QStringList cells;
+    for (int k = 0; k < 16; ++k) {
+        QString cell = (k % 3 == 1 ? QStringLiteral("-") : QString()) + QString::number(k % 9 + 1) +
+                       separator + digits.mid(k, length - 2);
+        cells << cell.left(length + (k % 3 == 1 ? 1 : 0));
+    }
+    return cells;
+}
+
+QStringList Listed(const std::array<const char*, 16>& cells, const QString& separator) {
+    QStringList list;
+    for (const char* cell : cells) list << QString::fromUtf8(cell).replace(u'.', separator);
+    return list;
+}
+
+// A word as pdftotext -bbox reads it.
+struct Word {
+    int page;
+    double right;
+    QString text;
+};
+
+}  // namespace
+
+void SolutionCommandsTest::printedSolutionFitsThePage_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("separator");
+    QStringList worked;
+    for (const auto& row : worked_example::Matrix()) {
+        for (const std::string& cell : row) worked << QString::fromStdString(cell);
+    }
+    QTest::addRow("worked example") << worked << ".";
+    QTest::addRow("nine digits") << QStringList{
+        "33345",    "2340165",   "-2883032",  "1326077",    "7147781",  "501616976",
+        "-621363138", "284750460", "-519562",   "-32437059",  "838095509", "-137410492",
+        "-1031974", "-67905071", "979577619", "-172092137"} << ".";
+    QTest::addRow("decimals with a comma") << Listed(sample_matrices::kLongDecimals, ",") << ",";
+    QTest::addRow("exponents") << QStringList{"2.5E-7", "-1e+3",  "6E10",  "-3.75e-12",
+                                              "-1.5",   "2.25e5", "-7E-3", "4.125",
+                                              "1E15",   "-2.5",   "3.5E-1", "8",
+                                              "-6.25e8", "1.5",   "-2",    "9E2"}
+                               << ".";
+    for (const int length : {18, 22, 30, 52})
+        QTest::addRow("cells of %d", length) << LongCells(length, ",") << ",";
+    QTest::addRow("a hundred digits") << QStringList{"1." + QString(98, u'1'), "2", "3", "4",
+                                                     "5", "6", "7", "8", "2", "6", "4", "8",
+                                                     "3", "1", "1", "-2." + QString(98, u'0')}
+                                      << ".";
+    QTest::addRow("every minor zero") << QStringList{"1", "2", "3", "4", "2", "4", "6", "8",
+                                                     "2", "6", "4", "8", "3", "1", "1", "2"}
+                                      << ".";
+}
+
+// Printed as a PDF, every cell, heading and step is there, no word runs
+// past the right margin, no line starts or ends at a decimal separator, the
+// pairs' header stands on every page they cover, and the pages are numbered
+// when there are more than one.
+void SolutionCommandsTest::printedSolutionFitsThePage() {
+    QFETCH(QStringList, cells);
+    QFETCH(QString, separator);
+    solution_of::Rows rows;
+    for (int k = 0; k < 16; ++k) rows[k / 4][k % 4] = cells[k].toStdString();
+    const engine::Solution solution = solution_of::SolutionOf(rows, separator.toStdString());
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString file = directory.filePath(QStringLiteral("solution.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        ui::SolutionCommands::Print(solution, printer);
+    }
+    const QString kept = QStringLiteral(SCREENSHOT_DIR "/printed/") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/printed"));
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+
+    // The words and where they stand.
+    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file,
+                                                            QStringLiteral("-")});
+    QVERIFY(!boxes.isEmpty());
+    QList<Word> words;
+    double pageWidth = 0;
+    int page = 0;
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (const QString& line : boxes.split(u'\n')) {
+        if (const auto match = pageTag.match(line); match.hasMatch()) {
+            pageWidth = match.captured(1).toDouble();
+            ++page;
+        }
+        if (const auto match = wordTag.match(line); match.hasMatch())
+            words.push_back({page, match.captured(1).toDouble(), match.captured(2)});
+    }
+    QVERIFY(page >= 1);
+    // The right margin is 20 mm.
+    const double margin = pageWidth - 20 / 25.4 * 72;
+    for (const Word& word : words)
+        QVERIFY2(word.right <= margin + 0.5,
+                 qPrintable(QStringLiteral("page %1: %2 ends at %3 of %4")
+                                .arg(word.page)
+                                .arg(word.text)
+                                .arg(word.right)
+                                .arg(margin)));
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).replace(QChar::Nbsp, u' ');
+    QVERIFY(!text.isEmpty());
+    // Every piece of every cell; and no piece of a number that starts or
+    // ends at its separator.
+    QString joined = text;
+    joined.remove(QChar(0x200B)).remove(QChar(0x2060));
+    for (const QString& cell : cells) {
+        const engine::ShownNumber shown =
+            engine::ShownText(cell.toStdString(), separator.toStdString());
+        for (const std::string& chunk : shown.narrowChunks)
+            QVERIFY2(joined.contains(QString::fromStdString(chunk)),
+                     qPrintable(QString::fromStdString(chunk)));
+    }
+    const QString point = QRegularExpression::escape(separator);
+    const QRegularExpression cut(QStringLiteral("(^|\\s)") + point + QStringLiteral("[0-9]|[0-9]") +
+                                 point + QStringLiteral("\\s+[0-9]"));
+    QVERIFY2(!joined.contains(cut), qPrintable(joined.mid(joined.indexOf(cut) - 20, 60)));
+    for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алг.", "строка 4",
+                                "Сумма произведений", "Проверка", "Ответ"})
+        QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+    // Every pair and its product.
+    // (Set with no-break spaces, which the PDF keeps as no blank at all.)
+    const QString squeezed = QString(text).remove(u' ');
+    for (const char* pair : {"1и2", "1и3", "1и4", "2и3", "2и4", "3и4"})
+        QVERIFY2(squeezed.contains(QString::fromUtf8(pair)), pair);
+    for (const engine::SolutionPair& pair : solution.pairs) {
+        const engine::ShownNumber product = engine::ShownText(pair.product, separator.toStdString());
+        QVERIFY2(joined.contains(QString::fromStdString(product.narrowChunks.front())),
+                 pair.product.c_str());
+    }
+    // Every page after the first that shows a step of a pair repeats the
+    // header; each page is numbered when there are several.
+    for (int number = 1; number <= page; ++number) {
+        const QString pageText =
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
+                 QString::number(number), file, QStringLiteral("-")});
+        if (number > 1 && pageText.contains(QStringLiteral("Произведение M")))
+            QVERIFY2(pageText.contains(QStringLiteral("Вычисление")), qPrintable(pageText));
+        if (number > 1 && pageText.contains(QStringLiteral("Доп")))
+            QVERIFY2(pageText.contains(QStringLiteral("Столбцы")), qPrintable(pageText));
+        if (page > 1)
+            QVERIFY2(pageText.contains(QStringLiteral("Стр. %1 из %2").arg(number).arg(page)),
+                     qPrintable(pageText.right(200)));
+    }
+    // The laid-out document is no wider than its page.
+    const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(solution);
+    QVERIFY2(document->documentLayout()->documentSize().width() <= document->pageSize().width(),
+             qPrintable(QString::number(document->documentLayout()->documentSize().width())));
+    qInfo("%d page(s)", page);
 }
 
 // The preview opens at two thirds of the screen's free height or more, the

@@ -1,0 +1,262 @@
+#include "engine/SolutionModel.h"
+
+#include <utility>
+
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "engine/SolutionNotation.h"
+
+namespace engine {
+namespace {
+
+// A text taken apart; `exact` says whether it is the value itself.
+ShownNumber Shown(std::string_view text, const std::string& separator, bool exact) {
+    const NumberParts parts = SplitNumber(text);
+    ShownNumber number;
+    if (parts.sign == "-") number.sign = ShownNumber::Sign::kMinus;
+    if (parts.sign == "+") number.sign = ShownNumber::Sign::kPlus;
+    number.mantissa = std::string(parts.mantissa);
+    std::string_view exponent = parts.exponent;
+    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+    number.exponent = std::string(exponent);
+    number.exact = exact;
+    number.chunks = NumberChunks(number.mantissa, separator);
+    number.narrowChunks = NumberChunks(number.mantissa, separator, kNarrowChunk);
+    return number;
+}
+
+// A text the run wrote for `value`: exact when it reads back to it.
+ShownNumber Written(std::string_view text, const Decimal& value,
+                    const DecimalSeparator& separator) {
+    bool exact = false;
+    try {
+        exact = ParseNumber(text, separator) == value;
+    } catch (const EngineError&) {
+        exact = false;
+    }
+    return Shown(text, std::string(separator.Text()), exact);
+}
+
+ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decimal& value,
+                 const DecimalSeparator& separator) {
+    ShownArray array;
+    for (std::size_t k = 0; k < 4; ++k)
+        array.cells[k] = Shown(cells[k], std::string(separator.Text()), true);
+    array.value = Written(text, value, separator);
+    return array;
+}
+
+// The complement's text before its sign: for a negative sign negated back
+// (negating is exact and the written form is symmetric).
+std::string Unsigned(const SolutionPair& pair) {
+    if (!pair.NegativeSign()) return pair.complement;
+    if (!pair.complement.empty() && pair.complement.front() == '-')
+        return pair.complement.substr(1);
+    return pair.complement == "0" ? pair.complement : "-" + pair.complement;
+}
+
+// Every digit of a value, the separator before the fractional ones.
+std::string ExactText(const Decimal& value, const std::string& separator, long long* digits) {
+    mpz_class magnitude = value.Magnitude();
+    long long exponent = value.Exponent();
+    while (magnitude != 0 && mpz_divisible_ui_p(magnitude.get_mpz_t(), 10)) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    std::string text = magnitude.get_str();
+    *digits = magnitude == 0 ? 1 : static_cast<long long>(text.size());
+    if (exponent >= 0) {
+        text.append(static_cast<std::size_t>(exponent), '0');
+    } else {
+        const long long point = static_cast<long long>(text.size()) + exponent;
+        if (point > 0) {
+            text.insert(static_cast<std::size_t>(point), separator);
+        } else {
+            text.insert(0, "0" + separator + std::string(static_cast<std::size_t>(-point), '0'));
+        }
+    }
+    return (value.IsNegative() ? "-" : "") + text;
+}
+
+ExactTotal Exact(const Decimal& value, const std::string& separator) {
+    ExactTotal exact;
+    exact.shown = true;
+    long long digits = 0;
+    const std::string text = ExactText(value, separator, &digits);
+    exact.digitCount = digits;
+    if (digits <= kExactDigits && text.size() <= static_cast<std::size_t>(kExactDigits) + 2) {
+        exact.value = Shown(text, separator, true);
+        return exact;
+    }
+    // Its leading digits, d,ddd…, and its power of ten.
+    exact.cut = true;
+    mpz_class magnitude = value.Magnitude();
+    const std::string all = magnitude.get_str();
+    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
+    std::string leading = all.substr(0, 1) + separator + all.substr(1, kNumberChunk - 1) + "\u2026";
+    exact.value = Shown((value.IsNegative() ? "-" : "") + leading + "E" + IntegerText(power),
+                        separator, false);
+    return exact;
+}
+
+// The determinant along rows `first` and `second`, from the cells' values.
+Decimal AlongRows(const std::vector<std::vector<Decimal>>& a, int first, int second) {
+    Decimal total;
+    for (int p = 0; p < 4; ++p) {
+        for (int q = p + 1; q < 4; ++q) {
+            std::vector<int> rest;
+            std::vector<int> others;
+            for (int c = 0; c < 4; ++c) {
+                if (c != p && c != q) rest.push_back(c);
+            }
+            for (int r = 0; r < 4; ++r) {
+                if (r != first - 1 && r != second - 1) others.push_back(r);
+            }
+            const int i = first - 1;
+            const int j = second - 1;
+            const Decimal minor = a[i][p] * a[j][q] - a[i][q] * a[j][p];
+            const Decimal complement =
+                a[others[0]][rest[0]] * a[others[1]][rest[1]] -
+                a[others[0]][rest[1]] * a[others[1]][rest[0]];
+            const Decimal term = minor * complement;
+            total = IsNegativeSign(first + second + p + 1 + q + 1) ? total - term : total + term;
+        }
+    }
+    return total;
+}
+
+SolutionCheck Check(const Solution& solution, const std::vector<int>& otherRows) {
+    SolutionCheck check;
+    if (solution.cells.size() != 4 || otherRows.size() != 2) return check;
+    std::vector<std::vector<Decimal>> values(4);
+    try {
+        for (std::size_t r = 0; r < 4; ++r) {
+            if (solution.cells[r].size() != 4) return check;
+            for (const std::string& cell : solution.cells[r])
+                values[r].push_back(ParseNumber(cell, solution.separator));
+        }
+    } catch (const EngineError&) {
+        return check;
+    }
+    const Decimal value = AlongRows(values, otherRows[0], otherRows[1]);
+    check.shown = true;
+    check.firstRow = otherRows[0];
+    check.secondRow = otherRows[1];
+    check.value = Written(FormatNumber(value, solution.separator), value, solution.separator);
+    check.agrees = value == solution.totalValue;
+    return check;
+}
+
+std::string Sentence(std::string text) {
+    if (!text.empty() && text.back() != '.' && text.back() != ':') text.push_back('.');
+    return text;
+}
+
+}  // namespace
+
+bool ShownNumber::Zero() const noexcept {
+    for (const char c : mantissa) {
+        if (c >= '1' && c <= '9') return false;
+    }
+    return mantissa.find('0') != std::string::npos;
+}
+
+ShownNumber ShownText(std::string_view text, std::string_view separator, bool exact) {
+    return Shown(text, std::string(separator), exact);
+}
+
+bool SumShownExactly(const SolutionModel& model) {
+    if (!model.total.exact) return false;
+    for (const ShownPair& pair : model.pairs) {
+        if (!pair.product.exact) return false;
+    }
+    return true;
+}
+
+std::string PairWords(int first, int second, std::string_view andWord) {
+    return IntegerText(first) + " " + std::string(andWord) + " " + IntegerText(second);
+}
+
+SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& words) {
+    SolutionModel model;
+    const DecimalSeparator& separator = solution.separator;
+    model.separator = std::string(separator.Text());
+    model.cellTexts = solution.cells;
+    for (const std::vector<std::string>& row : solution.cells) {
+        std::vector<ShownNumber>& shown = model.cells.emplace_back();
+        for (const std::string& cell : row) shown.push_back(Shown(cell, model.separator, true));
+    }
+    model.firstRow = solution.firstRow;
+    model.secondRow = solution.secondRow;
+    for (int row = 1; row <= static_cast<int>(solution.cells.size()); ++row) {
+        if (row != solution.firstRow && row != solution.secondRow) model.otherRows.push_back(row);
+    }
+    const int columnCount =
+        solution.cells.empty() ? 0 : static_cast<int>(solution.cells.front().size());
+    model.allMinorsZero = !solution.pairs.empty();
+    for (const SolutionPair& pair : solution.pairs) {
+        ShownPair& shown = model.pairs.emplace_back();
+        shown.columns = pair.columns;
+        std::vector<int> others;
+        for (int column = 1; column <= columnCount; ++column) {
+            if (column != pair.columns.first && column != pair.columns.second)
+                others.push_back(column);
+        }
+        if (others.size() == 2) shown.otherColumns = {others[0], others[1]};
+        shown.minor = Array(pair.minorCells, pair.minor, pair.minorValue, separator);
+        const Decimal unsignedValue =
+            pair.NegativeSign() ? -pair.complementValue : pair.complementValue;
+        shown.complementMinor =
+            Array(pair.complementCells, Unsigned(pair), unsignedValue, separator);
+        shown.signExponent = pair.signExponent;
+        shown.negative = pair.NegativeSign();
+        shown.complement = Written(pair.complement, pair.complementValue, separator);
+        shown.product = Written(pair.product, pair.productValue, separator);
+        if (!pair.minorValue.IsZero()) model.allMinorsZero = false;
+        for (const ShownNumber* number : {&shown.minor.value, &shown.complementMinor.value,
+                                          &shown.complement, &shown.product}) {
+            if (!number->exact) model.anyRounded = true;
+        }
+    }
+    model.total = Written(solution.total, solution.totalValue, separator);
+    if (!model.total.exact) {
+        model.anyRounded = true;
+        model.exactTotal = Exact(solution.totalValue, model.separator);
+    }
+    model.check = Check(solution, model.otherRows);
+
+    const std::string others =
+        model.otherRows.size() == 2
+            ? PairWords(model.otherRows[0], model.otherRows[1], words.andWord)
+            : std::string();
+    model.title = words.title;
+    model.matrixHeading = words.matrix;
+    model.matrixRowWord = words.row;
+    model.rowsSentence =
+        words.rows + " " + PairWords(solution.firstRow, solution.secondRow, words.andWord) + ".";
+    model.theorem = words.theorem;
+    model.complementWords =
+        words.complementRows + " " + others + " " + Sentence(words.complementColumns);
+    model.andWord = words.andWord;
+    model.whereWord = words.where;
+    model.soWord = words.so;
+    model.columnsWord = words.columns;
+    model.stepWord = words.step;
+    model.calculationWord = words.calculation;
+    model.minorWord = words.minor;
+    model.complementMinorWord = words.complementMinor;
+    model.complementWord = words.complement;
+    model.productWord = words.product;
+    model.sumWords = words.sum;
+    model.answerWords = words.determinant;
+    model.exactWords = words.exact;
+    model.digitsWords = words.digits;
+    model.roundedSentence = words.rounded;
+    model.zeroSentence = words.zero;
+    model.checkWords = words.check + " " + others + " " + words.checkGives;
+    model.checkAgrees = words.checkAgrees;
+    model.checkDiffers = words.checkDiffers;
+    return model;
+}
+
+}  // namespace engine
