@@ -30,6 +30,9 @@ constexpr double kMatrixBarsWidth = 8.0;
 constexpr double kMatrixColumnSpacing = 10.0;  // \arraycolsep on either side
 constexpr double kDeltaWidth = 8.4;
 constexpr double kTextWidth = 345.0;
+// Room the matrix leaves for the estimate's error: characters beyond ASCII,
+// written as code points, are wider in the Cyrillic fonts.
+constexpr double kMatrixSlack = 20.0;
 // What a line of a step may hold after "\Delta&=", and after the indent of
 // a line that goes on: some 20 pt stay free for the estimate's error.
 constexpr double kStepWidth = 300.0;
@@ -90,7 +93,7 @@ std::string MathCharacter(char32_t c) {
     std::string hex;
     for (char32_t value = c; value != 0 || hex.size() < 4; value /= 16)
         hex.insert(hex.begin(), kHex[value % 16]);
-    return "\\text{U+" + hex + "}";
+    return "\\text{\\scriptsize U+" + hex + "}";
 }
 
 double CharacterWidth(char32_t c) {
@@ -303,7 +306,8 @@ public:
         }
         double width = 0;
         const std::string text =
-            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth, "\\\\\n", &width);
+            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth - kMatrixSlack,
+                       "\\\\\n", &width);
         latex.append("\\[\n\\Delta=\\begin{vmatrix}\n")
             .append(text)
             .append("\n\\end{vmatrix}\n\\]\n");

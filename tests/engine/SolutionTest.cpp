@@ -236,8 +236,8 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
              "&=({-}4)\\cdot 0-({-}8)\\cdot 4+({-}12)\\cdot 2",
              // The result on a line of its own, in the "=" column.
              "&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n\\endgroup\n",
-             "\\noindent Проверка: разложение по строкам 3 и 4 даёт $\\Delta=72$~--- совпадает с "
-             "ответом.\n\n\\noindent Ответ: $\\Delta=72$\n\n",
+             "{\\noindent\\raggedright Проверка: разложение по строкам 3 и 4 даёт $\\Delta=72$~--- "
+             "совпадает с ответом.\\par}\n{\\noindent\\raggedright Ответ: $\\Delta=72$\\par}\n",
          })
         EXPECT_NE(latex.find(piece), std::string::npos) << piece << "\n" << latex;
     EXPECT_EQ(latex.find("\\approx"), std::string::npos);
@@ -321,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"InnerBlank", "1 5", "1\\ 5"},
                       NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
                       NumberCase{"ArabicSeparatorIsADecimalComma", "-7\u066b25", "{-}7{,}25"},
-                      NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{U+0436}5"},
-                      NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{U+1F600}5"},
+                      NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{\\scriptsize U+0436}5"},
+                      NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{\\scriptsize U+1F600}5"},
                       // Each line but the last marks that the number goes on.
                       NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
                                  "\\begin{array}{@{}l@{}}1" + std::string(39, '0') +
@@ -556,7 +556,7 @@ TEST(SolutionWriters, EveryMinorZeroSaysSo) {
               std::string::npos);
     EXPECT_NE(SolutionHtml(zero, solution_of::Words()).find("<p>" + sentence + "</p>"),
               std::string::npos);
-    EXPECT_NE(SolutionLatex(zero, solution_of::Words()).find("\\noindent " + sentence),
+    EXPECT_NE(SolutionLatex(zero, solution_of::Words()).find("\\raggedright " + sentence),
               std::string::npos);
     const Solution worked = solution_of::SolutionOf(worked_example::Matrix());
     EXPECT_EQ(SolutionText(worked, solution_of::Words()).find(sentence), std::string::npos);

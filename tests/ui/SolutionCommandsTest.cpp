@@ -220,7 +220,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
     QVERIFY(latex.contains(QStringLiteral("\\mbox{$(-1)^{1+2+1+3}=-1$}")));
     QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n")));
-    QVERIFY(latex.endsWith(QStringLiteral("\\noindent Ответ: $\\Delta=72$\n\n")));
+    QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
     Form().Solution->CopyLatexDocumentAction->trigger();
