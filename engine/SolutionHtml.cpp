@@ -168,7 +168,7 @@ struct Writer {
     std::string ComplementStep(const ShownPair& pair) const {
         std::string text = "A" + Indices(pair) + " = " + Sign(pair) + std::string(kTimes) +
                            "M\u2032" + Indices(pair);
-        if (pair.negative) text.append(" = \u2212(").append(Number(pair.complementMinor.value)).append(")");
+        if (pair.negative && !pair.complementMinor.value.Zero()) text.append(" = \u2212(").append(Number(pair.complementMinor.value)).append(")");
         return text.append(Relation(pair.complement.exact)).append(Number(pair.complement));
     }
     std::string ProductStep(const ShownPair& pair) const {

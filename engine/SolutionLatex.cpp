@@ -183,14 +183,17 @@ using Term = std::vector<Piece>;
 // its pieces, the rest indented deeper.
 class Chain {
 public:
-    void Step(bool first, bool exact = true) {
-        latex_.append(first ? "\\Delta" : "").append(exact ? "&=" : "&\\approx");
+    // A step of `symbol`, or one that goes on with the last one.
+    void Step(std::string_view symbol, bool exact = true) {
+        latex_.append(symbol).append(exact ? "&=" : "&\\approx ");
         used_ = 0;
         lineStart_ = 0;
     }
     // A term behind its operator ("+", "-", or none).
     void Add(std::string_view operation, Term term) {
-        const double operatorWidth = operation.empty() ? 0 : kBinaryWidth;
+        const double operatorWidth = operation.empty()                            ? 0
+                                     : operation == "=" || operation == "\\approx " ? kRelationWidth
+                                                                                  : kBinaryWidth;
         term.front().latex.insert(0, operation);
         term.front().width += operatorWidth;
         double width = 0;
@@ -313,35 +316,12 @@ public:
             .append("\n\\end{vmatrix}\n\\]\n");
     }
 
-    // The sum of the terms (-1)^{r1+r2+a+b} |minor| |complement|, one a line.
-    void Expansion(Chain& chain) const {
-        chain.Step(true);
-        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
-            const ShownPair& pair = model_.pairs[p];
-            double minor = 0;
-            double complement = 0;
-            std::string first = Sign(pair) + TwoByTwo(pair.minor, &minor);
-            std::string second = "\\cdot " + TwoByTwo(pair.complementMinor, &complement);
-            chain.NewLine();
-            chain.Add(p == 0 ? "" : "+", {{std::move(first), kSignTermWidth + minor},
-                                          {std::move(second), kTimesWidth + complement}});
-        }
-        chain.EndStep();
-    }
+    static std::string_view RelationOperator(bool exact) { return exact ? "=" : "\\approx "; }
 
-    // Each sign worked out, between the steps of the chain; no line breaks
-    // inside one.
-    void Signs(Chain& chain) const {
-        chain.Text("\\intertext{\\raggedright ");
-        chain.Text(model_.whereWord);
-        chain.Text(" ");
-        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
-            const ShownPair& pair = model_.pairs[p];
-            if (p > 0)
-                chain.Text(p + 1 < model_.pairs.size() ? ", " : " " + model_.andWord + " ");
-            chain.Text("\\mbox{$" + Sign(pair) + "=" + (pair.negative ? "-1" : "1") + "$}");
-        }
-        chain.Text(", " + model_.soWord + "}\n");
+    // "M^{12}_{13}": the chosen rows above, the pair's columns below.
+    std::string Indices(const ShownPair& pair) const {
+        return "^{" + IntegerText(model_.firstRow) + IntegerText(model_.secondRow) + "}_{" +
+               IntegerText(pair.columns.first) + IntegerText(pair.columns.second) + "}";
     }
 
     // left x right behind `before` and ahead of `after`: one piece, or a
@@ -361,51 +341,58 @@ public:
                         kTimesWidth + FactorWidth(right) + afterWidth});
     }
 
-    static std::string_view SignedOperator(std::size_t p, bool negative) {
-        if (negative) return "-";
-        return p == 0 ? "" : "+";
-    }
-
-    // The terms with their signs applied and their determinants written out.
-    void WrittenOut(Chain& chain) const {
-        chain.Step(false);
-        for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
-            const ShownPair& pair = model_.pairs[p];
-            const auto& m = pair.minor.cells;
-            const auto& c = pair.complementMinor.cells;
-            Term term;
-            AddProduct(term, "(", kBracketWidth, m[0], m[3], "", 0);
-            AddProduct(term, "-", kBinaryWidth, m[1], m[2], ")", kBracketWidth);
-            AddProduct(term, "\\cdot (", kTimesWidth + kBracketWidth, c[0], c[3], "", 0);
-            AddProduct(term, "-", kBinaryWidth, c[1], c[2], ")", kBracketWidth);
-            chain.Add(SignedOperator(p, pair.negative), std::move(term));
-        }
+    // "M^{12}_{13}&=|…|=a·d−b·c=value".
+    void ArrayStep(Chain& chain, const std::string& symbol, const ShownArray& array) const {
+        chain.Step(symbol);
+        double width = 0;
+        std::string matrix = TwoByTwo(array, &width);
+        chain.Add("", {{std::move(matrix), width}});
+        const auto& c = array.cells;
+        Term arithmetic;
+        AddProduct(arithmetic, "", 0, c[0], c[3], "", 0);
+        AddProduct(arithmetic, "-", kBinaryWidth, c[1], c[2], "", 0);
+        chain.Add("=", std::move(arithmetic));
+        chain.Add(RelationOperator(array.value.exact),
+                  {{Number(array.value), NumberWidth(array.value)}});
         chain.EndStep();
     }
 
-    // Each minor times its complementary minor.
-    void Values(Chain& chain) const {
-        bool exact = true;
-        for (const ShownPair& pair : model_.pairs)
-            exact = exact && pair.minor.value.exact && pair.complementMinor.value.exact;
-        chain.Step(false, exact);
+    // Each pair's minor, complementary minor and algebraic complement.
+    void PairSteps(Chain& chain) const {
+        for (const ShownPair& pair : model_.pairs) {
+            const std::string indices = Indices(pair);
+            ArrayStep(chain, "M" + indices, pair.minor);
+            ArrayStep(chain, "M'" + indices, pair.complementMinor);
+            chain.Step("A" + indices);
+            chain.Add("", {{Sign(pair) + "M'" + indices, kSignTermWidth + 20}});
+            const ShownNumber& complementMinor = pair.complementMinor.value;
+            if (pair.negative && !complementMinor.Zero()) {
+                chain.Add("=", {{"-(" + Number(complementMinor) + ")",
+                                 kSignWidth + 2 * kBracketWidth + NumberWidth(complementMinor)}});
+            }
+            chain.Add(RelationOperator(pair.complement.exact),
+                      {{Number(pair.complement), NumberWidth(pair.complement)}});
+            chain.EndStep();
+        }
+    }
+
+    // The sum of the minors times their algebraic complements, the six
+    // products added up, and on a line of its own "=" the determinant.
+    void Sum(Chain& chain) const {
+        chain.Text("\\intertext{" + model_.soWord + "}\n");
+        chain.Step("\\Delta");
         for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
             const ShownPair& pair = model_.pairs[p];
             const ShownNumber& minor = pair.minor.value;
-            const ShownNumber& complement = pair.complementMinor.value;
-            chain.Add(SignedOperator(p, pair.negative),
+            chain.Add(p == 0 ? "" : "+",
                       {{Factor(minor), FactorWidth(minor)},
-                       {"\\cdot " + Factor(complement), kTimesWidth + FactorWidth(complement)}});
+                       {"\\cdot " + Factor(pair.complement),
+                        kTimesWidth + FactorWidth(pair.complement)}});
         }
         chain.EndStep();
-    }
-
-    // The six products added up, and on a line of its own "=" the
-    // determinant.
-    void Products(Chain& chain) const {
         bool exact = true;
         for (const ShownPair& pair : model_.pairs) exact = exact && ProductShownExactly(pair);
-        chain.Step(false, exact);
+        chain.Step("", exact);
         for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
             ShownNumber product = model_.pairs[p].product;
             const bool negative = product.Negative();
@@ -413,7 +400,7 @@ public:
             chain.Add(p == 0 ? "" : negative ? "-" : "+", {{Number(product), NumberWidth(product)}});
         }
         chain.EndStep();
-        chain.Step(false, SumShownExactly(model_));
+        chain.Step("", SumShownExactly(model_));
         chain.Add("", {{Number(model_.total), NumberWidth(model_.total)}});
         chain.Text("\n");
     }
@@ -434,11 +421,8 @@ public:
         // to the next page.
         latex.append("\\begingroup\\allowdisplaybreaks\n\\begin{align*}\n");
         Chain chain;
-        Expansion(chain);
-        Signs(chain);
-        WrittenOut(chain);
-        Values(chain);
-        Products(chain);
+        PairSteps(chain);
+        Sum(chain);
         latex.append(chain.Take());
         latex.append("\\end{align*}\n\\endgroup\n");
         const auto paragraph = [&latex](const std::string& text) {

@@ -10,14 +10,15 @@ namespace engine {
 
 // The solution as a fragment for the body of a Russian LaTeX document
 // (T2A, utf8, babel russian, amsmath): the matrix as a vmatrix, the chosen
-// rows and the theorem in words, the expansion as the sum of its terms
-// (-1)^{r1+r2+a+b} |minor| |complementary minor|, each sign worked out, the
-// terms with their signs applied and their arithmetic, each minor times its
-// complementary minor, the six products added up, the determinant on a line
-// of its own in the "=" column, and then the check and the answer. A rounded
-// value follows \approx. Its lines break between terms so that they stay
-// within a plain article's text block; a term that goes on is indented deeper
-// than a new one. It opens and closes its own display math.
+// rows and the theorem in words, then one align* of the steps: for each
+// column pair its minor M^{12}_{13} and complementary minor M'^{12}_{13}, each
+// as its vmatrix, its arithmetic and its value, and the algebraic complement
+// A^{12}_{13} = (-1)^{1+2+1+3} M'^{12}_{13}; then Δ as the sum of the minors
+// times their complements, the six products added up, and the determinant on
+// a line of its own in the "=" column; then the check and the answer. A
+// rounded value follows \approx. Lines break between terms so that they stay
+// within a plain article's text block; a term that goes on is indented
+// deeper than a new one. It opens and closes its own display math.
 std::string SolutionLatex(const SolutionModel& model);
 std::string SolutionLatex(const Solution& solution, const SolutionWords& words);
 

@@ -72,7 +72,7 @@ std::string SolutionText(const SolutionModel& model) {
         text.append(ArrayLine(pair.complementMinor)).append("\n");
         text.append("A(").append(indices).append(") = ").append(SignText(model, pair));
         text.append("\u00b7M\u2032(").append(indices).append(")");
-        if (pair.negative) {
+        if (pair.negative && !pair.complementMinor.value.Zero()) {
             text.append(" = ").append(kMinus).append("(");
             text.append(Number(pair.complementMinor.value)).append(")");
         }

@@ -227,13 +227,17 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
              "\\noindent Строки разложения: 1 и 2. По теореме Лапласа определитель равен",
              "$\\Delta=\\sum M^{i_1i_2}_{j_1j_2}A^{i_1i_2}_{j_1j_2}$, "
              "$A^{i_1i_2}_{j_1j_2}=(-1)^{i_1+i_2+j_1+j_2}M'^{i_1i_2}_{j_1j_2}$",
-             "\\Delta&=(-1)^{1+2+1+2}\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}\\cdot "
-             "\\begin{vmatrix}4 & 8\\\\1 & 2\\end{vmatrix}\\\\\n&\\quad{}+(-1)^{1+2+1+3}",
-             "\\intertext{\\raggedright где \\mbox{$(-1)^{1+2+1+2}=1$}, "
-             "\\mbox{$(-1)^{1+2+1+3}=-1$}, ",
-             " и \\mbox{$(-1)^{1+2+3+4}=1$}, поэтому}\n",
-             "&=(1\\cdot 6-2\\cdot 5)\\cdot (4\\cdot 2-8\\cdot 1)-(1\\cdot 7-3\\cdot 5)",
-             "&=({-}4)\\cdot 0-({-}8)\\cdot 4+({-}12)\\cdot 2",
+             // Each pair: its minor and complementary minor in the textbooks'
+             // notation, each array with its arithmetic, and the complement.
+             "\\begin{align*}\nM^{12}_{12}&=\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}=1\\cdot "
+             "6-2\\cdot 5={-}4\\\\\nM'^{12}_{12}&=\\begin{vmatrix}4 & 8\\\\1 & "
+             "2\\end{vmatrix}=4\\cdot 2-8\\cdot 1=0\\\\\nA^{12}_{12}&=(-1)^{1+2+1+2}M'^{12}_{12}=0"
+             "\\\\\n",
+             "A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}=-(4)={-}4\\\\\n",
+             "A^{12}_{24}&=(-1)^{1+2+2+4}M'^{12}_{24}=-({-}10)=10\\\\\n",
+             // The theorem: the minors times their complements.
+             "\\intertext{поэтому}\n\\Delta&=({-}4)\\cdot 0+({-}8)\\cdot ({-}4)+({-}12)\\cdot "
+             "2+({-}4)\\cdot ({-}20)+({-}8)\\cdot 10\\\\\n&\\quad{}+({-}4)\\cdot ({-}16)\\\\\n",
              // The result on a line of its own, in the "=" column.
              "&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n\\endgroup\n",
              "{\\noindent\\raggedright Проверка: разложение по строкам 3 и 4 даёт $\\Delta=72$~--- "
@@ -354,18 +358,18 @@ TEST_P(SignedFactors, AreBracketedInEveryWriter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, SignedFactors,
-    ::testing::Values(FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "(1\\cdot 6-2\\cdot 5)"},
-                      FactorCase{"Plus", "+1", "= (+1)·6 − 2·5 = −4", "(({+}1)\\cdot 6-2\\cdot 5)"},
+    ::testing::Values(FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
+                      FactorCase{"Plus", "+1", "= (+1)·6 − 2·5 = −4", "=({+}1)\\cdot 6-2\\cdot 5="},
                       FactorCase{"Minus", "-1", "= (−1)·6 − 2·5 = −16",
-                                 "(({-}1)\\cdot 6-2\\cdot 5)"},
+                                 "=({-}1)\\cdot 6-2\\cdot 5="},
                       FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
-                                 "(({-}2)\\cdot 6-2\\cdot 5)"},
+                                 "=({-}2)\\cdot 6-2\\cdot 5="},
                       FactorCase{"BlanksAroundThePlus", "  +1  ", "= (+1)·6 − 2·5 = −4",
-                                 "(({+}1)\\cdot 6-2\\cdot 5)"},
+                                 "=({+}1)\\cdot 6-2\\cdot 5="},
                       FactorCase{"Scientific", "2.5E15", "= (2.5·10<sup>15</sup>)·6 − 2·5",
-                                 "((2.5\\cdot 10^{15})\\cdot 6-2\\cdot 5)"},
+                                 "=(2.5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
                       FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
-                                 "((10^{-3})\\cdot 6-2\\cdot 5)"}),
+                                 "=(10^{-3})\\cdot 6-2\\cdot 5"}),
     [](const ::testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
 
 TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
@@ -524,7 +528,7 @@ TEST(SolutionWriters, RoundedDeterminantIsGivenExactlyToo) {
               std::string::npos);
     const std::string latex = SolutionLatex(solution, solution_of::Words());
     EXPECT_NE(latex.find("\\Delta=17428537205915117260065985516590360$"), std::string::npos);
-    EXPECT_NE(latex.find("&\\approx1.74285372059151\\cdot 10^{34}\n\\end{align*}"),
+    EXPECT_NE(latex.find("&\\approx 1.74285372059151\\cdot 10^{34}\n\\end{align*}"),
               std::string::npos)
         << latex;
 }
@@ -570,7 +574,7 @@ TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
     EXPECT_EQ(latex.find("{-}0"), std::string::npos) << latex;
     const std::string text = SolutionText(solution, solution_of::Words());
     EXPECT_EQ(text.find("\u22120"), std::string::npos) << text;
-    EXPECT_NE(text.find("A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(0) = 0\n"), std::string::npos)
+    EXPECT_NE(text.find("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = 0\n"), std::string::npos)
         << text;
 }
 
@@ -639,7 +643,8 @@ TEST(SolutionWriters, LatexContinuedLinesStartWithAnOperator) {
     for (std::size_t at = 0; (at = latex.find("&\\qquad{}", at)) != std::string::npos; ++at) {
         ++continued;
         const std::string next = latex.substr(at + 9, 5);
-        EXPECT_TRUE(next.starts_with("\\cdot") || next.starts_with("-") || next.starts_with("+"))
+        EXPECT_TRUE(next.starts_with("\\cdot") || next.starts_with("-") || next.starts_with("+") ||
+                    next.starts_with("=") || next.starts_with("\\appr"))
             << latex.substr(at, 80);
     }
     EXPECT_GT(continued, 0u) << latex;

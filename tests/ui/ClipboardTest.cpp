@@ -358,7 +358,8 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     // behind a separator.
     QCOMPARE(items,
              (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
-                          "Копировать решение", "Копировать решение в LaTeX", "Печать решения…"}));
+                          "Копировать решение", "Копировать решение в LaTeX",
+                          "Копировать решение в LaTeX (документ)", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Form().CopyAction->trigger();

@@ -218,7 +218,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
     QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
-    QVERIFY(latex.contains(QStringLiteral("\\mbox{$(-1)^{1+2+1+3}=-1$}")));
+    QVERIFY(latex.contains(QStringLiteral("A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}=-(4)={-}4\\\\")));
     QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n")));
     QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
