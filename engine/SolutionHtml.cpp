@@ -20,6 +20,12 @@ constexpr std::string_view kArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
 constexpr std::string_view kLeftBar = " style=\"border-left: 1px solid black\"";
 constexpr std::string_view kRightBar = " style=\"border-right: 1px solid black\"";
+// The pairs' table with short cells: the arrays' cells are its own cells,
+// framed per cell, so that no table is nested (which lays out slowly).
+constexpr std::string_view kFlatTable =
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" "
+    "style=\"margin-top:12px; margin-bottom:12px\">\n";
+constexpr std::string_view kLine = "1px solid black";
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";  // a middle dot
 // Where a line may break inside a product: after the dot between two
@@ -189,30 +195,79 @@ struct Writer {
         return true;
     }
 
+    // A cell of the flat table, its borders given side by side.
+    void FlatCell(std::string_view tag, std::string_view sides, std::string_view attributes,
+                  const std::string& content) {
+        html.append("<").append(tag).append(attributes).append(" style=\"");
+        bool first = true;
+        for (const char side : sides) {
+            if (!first) html.append("; ");
+            first = false;
+            const std::string_view name = side == 't'   ? "border-top: "
+                                          : side == 'b' ? "border-bottom: "
+                                          : side == 'l' ? "border-left: "
+                                                        : "border-right: ";
+            html.append(name).append(kLine);
+        }
+        html.append("\">").append(content).append("</").append(tag).append(">");
+    }
+
+    // The array in two rows of the flat table: its symbol, its cells between
+    // bars, its arithmetic; `row` 0 or 1.
+    void FlatArray(std::string_view symbol, const ShownArray& array, int row) {
+        const auto& c = array.cells;
+        constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
+        if (row == 0) {
+            FlatCell("td", "tbl", kTwoRows, std::string(symbol) + " =");
+            FlatCell("td", "tl", "", Number(c[0], true));
+            FlatCell("td", "tr", "", Number(c[1], true));
+            std::string arithmetic = "= " + Factor(c[0]) + std::string(kFactorTimes) +
+                                     Factor(c[3]) + std::string(kMinus) + Factor(c[1]) +
+                                     std::string(kFactorTimes) + Factor(c[2]);
+            arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
+            FlatCell("td", "tbr", kTwoRows, arithmetic);
+            return;
+        }
+        FlatCell("td", "bl", "", Number(c[2], true));
+        FlatCell("td", "br", "", Number(c[3], true));
+    }
+
+    void FlatPairs() {
+        constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
+        html.append(kFlatTable);
+        html.append("<thead><tr>");
+        FlatCell("th", "tblr", "", EscapeHtml(model.columnsWord));
+        FlatCell("th", "tblr", " colspan=\"4\"", EscapeHtml(model.minorWord));
+        FlatCell("th", "tblr", " colspan=\"4\"", EscapeHtml(model.complementMinorWord));
+        FlatCell("th", "tblr", "", EscapeHtml(model.complementWord));
+        FlatCell("th", "tblr", "", EscapeHtml(model.productWord));
+        html.append("</tr></thead>\n");
+        for (const ShownPair& pair : model.pairs) {
+            const std::string indices = Indices(pair);
+            html.append("<tr>");
+            FlatCell("td", "tblr", kTwoRows, PairName(pair));
+            FlatArray("M" + indices, pair.minor, 0);
+            FlatArray("M\u2032" + indices, pair.complementMinor, 0);
+            FlatCell("td", "tblr", kTwoRows, ComplementStep(pair));
+            FlatCell("td", "tblr", kTwoRows, ProductStep(pair));
+            html.append("</tr>\n<tr>");
+            FlatArray("M" + indices, pair.minor, 1);
+            FlatArray("M\u2032" + indices, pair.complementMinor, 1);
+            html.append("</tr>\n");
+        }
+        html.append("</table>\n");
+    }
+
     void Pairs() {
-        const bool wide = ShortCells();
+        if (ShortCells()) return FlatPairs();
         html.append(kTable);
         html.append("<thead><tr>");
-        const std::vector<const std::string*> headings =
-            wide ? std::vector<const std::string*>{&model.columnsWord, &model.minorWord,
-                                                   &model.complementMinorWord,
-                                                   &model.complementWord, &model.productWord}
-                 : std::vector<const std::string*>{&model.columnsWord, &model.stepWord,
-                                                   &model.calculationWord};
-        for (const std::string* heading : headings)
+        for (const std::string* heading :
+             {&model.columnsWord, &model.stepWord, &model.calculationWord})
             html.append("<th>").append(EscapeHtml(*heading)).append("</th>");
         html.append("</tr></thead>\n");
         for (const ShownPair& pair : model.pairs) {
             const std::string indices = Indices(pair);
-            if (wide) {
-                html.append("<tr><td>").append(PairName(pair)).append("</td><td>");
-                Array("M" + indices, pair.minor);
-                html.append("</td><td>");
-                Array("M\u2032" + indices, pair.complementMinor);
-                html.append("</td><td>").append(ComplementStep(pair));
-                html.append("</td><td>").append(ProductStep(pair)).append("</td></tr>\n");
-                continue;
-            }
             html.append("<tr><td>").append(PairName(pair)).append("</td><td>");
             html.append(EscapeHtml(model.minorWord)).append(" M").append(indices);
             html.append("</td><td>");

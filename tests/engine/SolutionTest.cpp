@@ -28,6 +28,13 @@ std::string Seen(std::string html) {
     return html;
 }
 
+// The HTML without its cells' border styles.
+std::string Unstyled(std::string html) {
+    for (std::size_t at; (at = html.find(" style=\"border")) != std::string::npos;)
+        html.erase(at, html.find('"', at + 8) + 1 - at);
+    return html;
+}
+
 class Recorded : public WorksheetFixture {
 protected:
     void ComputeWorkedExample(RowNumber first = 1, RowNumber second = 2) {
@@ -191,26 +198,34 @@ TEST(SolutionWriters, WorkedExampleAsPlainText) {
 
 TEST(SolutionWriters, WorkedExampleAsHtml) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
-    const std::string html = Seen(SolutionHtml(solution, solution_of::Words()));
+    const std::string styled = SolutionHtml(solution, solution_of::Words());
+    const std::string html = Unstyled(Seen(styled));
+    // The array stands between bars: its left cells' left border, its right
+    // cells' right border.
+    EXPECT_NE(styled.find("<td style=\"border-top: 1px solid black; border-left: 1px solid "
+                          "black\">1</td><td style=\"border-top: 1px solid black; border-right: "
+                          "1px solid black\">3</td>"),
+              std::string::npos);
     for (const std::string piece : {
              "<title>Решение: определитель по теореме Лапласа</title>",
              "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n",
              "<p>Строки разложения: 1 и 2.</p>\n",
              "<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
              "столбцов.</p>\n",
-             "<thead><tr><th>Столбцы</th><th>Минор</th><th>Дополнительный минор</th><th>Алг. "
-             "дополнение</th><th>Произведение</th></tr></thead>\n",
-             // A row a pair: the arrays with their symbols and arithmetic,
-             // the sign, the complement and the product.
-             "<tr><td>1&nbsp;и&nbsp;3</td><td><table border=\"0\" cellspacing=\"0\" "
-             "cellpadding=\"2\"><tr><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub> "
-             "=</td><td style=\"border-left: 1px solid black\">1</td><td style=\"border-right: 1px "
-             "solid black\">3</td><td rowspan=\"2\" valign=\"middle\">= 1·7 − 3·5 = −8</td></tr>"
-             "<tr><td style=\"border-left: 1px solid black\">5</td><td style=\"border-right: 1px "
-             "solid black\">7</td></tr></table></td>",
-             "valign=\"middle\">= 6·2 − 8·1 = 4</td>",
-             "<td>A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> "
-             "= −(4) = −4</td><td>(−8)·(−4) = 32</td></tr>\n",
+             "<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th colspan=\"4\">"
+             "Дополнительный минор</th><th>Алг. дополнение</th><th>Произведение</th></tr>"
+             "</thead>\n",
+             // Two rows a pair: the arrays' cells with their symbols and
+             // arithmetic beside them, the complement and the product.
+             "<tr><td rowspan=\"2\" valign=\"middle\">1&nbsp;и&nbsp;3</td><td rowspan=\"2\" "
+             "valign=\"middle\">M<sup>12</sup><sub>13</sub> =</td><td>1</td><td>3</td><td "
+             "rowspan=\"2\" valign=\"middle\">= 1·7 − 3·5 = −8</td><td rowspan=\"2\" "
+             "valign=\"middle\">M′<sup>12</sup><sub>13</sub> =</td><td>6</td><td>8</td><td "
+             "rowspan=\"2\" valign=\"middle\">= 6·2 − 8·1 = 4</td><td rowspan=\"2\" "
+             "valign=\"middle\">A<sup>12</sup><sub>13</sub> = "
+             "(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td><td "
+             "rowspan=\"2\" valign=\"middle\">(−8)·(−4) = 32</td></tr>\n"
+             "<tr><td>5</td><td>7</td><td>1</td><td>2</td></tr>\n",
              "<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n",
              "<p>Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
              "<p><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
@@ -283,7 +298,7 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), html.find("<b>1&lt;0</b>"));
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
-    EXPECT_NE(html.find("<th>M &amp; &#39;m&#39;</th>"), std::string::npos);
+    EXPECT_NE(Unstyled(html).find("<th colspan=\"4\">M &amp; &#39;m&#39;</th>"), std::string::npos);
     EXPECT_NE(html.find("<b>1&lt;0</b>"), std::string::npos);
     EXPECT_NE(Seen(html).find("1&lt;0·6 − 2&lt;·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
@@ -572,6 +587,7 @@ TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
     const Solution solution = solution_of::SolutionOf(zeros);
     const std::string latex = SolutionLatex(solution, solution_of::Words());
     EXPECT_EQ(latex.find("{-}0"), std::string::npos) << latex;
+    EXPECT_EQ(latex.find("-(0)"), std::string::npos) << latex;
     const std::string text = SolutionText(solution, solution_of::Words());
     EXPECT_EQ(text.find("\u22120"), std::string::npos) << text;
     EXPECT_NE(text.find("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = 0\n"), std::string::npos)

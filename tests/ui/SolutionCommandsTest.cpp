@@ -191,7 +191,8 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
     QVERIFY(!text.contains(u'-'));
     // The HTML's words and numbers, written out here rather than taken from
     // the words the window uses.
-    const QString html = data->html();
+    const QString html =
+        data->html().remove(QRegularExpression(QStringLiteral(" style=\"border[^\"]*\"")));
     for (const QString& piece : {
              QStringLiteral("<title>Решение: определитель по теореме Лапласа</title>"),
              QStringLiteral("<p>Матрица</p>"),
@@ -200,8 +201,9 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<p>Строки разложения: 1 и 2.</p>"),
              QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
                             "остальных столбцов.</p>"),
-             QStringLiteral("<thead><tr><th>Столбцы</th><th>Минор</th><th>Дополнительный минор"
-                            "</th><th>Алг. дополнение</th><th>Произведение</th></tr></thead>"),
+             QStringLiteral("<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th "
+                            "colspan=\"4\">Дополнительный минор</th><th>Алг. дополнение</th>"
+                            "<th>Произведение</th></tr></thead>"),
              QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub> "
                             "=</td>"),
              QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
@@ -352,41 +354,35 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QCOMPARE(matrix->cellAt(3, 1).format().background().style(), Qt::NoBrush);
 
     // The pairs: a header row, repeated on every printed page, and with
-    // short cells a row a pair.
+    // short cells two rows a pair, the arrays' cells among them.
     QTextTable* pairs = tables[1];
-    QCOMPARE(pairs->rows(), 7);
-    QCOMPARE(pairs->columns(), 5);
+    QCOMPARE(pairs->rows(), 13);
+    QCOMPARE(pairs->columns(), 11);
     QCOMPARE(pairs->format().headerRowCount(), 1);
-    const QStringList headings = {"Столбцы", "Минор", "Дополнительный минор", "Алг. дополнение",
-                                  "Произведение"};
-    for (int column = 0; column < 5; ++column) QCOMPARE(cell(pairs, 0, column), headings[column]);
-    QCOMPARE(cell(pairs, 2, 0), QStringLiteral("1\u00a0и\u00a03"));
-    QCOMPARE(cell(pairs, 2, 3), QStringLiteral("A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4"));
-    QCOMPARE(cell(pairs, 2, 4), QStringLiteral("(−8)·(−4) = 32"));
-    QCOMPARE(cell(pairs, 6, 4), QStringLiteral("(−4)·(−16) = 64"));
-    // Each minor's 2 x 2 array between its symbol and its arithmetic.
-    const auto arrayIn = [](QTextTable* table, int row, int column) -> QTextTable* {
-        const QTextTableCell outer = table->cellAt(row, column);
-        for (QTextFrame* frame : table->childFrames()) {
-            auto* inner = qobject_cast<QTextTable*>(frame);
-            if (inner != nullptr && inner->firstPosition() >= outer.firstPosition() &&
-                inner->lastPosition() <= outer.lastPosition())
-                return inner;
-        }
-        return nullptr;
+    const QList<std::pair<int, QString>> headings = {{0, "Столбцы"},
+                                                     {1, "Минор"},
+                                                     {5, "Дополнительный минор"},
+                                                     {9, "Алг. дополнение"},
+                                                     {10, "Произведение"}};
+    for (const auto& [column, heading] : headings) QCOMPARE(cell(pairs, 0, column), heading);
+    const QStringList pair13 = {"1\u00a0и\u00a03", "M1213 =", "1", "3", "= 1·7 − 3·5 = −8",
+                                "M′1213 =", "6", "8", "= 6·2 − 8·1 = 4",
+                                "A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4", "(−8)·(−4) = 32"};
+    for (int column = 0; column < 11; ++column) QCOMPARE(cell(pairs, 3, column), pair13[column]);
+    QCOMPARE(cell(pairs, 4, 2), QStringLiteral("5"));
+    QCOMPARE(cell(pairs, 4, 3), QStringLiteral("7"));
+    QCOMPARE(cell(pairs, 4, 6), QStringLiteral("1"));
+    QCOMPARE(cell(pairs, 4, 7), QStringLiteral("2"));
+    QCOMPARE(cell(pairs, 11, 10), QStringLiteral("(−4)·(−16) = 64"));
+    // The array stands between bars.
+    const auto border = [pairs](int row, int column) {
+        const QTextTableCellFormat format = pairs->cellAt(row, column).format().toTableCellFormat();
+        return std::pair{format.leftBorder() > 0, format.rightBorder() > 0};
     };
-    for (const auto& [column, symbol, cells, arithmetic] :
-         {std::tuple{1, "M1213 =", QStringList{"1", "3", "5", "7"}, "= 1·7 − 3·5 = −8"},
-          std::tuple{2, "M′1213 =", QStringList{"6", "8", "1", "2"}, "= 6·2 − 8·1 = 4"}}) {
-        QTextTable* array = arrayIn(pairs, 2, column);
-        QVERIFY(array != nullptr);
-        QCOMPARE(cell(array, 0, 0), QString::fromUtf8(symbol));
-        QCOMPARE(cell(array, 0, 1), cells[0]);
-        QCOMPARE(cell(array, 0, 2), cells[1]);
-        QCOMPARE(cell(array, 1, 1), cells[2]);
-        QCOMPARE(cell(array, 1, 2), cells[3]);
-        QCOMPARE(cell(array, 0, 3), QString::fromUtf8(arithmetic));
-    }
+    QCOMPARE(border(3, 2), (std::pair{true, false}));
+    QCOMPARE(border(3, 3), (std::pair{false, true}));
+    QCOMPARE(border(4, 2), (std::pair{true, false}));
+    QCOMPARE(border(4, 3), (std::pair{false, true}));
     const QString plain = document.toPlainText();
     QVERIFY(plain.contains(
         QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
