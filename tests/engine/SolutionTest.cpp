@@ -487,6 +487,11 @@ TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
         EXPECT_EQ(minors[2 * p], pair.minor);
         EXPECT_EQ(minors[2 * p + 1], pair.product);
         EXPECT_EQ(complements[p], pair.complement);
+        // M′ is the complement with its sign taken off again.
+        const Decimal complementMinor = ParseNumber(complementMinors[p], solution.separator);
+        EXPECT_EQ(pair.NegativeSign() ? -complementMinor : complementMinor,
+                  ParseNumber(pair.complement, solution.separator))
+            << complementMinors[p];
     }
     const std::vector<std::string> answer = ReadBack(text, "Ответ: Δ");
     ASSERT_EQ(answer.size(), 1u);
