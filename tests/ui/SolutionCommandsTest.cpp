@@ -617,6 +617,12 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алг.", "строка 4",
                                 "Сумма произведений", "Проверка", "Ответ"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+    // When every minor is 0, the sentence that says what follows.
+    bool everyMinorZero = true;
+    for (const engine::SolutionPair& pair : solution.pairs)
+        everyMinorZero = everyMinorZero && pair.minorValue.IsZero();
+    QCOMPARE(text.simplified().contains(QStringLiteral("поэтому определитель равен нулю")),
+             everyMinorZero);
     // Every pair and its product.
     // (Set with no-break spaces, which the PDF keeps as no blank at all.)
     const QString squeezed = QString(text).remove(u' ');
