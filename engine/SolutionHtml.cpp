@@ -218,7 +218,8 @@ struct Writer {
         const auto& c = array.cells;
         constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
         if (row == 0) {
-            FlatCell("td", "tbl", kTwoRows, std::string(symbol) + " =");
+            // "=" stays with its symbol.
+            FlatCell("td", "tbl", kTwoRows, std::string(symbol) + "&nbsp;=");
             FlatCell("td", "tl", "", Number(c[0], true));
             FlatCell("td", "tr", "", Number(c[1], true));
             std::string arithmetic = "= " + Factor(c[0]) + std::string(kFactorTimes) +

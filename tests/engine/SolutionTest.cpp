@@ -218,9 +218,9 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              // Two rows a pair: the arrays' cells with their symbols and
              // arithmetic beside them, the complement and the product.
              "<tr><td rowspan=\"2\" valign=\"middle\">1&nbsp;и&nbsp;3</td><td rowspan=\"2\" "
-             "valign=\"middle\">M<sup>12</sup><sub>13</sub> =</td><td>1</td><td>3</td><td "
+             "valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td><td>1</td><td>3</td><td "
              "rowspan=\"2\" valign=\"middle\">= 1·7 − 3·5 = −8</td><td rowspan=\"2\" "
-             "valign=\"middle\">M′<sup>12</sup><sub>13</sub> =</td><td>6</td><td>8</td><td "
+             "valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>6</td><td>8</td><td "
              "rowspan=\"2\" valign=\"middle\">= 6·2 − 8·1 = 4</td><td rowspan=\"2\" "
              "valign=\"middle\">A<sup>12</sup><sub>13</sub> = "
              "(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td><td "

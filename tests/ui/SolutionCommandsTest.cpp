@@ -204,8 +204,8 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th "
                             "colspan=\"4\">Дополнительный минор</th><th>Алг. дополнение</th>"
                             "<th>Произведение</th></tr></thead>"),
-             QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub> "
-                            "=</td>"),
+             QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>"
+                            "&nbsp;=</td>"),
              QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
              QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td>"),
              QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
@@ -365,8 +365,8 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
                                                      {9, "Алг. дополнение"},
                                                      {10, "Произведение"}};
     for (const auto& [column, heading] : headings) QCOMPARE(cell(pairs, 0, column), heading);
-    const QStringList pair13 = {"1\u00a0и\u00a03", "M1213 =", "1", "3", "= 1·7 − 3·5 = −8",
-                                "M′1213 =", "6", "8", "= 6·2 − 8·1 = 4",
+    const QStringList pair13 = {"1\u00a0и\u00a03", "M1213\u00a0=", "1", "3", "= 1·7 − 3·5 = −8",
+                                "M′1213\u00a0=", "6", "8", "= 6·2 − 8·1 = 4",
                                 "A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4", "(−8)·(−4) = 32"};
     for (int column = 0; column < 11; ++column) QCOMPARE(cell(pairs, 3, column), pair13[column]);
     QCOMPARE(cell(pairs, 4, 2), QStringLiteral("5"));
