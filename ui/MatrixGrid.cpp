@@ -1,6 +1,7 @@
 #include "ui/MatrixGrid.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,9 @@ namespace ui {
 namespace {
 
 bool IsFixedCell(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
+
+// Longer texts are not measured to place the cell editor.
+constexpr qsizetype kMeasuredText = 256;
 
 // Refuses an edit that would leave half of a surrogate pair in the editor, as
 // a broken clipboard or input method may offer: such text is no sequence of
@@ -112,6 +116,21 @@ public:
         const GridCell cell = MatrixGrid::CellOf(index);
         emit grid_.EditorOpened(cell.column, cell.row);
         return editor;
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        // The editor covers the cell's text rectangle, which the style finds
+        // by measuring the text too; a text of megabytes would be shaped
+        // whole for that, and a cell's rectangle does not depend on it.
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (item.text.size() > kMeasuredText) item.text.truncate(kMeasuredText);
+        // As the base class has it for a line edit in a table: all the cell.
+        item.showDecorationSelected = true;
+        const QWidget* view = option.widget;
+        QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        editor->setGeometry(style->subElementRect(QStyle::SE_ItemViewItemText, &item, view));
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -1,6 +1,12 @@
 #include "ui/Painting.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSet>
+#include <QStringView>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -23,6 +29,105 @@ QColor GradientColour(int height, int y) {
     const int green = Channel(0, 230, height, y);
     const int red = Channel(0, 240, height, y);
     return QColor(red, green, blue);
+}
+
+namespace {
+
+// The embeddings, overrides and isolates, whose reach the beginning alone
+// does not show.
+bool IsDirectionControl(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool IsRightToLeft(QChar::Direction direction) {
+    return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+}
+
+// Where a beginning of `text` may end: where a new character starts (no mark,
+// no joiner or virama before it), and either the beginning holds nothing
+// right to left, so that all of it runs left to right whatever follows, or a
+// left-to-right letter follows.
+bool IsSafeEnd(QStringView text, qsizetype at, bool rightToLeftBefore) {
+    if (text[at].isLowSurrogate()) return false;
+    const char32_t code = text[at].isHighSurrogate() && at + 1 < text.size()
+                              ? QChar::surrogateToUcs4(text[at], text[at + 1])
+                              : text[at].unicode();
+    if (QChar::isMark(code) || code == 0x200D || code == 0x200C) return false;
+    if (QChar::direction(code) == QChar::DirBN || QChar::category(code) == QChar::Symbol_Modifier)
+        return false;
+    const QChar before = text[at - 1];
+    if (before.unicode() == 0x200D || before.combiningClass() == 9 || before.isHighSurrogate())
+        return false;
+    return !rightToLeftBefore || QChar::direction(code) == QChar::DirL;
+}
+
+// The line is as high as the tallest font any of its characters takes: one
+// character of the rest for each font other than the cell's own that it
+// needs, to be put past the end, where it does not show. The first character
+// of the rest leads them, so that what comes before runs as it did.
+QString FontsOfTheRest(QStringView rest, QStringView beginning, const QFontMetricsF& metrics) {
+    std::vector<bool> seen(0x10000);
+    for (const QChar c : beginning) seen[c.unicode()] = true;
+    QString added;
+    QSet<char32_t> seenBeyond;
+    for (qsizetype at = 0; at < rest.size(); ++at) {
+        char32_t code = rest[at].unicode();
+        if (code < 0x80 || seen[code]) continue;
+        if (rest[at].isHighSurrogate() && at + 1 < rest.size() && rest[at + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(rest[at], rest[at + 1]);
+            ++at;
+            if (seenBeyond.contains(code)) continue;
+            seenBeyond.insert(code);
+        } else {
+            seen[code] = true;
+        }
+        if (!metrics.inFontUcs4(code)) added += QStringView(QChar::fromUcs4(code));
+    }
+    if (added.isEmpty()) return added;
+    return rest.first(rest[0].isHighSurrogate() && rest.size() > 1 ? 2 : 1).toString() + added;
+}
+
+}  // namespace
+
+QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal width) {
+    // Texts this short are shaped whole: a cell shows them as they are.
+    constexpr qsizetype kShaped = 256;
+    if (text.size() <= kShaped) return text;
+    // Past the right edge by this much, no glyph that shows changes with
+    // what is cut off.
+    const qreal reach = width + 8 * metrics.height();
+    qsizetype checked = 0;
+    bool rightToLeft = false;  // in text[0, checked)
+    for (qsizetype length = kShaped; length < text.size(); length *= 2) {
+        qsizetype end = length;
+        for (;;) {
+            for (; checked < end; ++checked) {
+                char32_t code = text[checked].unicode();
+                if (text[checked].isHighSurrogate() && checked + 1 < text.size() &&
+                    text[checked + 1].isLowSurrogate()) {
+                    code = QChar::surrogateToUcs4(text[checked], text[checked + 1]);
+                }
+                if (IsDirectionControl(code)) return text;
+                rightToLeft = rightToLeft || IsRightToLeft(QChar::direction(code));
+            }
+            if (end >= text.size()) return text;
+            if (IsSafeEnd(text, end, rightToLeft)) break;
+            ++end;
+        }
+        QString beginning = text.left(end);
+        if (metrics.horizontalAdvance(beginning) >= reach) {
+            return beginning + FontsOfTheRest(QStringView(text).mid(end), beginning, metrics);
+        }
+        length = end;
+    }
+    return text;
+}
+
+QString ShownCellText(const QPainter& painter, const QRect& cell, const QString& text) {
+    const QRect visible = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                                : painter.window();
+    return ShownCellText(text, QFontMetricsF(painter.font(), painter.device()),
+                         std::max(0, visible.right() + 1 - cell.left()));
 }
 
 QPoint CentredPanelPosition(QSize window, QSize panel) {

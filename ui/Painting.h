@@ -3,6 +3,11 @@
 #include <QColor>
 #include <QPoint>
 #include <QSize>
+#include <QString>
+
+class QFontMetricsF;
+class QPainter;
+class QRect;
 
 namespace ui {
 
@@ -17,5 +22,16 @@ inline constexpr int kGradientStripe = 4;
 // Where the panel goes so that it sits near the middle of a window of outer
 // size `window`, a little above and to the left of the centre.
 QPoint CentredPanelPosition(QSize window, QSize panel);
+
+// What of a cell's `text`, drawn on one line from the left in a font of
+// `metrics`, needs shaping to show the first `width` pixels as the whole text
+// shows them: the text itself when it is short, else a beginning that reaches
+// well past `width` and ends before a left-to-right letter, where neither the
+// direction of what comes before nor the joining of its letters depends on
+// what follows. A text that changes direction explicitly is kept whole.
+QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal width);
+// The same for a cell at `cell` drawn by `painter`, in its font, up to the
+// right edge of what it paints.
+QString ShownCellText(const QPainter& painter, const QRect& cell, const QString& text);
 
 }  // namespace ui

@@ -399,7 +399,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRe
     painter.setBackground(brush);
     painter.drawText(QRect(rect.left(), rect.top(), QWIDGETSIZE_MAX, rect.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     ShMatriza->CellText(column, row));
+                     ShownCellText(painter, rect, ShMatriza->CellText(column, row)));
 }
 
 void TForm1::Button1Click() {

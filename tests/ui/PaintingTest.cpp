@@ -1,6 +1,10 @@
-// The background gradient and the panel kept near the middle of the window.
+// The background gradient, the panel kept near the middle of the window, and
+// long cell texts painted as they show.
+
+#include <QPainter>
 
 #include "WindowTest.h"
+#include "ui/Colours.h"
 #include "ui/Painting.h"
 
 class PaintingTest : public window_test::WindowTest {
@@ -23,6 +27,8 @@ private slots:
     void stripesOnTheWindow();
     void panelPosition_data();
     void panelPosition();
+    void longCellText_data();
+    void longCellText();
 };
 
 void PaintingTest::gradientColours_data() {
@@ -80,6 +86,68 @@ void PaintingTest::panelPosition() {
     QCOMPARE(Form().Panel1->size(), QSize(1001, 374));
     // The gradient follows the new height at once.
     QCOMPARE(Background().pixelColor(0, 4), ui::GradientColour(window.height(), 4));
+}
+
+namespace {
+
+QString Repeated(const QString& phrase, int length) {
+    QString text;
+    while (text.size() < length) text += phrase;
+    return text;
+}
+
+}  // namespace
+
+void PaintingTest::longCellText_data() {
+    QTest::addColumn<QString>("text");
+    const QString mixed = QString::fromUtf8(
+        "Матрица·4×4·العربية·١٢٣·45·עברית·678·中文·क्षत्रिय·e\u0301a\u0308·😀👍🏽·");
+    QTest::addRow("mixed scripts") << Repeated(mixed, 100 * 1024);
+    // Right to left then a number: shown in reverse, the end of the run first.
+    QTest::addRow("right to left first") << Repeated(QString::fromUtf8("عربي·"), 2000) + "·123";
+    QTest::addRow("one long right-to-left run")
+        << QString::fromUtf8("abc·") + Repeated(QString::fromUtf8("עברית·"), 20000);
+    QTest::addRow("combining marks")
+        << Repeated(QString::fromUtf8("e\u0301\u0323o\u0308·"), 50000);
+    QTest::addRow("taller script far past the edge")
+        << Repeated(QStringLiteral("x"), 100000) + QString::fromUtf8("क्षत्रिय中文");
+    QTest::addRow("embedding") << QString::fromUtf8("\u202B") + Repeated(QStringLiteral("ab·"), 30000);
+    QTest::addRow("digits") << Repeated(QStringLiteral("1234567890"), 100 * 1024);
+}
+
+// Only the beginning of a long text shows: the cell looks as if all of it
+// were drawn from its top-left corner on the cell's colour.
+void PaintingTest::longCellText() {
+    QFETCH(QString, text);
+    PasteAt(1, 2, text);
+    QCOMPARE(Form().ShMatriza->CellText(1, 2), text);
+    ClickCell(4, 4);
+    const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf(1, 2));
+    const QSize inside(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
+    const QImage shown = Form()
+                             .ShMatriza->viewport()
+                             ->grab(QRect(cell.topLeft(), inside))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(inside, QImage::Format_RGB32);
+    expected.fill(ui::kCellColour);
+    {
+        QPainter painter(&expected);
+        painter.setFont(Form().ShMatriza->font());
+        painter.setPen(ui::kCellTextColour);
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(ui::kCellColour);
+        painter.drawText(QRect(0, 0, QWIDGETSIZE_MAX, inside.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                         text);
+    }
+    int differ = 0;
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
+    }
+    QCOMPARE(differ, 0);
+    QVERIFY(shown != QImage(inside, QImage::Format_RGB32));  // something was drawn
 }
 
 WINDOW_TEST_MAIN(PaintingTest)
