@@ -1,4 +1,5 @@
-// The window after a 1 MiB cell was pasted 200 times, each time another text:
+// The window after 1 MiB texts were pasted 200 times into the 16 cells in
+// turn, each time another text, the grid painted after each paste:
 //   UndoMemoryProbe full    the history keeps its steps (up to its bound)
 //   UndoMemoryProbe empty   the history is emptied after every paste
 // Run under run-alternately, the two give the peak resident memory of the
@@ -6,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     app::Application application(argc, argv);
     ui::TForm1 form(application);
     form.show();
+    QCoreApplication::processEvents();
 
     constexpr int kPastes = 200;
     constexpr int kCellBytes = 1 << 20;
@@ -30,16 +33,20 @@ int main(int argc, char** argv) {
         QString text = QString::number(paste);
         text += QString(kCellBytes - text.size(), u'x');
         QGuiApplication::clipboard()->setText(text);
-        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf(1, 1));
+        const int cell = (paste - 1) % 16;
+        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf(cell % 4 + 1, cell / 4 + 1));
         form.PasteAction->trigger();
+        form.ShMatriza->viewport()->repaint();
         if (!keep) form.History().Clear();
     }
 
     const ui::UndoHistory& history = form.History();
     const bool full = history.Bytes() <= engine::WorksheetHistory::kByteLimit &&
                       history.Bytes() > engine::WorksheetHistory::kByteLimit - 2 * kCellBytes;
-    if (form.ShMatriza->CellText(1, 1).size() != kCellBytes ||
-        (keep ? !full : history.Steps() != 0)) {
+    bool filled = true;
+    for (int cell = 0; cell < 16; ++cell)
+        filled = filled && form.ShMatriza->CellText(cell % 4 + 1, cell / 4 + 1).size() == kCellBytes;
+    if (!filled || (keep ? !full : history.Steps() != 0)) {
         std::fprintf(stderr, "the history holds %zu steps of %zu bytes\n", history.Steps(),
                      history.Bytes());
         return 1;
