@@ -5,6 +5,10 @@
 #include <QTranslator>
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ui/Icons.h"
 #include "ui/Messages.h"
 
@@ -35,10 +39,22 @@ void LoadQtTranslations(QApplication& application) {
     }
 }
 
+// Blocks of a long cell text's size (a paste, the undo history's copies, the
+// texts the window shows of it) are taken from the system and given back one
+// by one. Else, once such a block is freed, the allocator serves them from its
+// heap, where the history's long-lived texts between a paste's passing copies
+// leave holes that stay resident: some 10 MiB with the history at its bound.
+void GiveLongTextsBackAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 Application::Application(int& /*argc*/, char** argv)
     : QApplication(argumentCount, argv), title_(QStringLiteral("||По теореме Лапласса")) {
+    GiveLongTextsBackAtOnce();
     // The name of the installed desktop entry: the window's WM_CLASS and its
     // desktop file name, by which task bars find the entry's icon and title.
     setApplicationName(QStringLiteral("org.example.laplace_determinant"));
