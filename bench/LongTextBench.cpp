@@ -28,6 +28,7 @@ ui::TForm1* form = nullptr;
 
 constexpr int kLongText = 100 * 1024;  // UTF-16 code units, as a QString counts
 constexpr int kHugeText = 4 << 20;
+constexpr int kHugeCells = 1 << 20;  // sixteen of them in the grid
 
 QString Repeated(const QString& phrase, int length) {
     QString text;
@@ -62,6 +63,11 @@ const QString& HugeText() {
     return text;
 }
 
+const QString& HugeCellText() {
+    static const QString text = Digits(kHugeCells);
+    return text;
+}
+
 // The paint the last action asked for, as the event loop delivers it.
 void Paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
@@ -82,6 +88,8 @@ QLineEdit* OpenEditor(int column, int row) {
 
 void CloseEditor() {
     if (QLineEdit* editor = Editor()) QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate closes the editor after the key, and deletes it later.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Paint();
 }
@@ -281,11 +289,11 @@ void RepaintBareTableWithLongCell(benchmark::State& state) {
 }
 BENCHMARK(RepaintBareTableWithLongCell)->Unit(benchmark::kMillisecond);
 
-void RepaintGridOfHugeCells(benchmark::State& state) { RepaintGrid(state, 16, HugeText()); }
+void RepaintGridOfHugeCells(benchmark::State& state) { RepaintGrid(state, 16, HugeCellText()); }
 BENCHMARK(RepaintGridOfHugeCells)->Unit(benchmark::kMillisecond);
 
 void RepaintBareTableOfHugeCells(benchmark::State& state) {
-    RepaintBareTable(state, 16, HugeText());
+    RepaintBareTable(state, 16, HugeCellText());
 }
 BENCHMARK(RepaintBareTableOfHugeCells)->Unit(benchmark::kMillisecond);
 
