@@ -12,7 +12,7 @@ if [ ! -f build-release/CMakeCache.txt ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build build-release --target NumberTextBench WindowBench SolutionBench UndoBench \
-    UndoMemoryProbe StartupProbe StockWindowProbe EmptyWindowProbe run-alternately
+    LongTextBench UndoMemoryProbe StartupProbe StockWindowProbe EmptyWindowProbe run-alternately
 bench=build-release/bench
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
@@ -27,6 +27,10 @@ read -r startup_ms startup_kb stock_ms stock_kb empty_ms empty_kb < <(
     "$bench/run-alternately" "${RUNS:-15}" "$bench/StartupProbe" -- "$bench/StockWindowProbe" \
         -- "$bench/EmptyWindowProbe" 2>/dev/null | tr '\n' ' '; echo)
 undo=$(csv UndoBench)
+# Each action takes a tenth of a second or more, where a spell of other work on
+# the machine weighs: the median of five runs.
+long_text=$("$bench/LongTextBench" --benchmark_format=csv --benchmark_min_time="${MIN_TIME:-0.5}" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null)
 read -r _ full_kb _ empty_history_kb < <(
     "$bench/run-alternately" "${UNDO_RUNS:-3}" "$bench/UndoMemoryProbe" full -- \
         "$bench/UndoMemoryProbe" empty 2>/dev/null | tr '\n' ' '; echo)
@@ -77,10 +81,31 @@ row "undo / redo, a step of 16 ordinary cells" \
     "$(printf '%.0f / %.0f µs' "$undo_step" "$redo_step")" \
     "SetCellText ×16 + repaint $(printf '%.0f µs' "$write_cells")" \
     "$(ratio "$slower_step" "$write_cells")×" "≤ 1 ms"
-row "peak memory, history full (1 MiB cell pasted 200×)" "$full_kb KB" \
+row "peak memory, history full (1 MiB texts pasted 200× into the 16 cells in turn)" "$full_kb KB" \
     "empty history $empty_history_kb KB" \
     "$(awk -v a="$full_kb" -v b="$empty_history_kb" 'BEGIN { printf "+%.1f MiB", (a - b) / 1024 }')" \
     "≤ +72 MiB"
+
+# A long cell text: each figure against a bare QLineEdit or QTableWidget given
+# the same text, all up to the paint; medians of five runs.
+long_row() {  # long_row <what> <benchmark> <floor's name> <floor benchmark>
+    local figure floor
+    figure=$(field "$long_text" "$2_median" 3)
+    floor=$(field "$long_text" "$4_median" 3)
+    row "$1" "$(printf '%.2f ms' "$figure")" "$3 $(printf '%.2f ms' "$floor")" \
+        "$(ratio "$figure" "$floor")×" "≤ 1.2×"
+}
+long_row "paste of 100 K characters of mixed scripts into the cell editor" PasteIntoCellEditor \
+    "QLineEdit" PasteIntoBareLineEdit
+long_row "one character typed after it" TypeAfterPasteInCellEditor \
+    "QLineEdit" TypeAfterPasteInBareLineEdit
+long_row "the same paste onto the grid" PasteOntoGrid "QTableWidget setText" SetTextInBareTable
+long_row "repaint of the grid holding that cell" RepaintGridWithLongCell \
+    "QTableWidget" RepaintBareTableWithLongCell
+long_row "F2 on a cell of 4 Mi digits" OpenEditorOnHugeCell "QLineEdit setText" \
+    SetTextInBareLineEdit
+long_row "repaint of the grid, 16 cells of 1 Mi digits" RepaintGridOfHugeCells \
+    "QTableWidget" RepaintBareTableOfHugeCells
 
 # The solution commands: the worked example, and the slower of a 1 MiB cell
 # (blanks around a number) and a number written with 4000 digits.
