@@ -1,7 +1,9 @@
 // The background gradient, the panel kept near the middle of the window, and
 // long cell texts painted as they show.
 
+#include <QLineEdit>
 #include <QPainter>
+#include <utility>
 
 #include "WindowTest.h"
 #include "ui/Colours.h"
@@ -29,6 +31,7 @@ private slots:
     void panelPosition();
     void longCellText_data();
     void longCellText();
+    void editorOverALongText();
 };
 
 void PaintingTest::gradientColours_data() {
@@ -148,6 +151,29 @@ void PaintingTest::longCellText() {
     }
     QCOMPARE(differ, 0);
     QVERIFY(shown != QImage(inside, QImage::Format_RGB32));  // something was drawn
+}
+
+// F2 on a cell of a long text opens the editor where it opens on any other
+// cell, holding the whole text.
+void PaintingTest::editorOverALongText() {
+    const QString text = QString::fromUtf8("Матрица·العربية·") + QString(300000, u'9');
+    PasteAt(1, 2, text);
+    const auto editorAt = [this](int column, int row) {
+        ClickCell(column, row);
+        QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf(column, row));
+        const QString held = editor != nullptr ? editor->text() : QString();
+        const QRect place = editor != nullptr ? editor->geometry().translated(-cell.topLeft()) : QRect();
+        if (editor != nullptr) QTest::keyClick(editor, Qt::Key_Escape);
+        return std::make_pair(place, held);
+    };
+    const auto [longPlace, longText] = editorAt(1, 2);
+    const auto [shortPlace, shortText] = editorAt(2, 2);
+    QCOMPARE(longText, text);
+    QCOMPARE(shortText, QStringLiteral("0"));
+    QVERIFY(!shortPlace.isEmpty());
+    QCOMPARE(longPlace, shortPlace);
 }
 
 WINDOW_TEST_MAIN(PaintingTest)
