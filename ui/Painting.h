@@ -26,9 +26,11 @@ QPoint CentredPanelPosition(QSize window, QSize panel);
 // What of a cell's `text`, drawn on one line from the left in a font of
 // `metrics`, needs shaping to show the first `width` pixels as the whole text
 // shows them: the text itself when it is short, else a beginning that reaches
-// well past `width` and ends before a left-to-right letter, where neither the
-// direction of what comes before nor the joining of its letters depends on
-// what follows. A text that changes direction explicitly is kept whole.
+// well past `width` and ends where neither the direction of what comes before
+// nor the joining of its letters depends on what follows (before a
+// left-to-right letter once anything right to left came), followed by one
+// character of each further font the rest needs, so that the line is as high.
+// A text that changes direction explicitly is kept whole.
 QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal width);
 // The same for a cell at `cell` drawn by `painter`, in its font, up to the
 // right edge of what it paints.
