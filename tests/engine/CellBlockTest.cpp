@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "NamedRows.h"
 #include "WorksheetFixture.h"
 #include "engine/CellBlock.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 struct BlockCase {
     std::string name;
@@ -14,8 +17,6 @@ struct BlockCase {
     std::string separator = ".";
 };
 
-void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
-
 class ParseCellBlockReads : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(ParseCellBlockReads, TheCellsOfTheText) {
@@ -23,8 +24,6 @@ TEST_P(ParseCellBlockReads, TheCellsOfTheText) {
         ParseCellBlock(GetParam().text, DecimalSeparator::FromLocaleText(GetParam().separator)),
         GetParam().cells);
 }
-
-std::string CaseName(const ::testing::TestParamInfo<BlockCase>& info) { return info.param.name; }
 
 // Text that is no matrix of numbers: every piece as it came.
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"WordsAmongRows", "Matrix 1:\n4 -2", {{"Matrix", "1:"}, {"4", "-2"}}},
         BlockCase{"UnknownLatex", "\\frac{1}{2} & 3", {{"\\frac{1}{2}", "&", "3"}}},
         BlockCase{"NumberWithUnit", "4kg 2", {{"4kg", "2"}}}),
-    CaseName);
+    named_rows::RowName);
 
 // The matrix 4 -2 7 1 / 0 3 5 -6 / 2 8 1 9 / -1 4 0 2.
 const CellBlock kMatrix = {
@@ -184,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "5",
                     "-2"}},
                   "\xD9\xAB"}),
-    CaseName);
+    named_rows::RowName);
 
 // Where the notations could read one text in two ways.
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"SpreadsheetRowOfWords", "x\ty\n1\t2", {{"x", "y"}, {"1", "2"}}},
         BlockCase{
             "SpreadsheetRowOfEmptyCells", "1\t2\n\t\n3\t4", {{"1", "2"}, {"", ""}, {"3", "4"}}}),
-    CaseName);
+    named_rows::RowName);
 
 // A text from every source, as the reader must give it under a locale that
 // writes a point and under one that writes a comma: labels skipped, numbers
@@ -399,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{"(1,5", "-2)"}, {"(0", "3)"}},
          {{"1,5", "-2"}, {"0", "3"}}},
     })),
-    CaseName);
+    named_rows::RowName);
 
 // Rarer characters and names that the notations above come with: each reads
 // as its plainer form does.
@@ -423,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kSmall},
         BlockCase{"LatexVertBars", "\\vert 4 & -2 \\vert\n\\vert 0 & 3 \\vert", kSmall},
         BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall}),
-    CaseName);
+    named_rows::RowName);
 
 TEST(CellBlockText, TabSeparatedRows) {
     EXPECT_EQ(CellBlockText({{"1", " 2 "}, {"", "x"}}), "1\t 2 \n\tx");

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "ExactValues.h"
+#include "NamedRows.h"
 #include "engine/Decimal.h"
 
 namespace engine {
 namespace {
 
-// Each row of a table is named after what it shows.
-template <typename Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+using named_rows::PrintTo;
 
 using exact_values::Exact;
 
@@ -47,8 +44,6 @@ struct ArithmeticCase {
     Decimal expected;
     bool inPlace;  // whether the result's significand fits in 64 bits
 };
-
-void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
 
 class DecimalArithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
@@ -104,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Operation::Plus, Exact("750", -2), Exact("0"), true},
                       ArithmeticCase{"LongOppositesGiveZeroWithNoSign", Exact("-" + kTwoTo64),
                                      Operation::Plus, Exact(kTwoTo64), Exact("0"), true}),
-    RowName<ArithmeticCase>);
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Differences, DecimalArithmetic,
@@ -126,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Exact(kLargestInPlace), true},
         ArithmeticCase{"OfALongValue", Exact("1"), Operation::Minus,
                        Exact("100000000000000000000000001", -26), Exact("-1", -26), true}),
-    RowName<ArithmeticCase>);
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Products, DecimalArithmetic,
@@ -140,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Exact(kTwoTo64, -2), Exact("55340232221128654848", -2), false},
                       ArithmeticCase{"TimesZeroHasNoSign", Exact("-" + kTwoTo64), Operation::Times,
                                      Exact("0"), Exact("0"), true}),
-    RowName<ArithmeticCase>);
+    named_rows::RowName);
 
 // ---- Equality --------------------------------------------------------------
 
@@ -150,8 +145,6 @@ struct EqualityCase {
     Decimal right;
     bool equal;
 };
-
-void PrintTo(const EqualityCase& c, std::ostream* os) { *os << c.name; }
 
 class DecimalEquality : public ::testing::TestWithParam<EqualityCase> {};
 
@@ -181,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         EqualityCase{"ZerosOfAnyExponent", Exact("0", 5), Exact("-0", -5), true},
         EqualityCase{"ZeroAndTiny", Exact("0"), Exact("1", -9000), false},
         EqualityCase{"DifferentDigits", Exact("12"), Exact("21"), false}),
-    RowName<EqualityCase>);
+    named_rows::RowName);
 
 // ---- Range limits ----------------------------------------------------------
 //
@@ -197,8 +190,6 @@ struct LimitCase {
     Limit limit;
     bool expected;
 };
-
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class DecimalLimits : public ::testing::TestWithParam<LimitCase> {};
 
@@ -259,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"LongDigitsScaledDownBeyond", Exact("2" + std::string(5000, '0'), -68),
                   Limit::BeyondExtendedRange, true},
         LimitCase{"FarBeyond", Exact("1", 9000), Limit::BeyondExtendedRange, true}),
-    RowName<LimitCase>);
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Double, DecimalLimits,
@@ -285,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"LargestInPlaceBeyond", Exact(kLargestInPlace, 289), Limit::BeyondDoubleRange,
                   true},
         LimitCase{"InTheExtendedRange", Exact("1", 4000), Limit::BeyondDoubleRange, true}),
-    RowName<LimitCase>);
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Normal, DecimalLimits,
@@ -312,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Limit::BelowNormalExtendedRange, true},
         LimitCase{"FarBelow", Exact("1", -9000), Limit::BelowNormalExtendedRange, true},
         LimitCase{"One", Exact("1"), Limit::BelowNormalExtendedRange, false}),
-    RowName<LimitCase>);
+    named_rows::RowName);
 
 TEST(Decimal, CountsTheDigitsOfASignificandHeldInPlace) {
     // Each power of ten, the number before it, where the count changes, and

@@ -8,16 +8,13 @@
 #include <array>
 #include <string>
 
+#include "NamedRows.h"
 #include "WorksheetFixture.h"
 
 namespace engine {
 namespace {
 
-// Each row of a table is named after what it shows.
-template <typename Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+using named_rows::PrintTo;
 
 struct LimitRunCase {
     const char* name;
@@ -28,8 +25,6 @@ struct LimitRunCase {
     std::string minors;   // how the minors pane begins
     std::string answer;   // the whole answer pane
 };
-
-void PrintTo(const LimitRunCase& c, std::ostream* os) { *os << c.name; }
 
 class ExpansionLimits : public WorksheetFixture,
                         public ::testing::WithParamInterface<LimitRunCase> {};
@@ -99,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "4E-4932 | 0 | \r\n|          |=4E-4932*1-0*0 = 4E-4932\r\n",
                      AnswerWithFirstProduct("4E-4932*1(4E-4932)", "4E-4932")}),
-    RowName<LimitRunCase>);
+    named_rows::RowName);
 
 }  // namespace
 }  // namespace engine

@@ -8,10 +8,13 @@
 
 #include "ExactValues.h"
 #include "FormatReference.h"
+#include "NamedRows.h"
 #include "engine/NumberText.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 using exact_values::Exact;
 using exact_values::ExactValueOf;
@@ -25,8 +28,6 @@ struct FormatCase {
     std::string expected;
     const char* separator = ".";
 };
-
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatNumberWrites : public ::testing::TestWithParam<FormatCase> {};
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SixteenDigitsScientific", 1234567890123456.0L, "1.23456789012346E15"},
         FormatCase{"WholeWithZeros", 1e14L, "100000000000000"}, FormatCase{"OneTenth", 0.1L, "0.1"},
         FormatCase{"OneThird", 1.0L / 3, "0.333333333333333"},
-        FormatCase{"TwoThirds", -2.0L / 3, "-0.666666666666667"}));
+        FormatCase{"TwoThirds", -2.0L / 3, "-0.666666666666667"}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, FormatNumberWrites,
@@ -62,29 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"TinyNegative", -1.5e-300L, "-1.5E-300"},
                       FormatCase{"LargestValue", LDBL_MAX, "1.18973149535723E4932"},
                       FormatCase{"SmallestNormal", LDBL_MIN, "3.36210314311209E-4932"},
-                      FormatCase{"BeyondSixtyFourBits", 0x1p64L, "1.84467440737096E19"}));
+                      FormatCase{"BeyondSixtyFourBits", 0x1p64L, "1.84467440737096E19"}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, FormatNumberWrites,
-    ::testing::Values(
-        FormatCase{"CarryIntoNewDigit", 9.999999999999995L, "10"},
-        FormatCase{"CarryIntoScientific", 999999999999999.5L, "1E15"},
-        FormatCase{"CarryToOne", 0.9999999999999995L, "1"},
-        FormatCase{"CarryFromScientificToFixed", 0.00009999999999999996L, "0.0001"},
-        FormatCase{"SixteenthDigitBelowFive", 1.2345678901234549L, "1.23456789012345"},
-        // The 18-digit rounding carries into the 16th digit, which then
-        // rounds the 15 digits up: two roundings, as the format prescribes.
-        FormatCase{"RoundedTwice", 0.1234567890123454997L, "0.123456789012346"},
-        // Ties at the 18th digit go to even before the 16th digit decides.
-        FormatCase{"TieToEvenUp", 1234567890123454995.0L, "1.23456789012346E18"},
-        FormatCase{"TieToEvenDown", 1234567890123454985.0L, "1.23456789012345E18"},
-        FormatCase{"LargestWhole64", 18446744073709551615.0L, "1.84467440737096E19"}));
+    ::testing::Values(FormatCase{"CarryIntoNewDigit", 9.999999999999995L, "10"},
+                      FormatCase{"CarryIntoScientific", 999999999999999.5L, "1E15"},
+                      FormatCase{"CarryToOne", 0.9999999999999995L, "1"},
+                      FormatCase{"CarryFromScientificToFixed", 0.00009999999999999996L, "0.0001"},
+                      FormatCase{"SixteenthDigitBelowFive", 1.2345678901234549L,
+                                 "1.23456789012345"},
+                      // The 18-digit rounding carries into the 16th digit, which then
+                      // rounds the 15 digits up: two roundings, as the format prescribes.
+                      FormatCase{"RoundedTwice", 0.1234567890123454997L, "0.123456789012346"},
+                      // Ties at the 18th digit go to even before the 16th digit decides.
+                      FormatCase{"TieToEvenUp", 1234567890123454995.0L, "1.23456789012346E18"},
+                      FormatCase{"TieToEvenDown", 1234567890123454985.0L, "1.23456789012345E18"},
+                      FormatCase{"LargestWhole64", 18446744073709551615.0L, "1.84467440737096E19"}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(Zero, FormatNumberWrites,
                          ::testing::Values(FormatCase{"Zero", 0.0L, "0"},
                                            FormatCase{"NegativeZero", -0.0L, "0"},
                                            FormatCase{"Subnormal", LDBL_MIN / 2, "0"},
-                                           FormatCase{"NegativeSubnormal", -LDBL_TRUE_MIN, "0"}));
+                                           FormatCase{"NegativeSubnormal", -LDBL_TRUE_MIN, "0"}),
+                         named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(Separators, FormatNumberWrites,
                          ::testing::Values(FormatCase{"CommaFraction", 1234.5L, "1234,5", ","},
@@ -94,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, FormatNumberWrites,
                                            FormatCase{"ArabicSeparator", 0.5L,
                                                       "0\xD9\xAB"
                                                       "5",
-                                                      "\xD9\xAB"}));
+                                                      "\xD9\xAB"}),
+                         named_rows::RowName);
 
 // The independent reading of the format that the format fuzzer uses too.
 std::string ReferenceFormat(long double value) { return format_reference::Format(value, "."); }
@@ -141,8 +147,6 @@ struct ExactCase {
     std::string expected;
 };
 
-void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
-
 class FormatNumberWritesExactValues : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(FormatNumberWritesExactValues, RoundedOnlyAsTheFormatSays) {
@@ -181,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "3.36210314311209E-4932"},
         ExactCase{"LargestInPlaceSignificandBelowTheNormalRangeIsZero",
                   Exact("18446744073709551615", -4951), "0"},
-        ExactCase{"FarBelowTheRangeIsZero", Exact("1", -9000), "0"}));
+        ExactCase{"FarBelowTheRangeIsZero", Exact("1", -9000), "0"}),
+    named_rows::RowName);
 
 TEST(FormatNumber, TheNormalRangeEndsExactlyAtItsSmallestValue) {
     // 2^-16382 = 5^16382 * 10^-16382.

@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "ExactDeterminant.h"
+#include "NamedRows.h"
 #include "WorksheetFixture.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 class Expansion : public WorksheetFixture {
 protected:
@@ -390,8 +393,6 @@ struct TinyCase {
     std::string minor;
 };
 
-void PrintTo(const TinyCase& c, std::ostream* os) { *os << c.name; }
-
 class TinyValues : public ProductExpansion, public ::testing::WithParamInterface<TinyCase> {};
 
 TEST_P(TinyValues, ReadAsTheyAreAndAreWrittenZeroBelowTheRange) {
@@ -407,15 +408,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TinyCase{"ProductBelowTheRangeIsZero", "1E-4000", "-1E-1000", "0"},
                       TinyCase{"ProductJustBelowTheSmallestNormal", "3.4E-4932", "0.98", "0"},
                       TinyCase{"ProductJustAboveTheSmallestNormal", "3.4E-4932", "0.99",
-                               "3.366E-4932"}));
+                               "3.366E-4932"}),
+    named_rows::RowName);
 
 struct WholeCase {
     const char* name;
     int digits;          // of every entry
     bool nearlyRankOne;  // one large number plus a 3-digit one in every cell
 };
-
-void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
 
 class WholeNumbers : public Expansion, public ::testing::WithParamInterface<WholeCase> {};
 
@@ -464,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, WholeNumbers,
                                            WholeCase{"SixDigits", 6, false},
                                            WholeCase{"SevenDigits", 7, false},
                                            WholeCase{"EightDigitsNearlyOfRankOne", 8, true},
-                                           WholeCase{"NineDigitsNearlyOfRankOne", 9, true}));
+                                           WholeCase{"NineDigitsNearlyOfRankOne", 9, true}),
+                         named_rows::RowName);
 
 TEST_F(Expansion, MinusOneAlongEveryPairOfRows) {
     SetMatrix({{{"100000001", "100000000", "0", "0"},

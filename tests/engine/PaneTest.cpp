@@ -4,9 +4,12 @@
 #include <string>
 
 #include "MemoryPane.h"
+#include "NamedRows.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 struct AddLineCase {
     const char* name;
@@ -14,8 +17,6 @@ struct AddLineCase {
     std::string line;
     std::string after;
 };
-
-void PrintTo(const AddLineCase& c, std::ostream* os) { *os << c.name; }
 
 class AddLine : public ::testing::TestWithParam<AddLineCase> {};
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddLineCase{"EmptyAfterLineBreakAddsEmptyLine", "x\r\n", "", "x\r\n\r\n"},
                       AddLineCase{"OnlyTheLastLineCounts", "\r\nx", "a", "\r\nx\r\na"},
                       AddLineCase{"LoneNewlineIsNoLineBreak", "x\n", "a", "x\n\r\na"},
-                      AddLineCase{"LoneReturnIsNoLineBreak", "x\r", "a", "x\r\r\na"}));
+                      AddLineCase{"LoneReturnIsNoLineBreak", "x\r", "a", "x\r\r\na"}),
+    named_rows::RowName);
 
 TEST(MemoryPane, ClearEmptiesAndAppendingContinuesFromNothing) {
     MemoryPane pane;

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "ExactValues.h"
+#include "NamedRows.h"
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 using exact_values::Exact;
 
@@ -18,8 +21,6 @@ struct AcceptedCase {
     Decimal expected;
     const char* separator = ".";
 };
-
-void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseNumberAccepts : public ::testing::TestWithParam<AcceptedCase> {};
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"BlanksAfterExponent", "1E3  ", Exact("1000")},
                       AcceptedCase{"CommaSeparator", "7,5", Exact("75", -1), ","},
                       AcceptedCase{"CommaAlone", ",", Exact("0"), ","},
-                      AcceptedCase{"CommaWithExponent", "-1,5E3", Exact("-1500"), ","}));
+                      AcceptedCase{"CommaWithExponent", "-1,5E3", Exact("-1500"), ","}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Exponents, ParseNumberAccepts,
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"FractionDigitsBelowTheRange", "0." + std::string(5000, '0') + "1",
                      Exact("1", -5001)},
         AcceptedCase{"HugeFractionScaledBack", "0." + std::string(5000, '0') + "1E4999",
-                     Exact("1", -2)}));
+                     Exact("1", -2)}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     RangeEdges, ParseNumberAccepts,
@@ -83,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Exact("1189731495357231765", 4914)},
         // A digit string of 4933 digits may be in range on its own.
         AcceptedCase{"PowerOfTenDigitStringScaledBack", "1" + std::string(4932, '0') + "E-1",
-                     Exact("1", 4931)}));
+                     Exact("1", 4931)}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Precision, ParseNumberAccepts,
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"OneTenth", "0.1", Exact("1", -1)},
         AcceptedCase{"SmallFraction", "1.5e-30", Exact("15", -31)},
         AcceptedCase{"LargestValue", "1.18973149535723176502e4932",
-                     Exact("118973149535723176502", 4912)}));
+                     Exact("118973149535723176502", 4912)}),
+    named_rows::RowName);
 
 // The extended range ends halfway between the largest extended value and
 // 2^16384, at (2^65 - 1) * 2^16319, a whole number of 4933 digits: a value
@@ -137,8 +142,6 @@ struct RejectedCase {
     const char* separator = ".";
 };
 
-void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
-
 class ParseNumberRejects : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(ParseNumberRejects, WithTheWholeTextInTheMessage) {
@@ -164,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"Hexadecimal", "0x10"}, RejectedCase{"Infinity", "inf"},
         RejectedCase{"NotANumber", "nan"}, RejectedCase{"Letters", "abc"},
         RejectedCase{"TwoNumbers", "7 7"}, RejectedCase{"FullWidthDigit", "\xEF\xBC\x91"},
-        RejectedCase{"NulInside", std::string("7\0", 2)}, RejectedCase{"Markup", "<b>1</b>"}));
+        RejectedCase{"NulInside", std::string("7\0", 2)}, RejectedCase{"Markup", "<b>1</b>"}),
+    named_rows::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ParseNumberRejects,
@@ -186,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         // their own, scaled back into it.
         RejectedCase{"DigitStringOfNinesScaledBack", std::string(4933, '9') + "E-1"},
         RejectedCase{"ShortDigitStringWithZerosScaledBack", "2" + std::string(4932, '0') + "E-1"},
-        RejectedCase{"NegativeOverflow", "-1E4933"}));
+        RejectedCase{"NegativeOverflow", "-1E4933"}),
+    named_rows::RowName);
 
 TEST(ParseNumber, MessageKeepsBlanksAndLongTexts) {
     const std::string longText = std::string(300, ' ') + "x" + std::string(300, ' ');

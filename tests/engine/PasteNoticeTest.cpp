@@ -3,10 +3,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "NamedRows.h"
 #include "engine/PasteNotice.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 // A pasted block whose rows hold the given numbers of cells.
 CellBlock Block(std::initializer_list<int> rowLengths) {
@@ -25,8 +28,6 @@ struct NoticeCase {
     int row;
     PasteNotice expected;
 };
-
-void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 // {shown, rows, columns, shortest, placedRows, placedColumns, ragged, othersKept}
 constexpr PasteNotice kSilent{};
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Block({2, 4, 4}),
                    1,
                    3,
-                   {true, 3, 4, 2, 2, 4, true, true}}));
+                   {true, 3, 4, 2, 2, 4, true, true}}),
+    named_rows::RowName);
 
 TEST(DescribePaste, OutsideTheDataCellsSaysNothing) {
     EXPECT_FALSE(DescribePaste(Block({5, 5}), 0, 1, 4, 4).shown);

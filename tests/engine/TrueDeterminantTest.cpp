@@ -16,11 +16,14 @@
 
 #include "ExactDeterminant.h"
 #include "ExactValues.h"
+#include "NamedRows.h"
 #include "WorksheetFixture.h"
 #include "engine/NumberText.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 using exact_determinant::DeterminantOfCells;
 using Rows = worked_example::Rows;
@@ -181,8 +184,6 @@ struct UnimodularCase {
     int minorDigits;  // at least, of the largest minor
 };
 
-void PrintTo(const UnimodularCase& c, std::ostream* os) { *os << c.name; }
-
 class UnimodularMatrices : public TrueDeterminant,
                            public ::testing::WithParamInterface<UnimodularCase> {};
 
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, UnimodularMatrices,
                          ::testing::Values(UnimodularCase{"SixDigits", 6, 11},
                                            UnimodularCase{"SevenDigits", 7, 13},
                                            UnimodularCase{"EightDigits", 8, 16},
-                                           UnimodularCase{"NineDigits", 9, 17}));
+                                           UnimodularCase{"NineDigits", 9, 17}),
+                         named_rows::RowName);
 
 // Random whole numbers of exactly `digits` digits, either sign.
 mpz_class RandomWhole(int digits, std::mt19937_64& random) {
@@ -233,8 +235,6 @@ struct SingularCase {
     // rows 1 and 3.
     int factor;
 };
-
-void PrintTo(const SingularCase& c, std::ostream* os) { *os << c.name; }
 
 class SingularMatrices : public TrueDeterminant,
                          public ::testing::WithParamInterface<SingularCase> {};
@@ -272,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SingularCase{"TwentyDigitDecimalsOneTheSumOfTwoOthers", 20, 11, {}, 0},
                       SingularCase{"ExponentsInProportion", 17, 16, {1200, 1200, -1000, -1400}, 3},
                       SingularCase{
-                          "ExponentsOneTheSumOfTwoOthers", 17, 5, {-400, 1200, -400, -400}, 0}));
+                          "ExponentsOneTheSumOfTwoOthers", 17, 5, {-400, 1200, -400, -400}, 0}),
+    named_rows::RowName);
 
 // A cell: `digits` significant digits, either sign, the point after
 // `wholeDigits` of them, times 10^exponent.
@@ -296,8 +297,6 @@ struct RandomCase {
     std::array<int, 4> rowExponents;
     std::array<int, 4> columnExponents;
 };
-
-void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.name; }
 
 class RandomMatrices : public TrueDeterminant, public ::testing::WithParamInterface<RandomCase> {};
 
@@ -324,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, RandomMatrices,
                                                       17,
                                                       1,
                                                       {2400, -1200, 300, -1500},
-                                                      {600, -200, -100, -300}}));
+                                                      {600, -200, -100, -300}}),
+                         named_rows::RowName);
 
 TEST_F(TrueDeterminant, ProductsOfHundredsOfDigitsCancelToASmallDeterminant) {
     // Rows 1 and 2 differ in one cell by 10^-300: along them every minor is
@@ -364,8 +364,6 @@ struct LimitCase {
     std::string answer;  // when the run fails with the overflow message
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
-
 class ProductNearTheLimit : public TrueDeterminant,
                             public ::testing::WithParamInterface<LimitCase> {};
 
@@ -389,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.09074813561942E2466*1.09074813561942E2466(1.18973149535723E4932)  + "},
         // The texts round down and their product would be inside.
         LimitCase{"BeyondThoughTheTextsProductIsInside", "1.0000000000000004",
-                  "1.18973149535723128917E4932", ""}));
+                  "1.18973149535723128917E4932", ""}),
+    named_rows::RowName);
 
 // Matrices whose minors and complements all fit in 15 significant digits:
 // the texts are the exact values, so the answer pane is what it was when the
@@ -401,8 +400,6 @@ struct FittingCase {
     RowNumber second;
     std::string answer;
 };
-
-void PrintTo(const FittingCase& c, std::ostream* os) { *os << c.name; }
 
 class MinorsThatFit : public TrueDeterminant, public ::testing::WithParamInterface<FittingCase> {};
 
@@ -488,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"0", "0", "0", "0"}}},
                     1,
                     2,
-                    Lines({"0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0) ", "= 0"})}));
+                    Lines({"0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0)  + 0*0(0) ", "= 0"})}),
+    named_rows::RowName);
 
 }  // namespace
 }  // namespace engine

@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "NamedRows.h"
 #include "engine/Utf8.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 struct Utf8Case {
     const char* name;
@@ -17,8 +20,6 @@ struct Utf8Case {
     std::size_t length;
     bool wellFormed;
 };
-
-void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
 
 class Utf8Characters : public ::testing::TestWithParam<Utf8Case> {};
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "1",
                                0xFFFD, 1, false},
                       Utf8Case{"Empty", "", 0, 0, false}),
-    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 }  // namespace
 }  // namespace engine

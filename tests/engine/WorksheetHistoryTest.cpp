@@ -10,10 +10,13 @@
 #include <string>
 #include <utility>
 
+#include "NamedRows.h"
 #include "engine/WorksheetHistory.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 
@@ -189,8 +192,6 @@ struct UnchangingEditCase {
     std::function<void(Sheet&)> before;  // builds the history the edit meets
 };
 
-void PrintTo(const UnchangingEditCase& c, std::ostream* os) { *os << c.name; }
-
 class UnchangingEdit : public ::testing::TestWithParam<UnchangingEditCase>, public Sheet {};
 
 TEST_P(UnchangingEdit, LeavesTheHistoryAsItWas) {
@@ -247,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              ASSERT_EQ(h.history.Steps(), 13u);
                                              ASSERT_EQ(h.history.Bytes(), 25 * kMebibyte);
                                          }}),
-    [](const ::testing::TestParamInfo<UnchangingEditCase>& info) {
-        return std::string(info.param.name);
-    });
+    named_rows::RowName);
 
 TEST_F(History, KeepsTheNewestHundredSteps) {
     for (int step = 1; step <= 101; ++step) Write(1, 1, std::to_string(step));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "NamedRows.h"
 #include "WorkedExample.h"
 #include "WorksheetFixture.h"
 #include "engine/WorksheetChange.h"
@@ -13,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 std::string& At(WorksheetState& state, int column, int row) {
     return state.cells[WorksheetState::Index(column, row)];
@@ -38,8 +41,6 @@ struct ValueCase {
     bool equal;
     std::size_t bytes;  // the cell text the change between the two holds
 };
-
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class StateValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.secondRow = 0;
                   },
                   false, 2}),
-    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 TEST(StateChange, TouchesOnlyWhatItChanged) {
     const WorksheetState before = Example();
@@ -130,8 +131,6 @@ struct ExtendCase {
     const char* name;
     std::vector<std::function<void(WorksheetState&)>> steps;
 };
-
-void PrintTo(const ExtendCase& c, std::ostream* os) { *os << c.name; }
 
 class StateChangeExtend : public ::testing::TestWithParam<ExtendCase> {};
 
@@ -175,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](WorksheetState& s) { s.firstRow = 3; },
                                   [](WorksheetState& s) { s.secondRow = 4; },
                                   [](WorksheetState& s) { s.firstRow = 1, s.secondRow = 2; }}}),
-    [](const ::testing::TestParamInfo<ExtendCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 using WorksheetStates = WorksheetFixture;
 

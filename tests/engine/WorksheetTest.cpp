@@ -3,10 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "NamedRows.h"
 #include "WorksheetFixture.h"
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 using Worksheets = WorksheetFixture;
 
@@ -37,8 +40,6 @@ struct SelectionCase {
     RowNumber second;
 };
 
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
-
 class RowSelection : public WorksheetFixture,
                      public ::testing::WithParamInterface<SelectionCase> {};
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"ThirdPressEmptiesBoth", {2, 3, 4}, 0, 0},
                       SelectionCase{"FourthPressStartsAgain", {2, 3, 4, 4}, 4, 0},
                       SelectionCase{"SameRowTwice", {2, 2}, 2, 2},
-                      SelectionCase{"RowsBeyondTheMatrix", {7, 8}, 7, 8}));
+                      SelectionCase{"RowsBeyondTheMatrix", {7, 8}, 7, 8}),
+    named_rows::RowName);
 
 TEST_F(Worksheets, ClearResetsCellsRowsAndTwoPanesButKeepsTheAnswer) {
     SetMatrix(WorkedExample());
