@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "ui/FormTexts.h"
 #include "ui/Icons.h"
 #include "ui/Messages.h"
 
@@ -53,7 +54,7 @@ void GiveLongTextsBackAtOnce() {
 }  // namespace
 
 Application::Application(int& /*argc*/, char** argv)
-    : QApplication(argumentCount, argv), title_(QStringLiteral("||По теореме Лапласса")) {
+    : QApplication(argumentCount, argv), title_(QString::fromUtf8(ui::text::kApplicationTitle)) {
     GiveLongTextsBackAtOnce();
     // The name of the installed desktop entry: the window's WM_CLASS and its
     // desktop file name, by which task bars find the entry's icon and title.

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/FormTexts.h"
+
 namespace ui {
 namespace {
 
@@ -23,26 +25,19 @@ struct NamedColour {
 };
 
 const NamedColour kBasicColours[] = {
-    {"Черный", QColor(0, 0, 0)},
-    {"Бордовый", QColor(128, 0, 0)},
-    {"Зеленый", QColor(0, 128, 0)},
-    {"Оливковый", QColor(128, 128, 0)},
-    {"Темно-синий", QColor(0, 0, 128)},
-    {"Фиолетовый", QColor(128, 0, 128)},
-    {"Сине-зеленый", QColor(0, 128, 128)},
-    {"Серый", QColor(128, 128, 128)},
-    {"Серебристый", QColor(192, 192, 192)},
-    {"Красный", QColor(255, 0, 0)},
-    {"Лайм", QColor(0, 255, 0)},
-    {"Желтый", QColor(255, 255, 0)},
-    {"Синий", QColor(0, 0, 255)},
-    {"Фуксия", QColor(255, 0, 255)},
-    {"Морская волна", QColor(0, 255, 255)},
-    {"Белый", QColor(255, 255, 255)},
+    {text::kColourBlack, QColor(0, 0, 0)},        {text::kColourMaroon, QColor(128, 0, 0)},
+    {text::kColourGreen, QColor(0, 128, 0)},      {text::kColourOlive, QColor(128, 128, 0)},
+    {text::kColourNavy, QColor(0, 0, 128)},       {text::kColourPurple, QColor(128, 0, 128)},
+    {text::kColourTeal, QColor(0, 128, 128)},     {text::kColourGray, QColor(128, 128, 128)},
+    {text::kColourSilver, QColor(192, 192, 192)}, {text::kColourRed, QColor(255, 0, 0)},
+    {text::kColourLime, QColor(0, 255, 0)},       {text::kColourYellow, QColor(255, 255, 0)},
+    {text::kColourBlue, QColor(0, 0, 255)},       {text::kColourFuchsia, QColor(255, 0, 255)},
+    {text::kColourAqua, QColor(0, 255, 255)},     {text::kColourWhite, QColor(255, 255, 255)},
 };
 
 // Style names in the order of their index: bit 0 italic, bit 1 bold.
-const char* const kStyles[] = {"Обычный", "Курсив", "Полужирный", "Полужирный курсив"};
+const char* const kStyles[] = {text::kStyleRegular, text::kStyleItalic, text::kStyleBold,
+                               text::kStyleBoldItalic};
 
 const int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
@@ -62,7 +57,7 @@ QIcon Swatch(const QColor& colour) {
 }  // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Шрифт"));
+    setWindowTitle(QString::fromUtf8(text::kFontTitle));
     // The window's own font: 11 pixels, which the size box shows as 8 points.
     choice_.font = QFont(QStringLiteral("MS Sans Serif"));
     choice_.font.setPixelSize(11);
@@ -83,10 +78,10 @@ void FontDialog::CreateControls() {
     size_->setValidator(new QIntValidator(1, 999, size_));
     for (int size : kSizes) size_->addItem(QString::number(size));
 
-    auto* effects = new QGroupBox(QStringLiteral("Видоизменение"), this);
-    strikeOut_ = new QCheckBox(QStringLiteral("Зачеркнутый"), effects);
+    auto* effects = new QGroupBox(QString::fromUtf8(text::kFontEffects), this);
+    strikeOut_ = new QCheckBox(QString::fromUtf8(text::kFontStrikeOut), effects);
     strikeOut_->setObjectName(QStringLiteral("StrikeOutBox"));
-    underline_ = new QCheckBox(QStringLiteral("Подчеркнутый"), effects);
+    underline_ = new QCheckBox(QString::fromUtf8(text::kFontUnderline), effects);
     underline_->setObjectName(QStringLiteral("UnderlineBox"));
     colour_ = new QComboBox(effects);
     colour_->setObjectName(QStringLiteral("ColourBox"));
@@ -96,11 +91,11 @@ void FontDialog::CreateControls() {
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeOut_);
     effectsLayout->addWidget(underline_);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("Цвет:"), effects));
+    effectsLayout->addWidget(new QLabel(QString::fromUtf8(text::kFontColour), effects));
     effectsLayout->addWidget(colour_);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
-    sample_ = new QLabel(QStringLiteral("AaBbБбЯя"), sampleBox);
+    auto* sampleBox = new QGroupBox(QString::fromUtf8(text::kFontSample), this);
+    sample_ = new QLabel(QString::fromUtf8(text::kFontSampleText), sampleBox);
     sample_->setObjectName(QStringLiteral("Sample"));
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setMinimumSize(180, 60);
@@ -108,15 +103,15 @@ void FontDialog::CreateControls() {
     sampleLayout->addWidget(sample_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(text::kFontOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(text::kFontCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Начертание:"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Размер:"), this), 0, 2);
+    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontFace), this), 0, 0);
+    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontStyle), this), 0, 1);
+    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontSize), this), 0, 2);
     layout->addWidget(face_, 1, 0);
     layout->addWidget(style_, 1, 1);
     layout->addWidget(size_, 1, 2);

@@ -126,3 +126,52 @@ inline constexpr char kOthersKept[] = "остальные ячейки не из
 inline constexpr char kThenOthersKept[] = "%1, остальные не изменились";
 
 }  // namespace ui::text
+
+// The font dialog that the Settings menu opens.
+namespace ui::text {
+
+inline constexpr char kFontTitle[] = "Шрифт";
+inline constexpr char kFontFace[] = "Шрифт:";
+inline constexpr char kFontStyle[] = "Начертание:";
+inline constexpr char kFontSize[] = "Размер:";
+inline constexpr char kFontEffects[] = "Видоизменение";
+inline constexpr char kFontStrikeOut[] = "Зачеркнутый";
+inline constexpr char kFontUnderline[] = "Подчеркнутый";
+inline constexpr char kFontColour[] = "Цвет:";
+inline constexpr char kFontSample[] = "Образец";
+inline constexpr char kFontSampleText[] = "AaBbБбЯя";
+inline constexpr char kFontOk[] = "ОК";
+inline constexpr char kFontCancel[] = "Отмена";
+
+// The style box, in the order of its index: bit 0 italic, bit 1 bold.
+inline constexpr char kStyleRegular[] = "Обычный";
+inline constexpr char kStyleItalic[] = "Курсив";
+inline constexpr char kStyleBold[] = "Полужирный";
+inline constexpr char kStyleBoldItalic[] = "Полужирный курсив";
+
+// The sixteen basic colours of the colour box.
+inline constexpr char kColourBlack[] = "Черный";
+inline constexpr char kColourMaroon[] = "Бордовый";
+inline constexpr char kColourGreen[] = "Зеленый";
+inline constexpr char kColourOlive[] = "Оливковый";
+inline constexpr char kColourNavy[] = "Темно-синий";
+inline constexpr char kColourPurple[] = "Фиолетовый";
+inline constexpr char kColourTeal[] = "Сине-зеленый";
+inline constexpr char kColourGray[] = "Серый";
+inline constexpr char kColourSilver[] = "Серебристый";
+inline constexpr char kColourRed[] = "Красный";
+inline constexpr char kColourLime[] = "Лайм";
+inline constexpr char kColourYellow[] = "Желтый";
+inline constexpr char kColourBlue[] = "Синий";
+inline constexpr char kColourFuchsia[] = "Фуксия";
+inline constexpr char kColourAqua[] = "Морская волна";
+inline constexpr char kColourWhite[] = "Белый";
+
+}  // namespace ui::text
+
+// The title of the program's own message boxes (an error it could not carry on from).
+namespace ui::text {
+
+inline constexpr char kApplicationTitle[] = "||По теореме Лапласса";
+
+}  // namespace ui::text
