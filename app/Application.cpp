@@ -12,6 +12,7 @@
 #include "ui/FormTexts.h"
 #include "ui/Icons.h"
 #include "ui/Messages.h"
+#include "ui/Utf8Text.h"
 
 namespace app {
 namespace {
@@ -54,7 +55,7 @@ void GiveLongTextsBackAtOnce() {
 }  // namespace
 
 Application::Application(int& /*argc*/, char** argv)
-    : QApplication(argumentCount, argv), title_(QString::fromUtf8(ui::text::kApplicationTitle)) {
+    : QApplication(argumentCount, argv), title_(ui::ToQString(ui::text::kApplicationTitle)) {
     GiveLongTextsBackAtOnce();
     // The name of the installed desktop entry: the window's WM_CLASS and its
     // desktop file name, by which task bars find the entry's icon and title.
@@ -81,7 +82,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        ShowException(ui::ToQString(error.what()));
     }
     return false;
 }

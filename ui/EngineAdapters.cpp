@@ -1,4 +1,5 @@
 #include "ui/EngineAdapters.h"
+#include "ui/Utf8Text.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,7 +24,7 @@ void PlainTextPane::Flush() {
     document.setUndoRedoEnabled(false);
     QTextCursor cursor = edit_.textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdString(pending_));
+    cursor.insertText(ToQString(pending_));
     edit_.setTextCursor(cursor);
     document.setUndoRedoEnabled(true);
     pending_.clear();
@@ -35,12 +36,11 @@ bool PlainTextPane::LastLineEmpty() const {
 }
 
 std::string GridCells::Cell(int column, int row) const {
-    return grid_.CellText(column, row).toStdString();
+    return ToUtf8(grid_.CellText(column, row));
 }
 
 void GridCells::SetCell(int column, int row, std::string_view text) {
-    grid_.SetCellText(column, row,
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    grid_.SetCellText(column, row, ToQString(text));
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "engine/MatrixCells.h"
 #include "engine/Pane.h"
 #include "ui/MatrixGrid.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 
@@ -51,7 +52,7 @@ private:
 class LineEditOrderField final : public engine::OrderField {
 public:
     explicit LineEditOrderField(const QLineEdit& edit) : edit_(edit) {}
-    std::string Text() const override { return edit_.text().toStdString(); }
+    std::string Text() const override { return ToUtf8(edit_.text()); }
 
 private:
     const QLineEdit& edit_;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/FormTexts.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
@@ -57,7 +58,7 @@ QIcon Swatch(const QColor& colour) {
 }  // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(text::kFontTitle));
+    setWindowTitle(ToQString(text::kFontTitle));
     // The window's own font: 11 pixels, which the size box shows as 8 points.
     choice_.font = QFont(QStringLiteral("MS Sans Serif"));
     choice_.font.setPixelSize(11);
@@ -71,31 +72,31 @@ void FontDialog::CreateControls() {
     face_->addItems(QFontDatabase::families());
     style_ = new QComboBox(this);
     style_->setObjectName(QStringLiteral("StyleBox"));
-    for (const char* style : kStyles) style_->addItem(QString::fromUtf8(style));
+    for (const char* style : kStyles) style_->addItem(ToQString(style));
     size_ = new QComboBox(this);
     size_->setObjectName(QStringLiteral("SizeBox"));
     size_->setEditable(true);
     size_->setValidator(new QIntValidator(1, 999, size_));
     for (int size : kSizes) size_->addItem(QString::number(size));
 
-    auto* effects = new QGroupBox(QString::fromUtf8(text::kFontEffects), this);
-    strikeOut_ = new QCheckBox(QString::fromUtf8(text::kFontStrikeOut), effects);
+    auto* effects = new QGroupBox(ToQString(text::kFontEffects), this);
+    strikeOut_ = new QCheckBox(ToQString(text::kFontStrikeOut), effects);
     strikeOut_->setObjectName(QStringLiteral("StrikeOutBox"));
-    underline_ = new QCheckBox(QString::fromUtf8(text::kFontUnderline), effects);
+    underline_ = new QCheckBox(ToQString(text::kFontUnderline), effects);
     underline_->setObjectName(QStringLiteral("UnderlineBox"));
     colour_ = new QComboBox(effects);
     colour_->setObjectName(QStringLiteral("ColourBox"));
     for (const NamedColour& entry : kBasicColours) {
-        colour_->addItem(Swatch(entry.colour), QString::fromUtf8(entry.name), entry.colour);
+        colour_->addItem(Swatch(entry.colour), ToQString(entry.name), entry.colour);
     }
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeOut_);
     effectsLayout->addWidget(underline_);
-    effectsLayout->addWidget(new QLabel(QString::fromUtf8(text::kFontColour), effects));
+    effectsLayout->addWidget(new QLabel(ToQString(text::kFontColour), effects));
     effectsLayout->addWidget(colour_);
 
-    auto* sampleBox = new QGroupBox(QString::fromUtf8(text::kFontSample), this);
-    sample_ = new QLabel(QString::fromUtf8(text::kFontSampleText), sampleBox);
+    auto* sampleBox = new QGroupBox(ToQString(text::kFontSample), this);
+    sample_ = new QLabel(ToQString(text::kFontSampleText), sampleBox);
     sample_->setObjectName(QStringLiteral("Sample"));
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setMinimumSize(180, 60);
@@ -103,15 +104,15 @@ void FontDialog::CreateControls() {
     sampleLayout->addWidget(sample_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(text::kFontOk));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(text::kFontCancel));
+    buttons->button(QDialogButtonBox::Ok)->setText(ToQString(text::kFontOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ToQString(text::kFontCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontFace), this), 0, 0);
-    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontStyle), this), 0, 1);
-    layout->addWidget(new QLabel(QString::fromUtf8(text::kFontSize), this), 0, 2);
+    layout->addWidget(new QLabel(ToQString(text::kFontFace), this), 0, 0);
+    layout->addWidget(new QLabel(ToQString(text::kFontStyle), this), 0, 1);
+    layout->addWidget(new QLabel(ToQString(text::kFontSize), this), 0, 2);
     layout->addWidget(face_, 1, 0);
     layout->addWidget(style_, 1, 1);
     layout->addWidget(size_, 1, 2);

@@ -1,4 +1,5 @@
 #include "ui/Icons.h"
+#include "ui/Utf8Text.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -85,7 +86,7 @@ void DrawDeterminantSign(QPainter& painter, QIcon::Mode) {
             painter.setFont(letter);
             painter.drawText(QPointF(0, 0), QStringLiteral("a"));
             painter.setFont(subscript);
-            painter.drawText(QPointF(50, 25), QString::fromLatin1(subscripts[row][column]));
+            painter.drawText(QPointF(50, 25), ToQString(subscripts[row][column]));
             painter.restore();
         }
     }

@@ -1,11 +1,12 @@
 #include "ui/PasteNoticeText.h"
 
 #include "ui/FormTexts.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
 
-QString Words(const char* text) { return QString::fromUtf8(text); }
+QString Words(const char* text) { return ToQString(text); }
 
 // "строка 5", "строки 5–6"; alone, a single one says itself that it did not fit.
 QString Dropped(int placed, int all, const char* one, const char* alongside, const char* many,

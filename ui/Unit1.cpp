@@ -27,12 +27,13 @@
 #include "ui/Painting.h"
 #include "ui/PasteNoticeText.h"
 #include "ui/UndoKeys.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
 
 QFont PixelFont(const char* family, int pixels) {
-    QFont font(QString::fromLatin1(family));
+    QFont font(ToQString(family));
     font.setPixelSize(pixels);
     return font;
 }
@@ -43,19 +44,19 @@ QFont SerifFont() { return PixelFont("Times New Roman", 16); }
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(ToQString(name));
     widget->setGeometry(left, top, width, height);
     return widget;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
               int height) {
-    return Place(new QLabel(QString::fromUtf8(text), parent), name, left, top, width, height);
+    return Place(new QLabel(ToQString(text), parent), name, left, top, width, height);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, int left, int top,
                     int width, int height) {
-    return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width, height);
+    return Place(new QPushButton(ToQString(text), parent), name, left, top, width, height);
 }
 
 QPlainTextEdit* Pane(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -103,7 +104,7 @@ const TForm1::RowButton TForm1::kRowButtons[8] = {
 TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     : QMainWindow(parent), application_(application) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(text::kCaption));
+    setWindowTitle(ToQString(text::kCaption));
     // Task bars and window lists show the icon name: the program title.
     setWindowIconText(application_.Title());
     setWindowIcon(LifeRingIcon());
@@ -160,8 +161,7 @@ void TForm1::CreateComponents() {
     Panel1 = Place(panel, "Panel1", 56, 48, 1001, 374);
 
     Label2 = Label(Panel1, "Label2", text::kOrderLabel, 161, 8, 24, 13);
-    KStrok =
-        Place(new OrderEdit(QString::fromUtf8(text::kOrder), Panel1), "KStrok", 200, 5, 25, 21);
+    KStrok = Place(new OrderEdit(ToQString(text::kOrder), Panel1), "KStrok", 200, 5, 25, 21);
     KStrok->setReadOnly(true);
     UpDown2 = Place(new QSpinBox(Panel1), "UpDown2", 225, 5, 16, 21);
     UpDown2->setRange(4, 4);
@@ -210,9 +210,9 @@ void TForm1::CreateComponents() {
     // Undo and redo, in the grid's context menu, work wherever the focus is
     // in the window but in an open cell editor or a pane, which keep the
     // keys for their own undo.
-    UndoAction = new QAction(QString::fromUtf8(text::kUndo), ShMatriza);
+    UndoAction = new QAction(ToQString(text::kUndo), ShMatriza);
     UndoAction->setShortcuts(UndoKeys());
-    RedoAction = new QAction(QString::fromUtf8(text::kRedo), ShMatriza);
+    RedoAction = new QAction(ToQString(text::kRedo), ShMatriza);
     RedoAction->setShortcuts(RedoKeys());
     auto* undoSeparator = new QAction(ShMatriza);
     undoSeparator->setSeparator(true);
@@ -223,9 +223,9 @@ void TForm1::CreateComponents() {
     ShMatriza->addActions({UndoAction, RedoAction, undoSeparator});
 
     // The grid's own context menu; Ctrl+C and Ctrl+V do the same.
-    CopyAction = new QAction(QString::fromUtf8(text::kCopy), ShMatriza);
+    CopyAction = new QAction(ToQString(text::kCopy), ShMatriza);
     CopyAction->setShortcut(QKeySequence::Copy);
-    PasteAction = new QAction(QString::fromUtf8(text::kPaste), ShMatriza);
+    PasteAction = new QAction(ToQString(text::kPaste), ShMatriza);
     PasteAction->setShortcut(QKeySequence::Paste);
     for (QAction* action : {CopyAction, PasteAction}) {
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -244,18 +244,18 @@ void TForm1::CreateMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     const auto named = [](auto* item, const char* name) {
-        item->setObjectName(QString::fromLatin1(name));
+        item->setObjectName(ToQString(name));
         return item;
     };
-    N1 = named(MainMenu1->addAction(QString::fromUtf8(text::kMenuExit)), "N1");
-    N5 = named(MainMenu1->addMenu(QString::fromUtf8(text::kMenuSettings)), "N5");
-    N6 = named(N5->addAction(QString::fromUtf8(text::kMenuMinorsFont)), "N6");
-    N7 = named(N5->addAction(QString::fromUtf8(text::kMenuComplementsFont)), "N7");
-    N8 = named(N5->addAction(QString::fromUtf8(text::kMenuMatrixFont)), "N8");
-    N9 = named(N5->addAction(QString::fromUtf8(text::kMenuAnswerFont)), "N9");
-    N2 = named(MainMenu1->addMenu(QString::fromUtf8(text::kMenuHelp)), "N2");
-    N3 = named(N2->addAction(QString::fromUtf8(text::kMenuAbout)), "N3");
-    N4 = named(N2->addAction(QString::fromUtf8(text::kMenuHowItWorks)), "N4");
+    N1 = named(MainMenu1->addAction(ToQString(text::kMenuExit)), "N1");
+    N5 = named(MainMenu1->addMenu(ToQString(text::kMenuSettings)), "N5");
+    N6 = named(N5->addAction(ToQString(text::kMenuMinorsFont)), "N6");
+    N7 = named(N5->addAction(ToQString(text::kMenuComplementsFont)), "N7");
+    N8 = named(N5->addAction(ToQString(text::kMenuMatrixFont)), "N8");
+    N9 = named(N5->addAction(ToQString(text::kMenuAnswerFont)), "N9");
+    N2 = named(MainMenu1->addMenu(ToQString(text::kMenuHelp)), "N2");
+    N3 = named(N2->addAction(ToQString(text::kMenuAbout)), "N3");
+    N4 = named(N2->addAction(ToQString(text::kMenuHowItWorks)), "N4");
 }
 
 void TForm1::SetTabOrder() {
@@ -266,19 +266,19 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::SetAccessibleNames() {
-    ShMatriza->setAccessibleName(QString::fromUtf8(text::kMatrixName));
+    ShMatriza->setAccessibleName(ToQString(text::kMatrixName));
     for (std::size_t k = 0; k < std::size(kRowButtons); ++k) {
         (this->*kRowButtons[k].button)
-            ->setAccessibleName(QString::fromUtf8(text::kChooseRowName).arg(k + 1));
+            ->setAccessibleName(ToQString(text::kChooseRowName).arg(k + 1));
     }
-    Button1->setAccessibleName(QString::fromUtf8(text::kCompute));
-    Button2->setAccessibleName(QString::fromUtf8(text::kClear));
-    BitBtn1->setAccessibleName(QString::fromUtf8(text::kRandomFillName));
-    KStrok->setAccessibleName(QString::fromUtf8(text::kOrderName));
-    UpDown2->setAccessibleName(QString::fromUtf8(text::kOrderName));
-    Memo1->setAccessibleName(QString::fromUtf8(text::kMinorsName));
-    Memo2->setAccessibleName(QString::fromUtf8(text::kComplementsName));
-    Memo3->setAccessibleName(QString::fromUtf8(text::kAnswerName));
+    Button1->setAccessibleName(ToQString(text::kCompute));
+    Button2->setAccessibleName(ToQString(text::kClear));
+    BitBtn1->setAccessibleName(ToQString(text::kRandomFillName));
+    KStrok->setAccessibleName(ToQString(text::kOrderName));
+    UpDown2->setAccessibleName(ToQString(text::kOrderName));
+    Memo1->setAccessibleName(ToQString(text::kMinorsName));
+    Memo2->setAccessibleName(ToQString(text::kComplementsName));
+    Memo3->setAccessibleName(ToQString(text::kAnswerName));
     Label2->setBuddy(KStrok);
 }
 
@@ -342,7 +342,7 @@ void TForm1::Run(Command command) {
         // What the command wrote before it failed stays in the panes.
         FlushPanes();
         Solution->Update();
-        application_.ShowException(QString::fromStdString(error.Message()));
+        application_.ShowException(ToQString(error.Message()));
         return;
     }
     FlushPanes();
@@ -458,9 +458,9 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::N1Click() { close(); }
 
-void TForm1::N3Click() { ShowMessage(application_.Title(), QString::fromUtf8(text::kAbout)); }
+void TForm1::N3Click() { ShowMessage(application_.Title(), ToQString(text::kAbout)); }
 
-void TForm1::N4Click() { ShowMessage(application_.Title(), QString::fromUtf8(text::kHowItWorks)); }
+void TForm1::N4Click() { ShowMessage(application_.Title(), ToQString(text::kHowItWorks)); }
 
 void TForm1::ChoosePaneFont(QPlainTextEdit& pane) {
     if (!FontDialog1->Execute()) return;
@@ -485,7 +485,7 @@ void TForm1::CopyCells() {
     const QRect block = ShMatriza->SelectedBlock();
     const engine::CellBlock cells =
         worksheet_->CopyBlock(block.left(), block.top(), block.right(), block.bottom());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(engine::CellBlockText(cells)));
+    QGuiApplication::clipboard()->setText(ToQString(engine::CellBlockText(cells)));
 }
 
 void TForm1::PasteCells() {
@@ -496,8 +496,7 @@ void TForm1::PasteCells() {
         text = HtmlTableText(data->html());
     }
     if (text.isEmpty()) return;
-    const engine::CellBlock block =
-        engine::ParseCellBlock(text.toStdString(), worksheet_->Separator());
+    const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
     const GridCell at = ShMatriza->CurrentCell();
     RunStep([&] { worksheet_->PasteBlock(at.column, at.row, block); });
     const engine::PasteNotice notice = engine::DescribePaste(
@@ -515,20 +514,20 @@ void TForm1::ShowNotices() {
     if (hinted_ && *hinted_ != now) hinted_.reset();
     if (!pasted_) PasteNote->SetText({});
     const bool old = answered_ && *answered_ != now;
-    const QString oldAnswer = QString::fromUtf8(text::kAnswerIsOld);
-    const QString chooseRows = QString::fromUtf8(text::kChooseTwoRows);
-    AnswerNote->SetText(
-        old && hinted_ ? QString::fromUtf8(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
-        : old          ? oldAnswer
-        : hinted_      ? chooseRows
-                       : QString());
+    const QString oldAnswer = ToQString(text::kAnswerIsOld);
+    const QString chooseRows = ToQString(text::kChooseTwoRows);
+    AnswerNote->SetText(old && hinted_
+                            ? ToQString(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
+                        : old     ? oldAnswer
+                        : hinted_ ? chooseRows
+                                  : QString());
     ShowPaneColours(old);
 }
 
 void TForm1::ShowPaneColours(bool old) {
     // Set only when they change: each change of a description is an event a
     // screen reader hears, and this runs at every keystroke.
-    const QString description = old ? QString::fromUtf8(text::kAnswerIsOld) : QString();
+    const QString description = old ? ToQString(text::kAnswerIsOld) : QString();
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) {
         const QColor colour = old ? kOldAnswerColour : paneColours_[pane];
         if (pane->palette().color(QPalette::Text) != colour) SetTextColour(*pane, colour);
@@ -553,7 +552,7 @@ void TForm1::RedoClick() {
 
 void TForm1::ReadDecimalSeparator() {
     worksheet_->SetDecimalSeparator(
-        engine::DecimalSeparator::FromLocaleText(QLocale::system().decimalPoint().toStdString()));
+        engine::DecimalSeparator::FromLocaleText(ToUtf8(QLocale::system().decimalPoint())));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
