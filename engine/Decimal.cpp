@@ -220,11 +220,11 @@ struct RangeLimit {
 };
 
 // 2^16384 - 2^16319 = (2^65 - 1) * 2^16319 = 1.18973149535723176505...E4932.
-constexpr RangeLimit kExtendedLimit{65, 16319, 4932};
+constexpr RangeLimit kExtendedLimit{.factorBits = 65, .twoExponent = 16319, .order = 4932};
 // 2^1024 - 2^970 = (2^54 - 1) * 2^970 = 1.79769313486231580793...E308.
-constexpr RangeLimit kDoubleLimit{54, 970, 308};
+constexpr RangeLimit kDoubleLimit{.factorBits = 54, .twoExponent = 970, .order = 308};
 // 2^-16382 = (2^1 - 1) * 2^-16382 = 3.36210314311209350626...E-4932.
-constexpr RangeLimit kSmallestNormal{1, -16382, -4932};
+constexpr RangeLimit kSmallestNormal{.factorBits = 1, .twoExponent = -16382, .order = -4932};
 
 // Bounds of a decimal order, floor(log10 |value|).
 struct OrderBounds {

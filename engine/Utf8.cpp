@@ -3,10 +3,10 @@
 namespace engine {
 
 Utf8Character DecodeUtf8(std::string_view text) {
-    constexpr Utf8Character kMalformed{0xFFFD, 1, false};
-    if (text.empty()) return {0, 0, false};
+    constexpr Utf8Character kMalformed{.codePoint = 0xFFFD, .length = 1, .wellFormed = false};
+    if (text.empty()) return {.codePoint = 0, .length = 0, .wellFormed = false};
     const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1, true};
+    if (lead < 0x80) return {.codePoint = lead, .length = 1, .wellFormed = true};
     std::size_t length = 0;
     char32_t value = 0;
     char32_t smallest = 0;
@@ -33,7 +33,7 @@ Utf8Character DecodeUtf8(std::string_view text) {
     }
     if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return kMalformed;
-    return {value, length, true};
+    return {.codePoint = value, .length = length, .wellFormed = true};
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 WorksheetChange::WorksheetChange(const WorksheetState& before, const WorksheetState& after) {
     for (std::size_t index = 0; index < before.cells.size(); ++index) {
         if (before.cells[index] != after.cells[index]) {
-            cells_.push_back({index, before.cells[index], after.cells[index]});
+            cells_.push_back(
+                {.index = index, .before = before.cells[index], .after = after.cells[index]});
         }
     }
     firstBefore_ = before.firstRow;

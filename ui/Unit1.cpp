@@ -119,8 +119,12 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     minors_ = std::make_unique<PlainTextPane>(*Memo1);
     complements_ = std::make_unique<PlainTextPane>(*Memo2);
     answer_ = std::make_unique<PlainTextPane>(*Memo3);
-    worksheet_ = std::make_unique<engine::Worksheet>(
-        engine::WorksheetParts{*cells_, *order_, *minors_, *complements_, *answer_});
+    const engine::WorksheetParts parts{.cells = *cells_,
+                                       .order = *order_,
+                                       .minors = *minors_,
+                                       .complements = *complements_,
+                                       .answer = *answer_};
+    worksheet_ = std::make_unique<engine::Worksheet>(parts);
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
     Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });

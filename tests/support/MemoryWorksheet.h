@@ -21,7 +21,12 @@ struct MemoryWorksheet {
     using Rows = std::array<std::array<std::string, 4>, 4>;
 
     explicit MemoryWorksheet(SeedSource seed = MonotonicClockSeed)
-        : worksheet({matrix, matrix, minors, complements, answer}, std::move(seed)) {}
+        : worksheet({.cells = matrix,
+                     .order = matrix,
+                     .minors = minors,
+                     .complements = complements,
+                     .answer = answer},
+                    std::move(seed)) {}
     MemoryWorksheet(const MemoryWorksheet&) = delete;
     MemoryWorksheet& operator=(const MemoryWorksheet&) = delete;
 
