@@ -12,6 +12,7 @@
 
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
+#include "ui/Utf8Text.h"
 #include "ui/MatrixAccessible.h"
 #include "ui/UndoKeys.h"
 
@@ -266,7 +267,7 @@ void MatrixGrid::SetDimensions(int columns, int rows) {
                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             if (!fixed) {
                 cell->setData(Qt::AccessibleDescriptionRole,
-                              QString::fromUtf8(text::kCellDescription).arg(row).arg(column));
+                              ToQString(text::kCellDescription).arg(row).arg(column));
             }
             setItem(at.row(), at.column(), cell);
         }

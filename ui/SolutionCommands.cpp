@@ -26,19 +26,16 @@
 #include "engine/SolutionModel.h"
 #include "engine/SolutionText.h"
 #include "ui/FormTexts.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
 
 const QMarginsF kPrintMargins(20, 15, 20, 15);
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QAction* Command(QWidget& window, const char* name, const char* text, const QKeySequence& keys) {
-    auto* action = new QAction(QString::fromUtf8(text), &window);
-    action->setObjectName(QString::fromLatin1(name));
+    auto* action = new QAction(ToQString(text), &window);
+    action->setObjectName(ToQString(name));
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
@@ -167,7 +164,7 @@ std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Sol
     option.setWrapMode(QTextOption::WordWrap);
     document->setDefaultTextOption(option);
     const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
-    document->setHtml(Utf8(engine::SolutionHtml(model, engine::HtmlTarget::kPrint)));
+    document->setHtml(ToQString(engine::SolutionHtml(model, engine::HtmlTarget::kPrint)));
     return document;
 }
 
@@ -201,7 +198,7 @@ void SolutionCommands::Print(const engine::Solution& solution, QPrinter& printer
             painter.setFont(footer);
             painter.drawText(QRectF(0, page.height(), page.width(), kFooterHeight),
                              Qt::AlignHCenter | Qt::AlignBottom,
-                             QString::fromUtf8(text::kSolutionPage)
+                             ToQString(text::kSolutionPage)
                                  .arg(number + 1)
                                  .arg(pages));
             painter.restore();
@@ -214,22 +211,22 @@ void SolutionCommands::CopySolution() {
     if (solution == nullptr) return;
     const engine::SolutionModel model = engine::BuildSolutionModel(*solution, Words());
     auto* data = new QMimeData;
-    data->setText(Utf8(engine::SolutionText(model)));
-    data->setHtml(Utf8(engine::SolutionHtml(model)));
+    data->setText(ToQString(engine::SolutionText(model)));
+    data->setHtml(ToQString(engine::SolutionHtml(model)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void SolutionCommands::CopyLatex() {
     const engine::Solution* solution = source_();
     if (solution == nullptr) return;
-    QGuiApplication::clipboard()->setText(Utf8(engine::SolutionLatex(*solution, Words())));
+    QGuiApplication::clipboard()->setText(ToQString(engine::SolutionLatex(*solution, Words())));
 }
 
 void SolutionCommands::CopyLatexDocument() {
     const engine::Solution* solution = source_();
     if (solution == nullptr) return;
     QGuiApplication::clipboard()->setText(
-        Utf8(engine::SolutionLatexDocument(*solution, Words())));
+        ToQString(engine::SolutionLatexDocument(*solution, Words())));
 }
 
 void SolutionCommands::PrintSolution() {
@@ -239,7 +236,7 @@ void SolutionCommands::PrintSolution() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog preview(&printer, &window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QString::fromUtf8(text::kSolutionTitle));
+    preview.setWindowTitle(ToQString(text::kSolutionTitle));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [solution](QPrinter* target) { Print(*solution, *target); });
     // By design: the preview opens at a size where the page can be read, five

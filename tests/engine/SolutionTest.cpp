@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "NamedRows.h"
 #include "SampleMatrices.h"
 #include "SolutionOf.h"
 #include "WorkedExample.h"
@@ -18,6 +19,8 @@
 
 namespace engine {
 namespace {
+
+using named_rows::PrintTo;
 
 // The HTML as a reader sees it: without the zero-width spaces where a line
 // may break, nor the word joiners that keep a number whole.
@@ -346,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
                                  "\\begin{array}{@{}l@{}}1" + std::string(39, '0') +
                                      "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"}),
-    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 // A factor that starts with a sign, blanks aside, or is in scientific form
 // is bracketed once: the cells of the minor along columns 1, 2.
@@ -356,8 +359,6 @@ struct FactorCase {
     std::string html;     // the first minor's arithmetic
     std::string latex;
 };
-
-void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
 
 class SignedFactors : public ::testing::TestWithParam<FactorCase> {};
 
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "=(2.5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
                       FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
                                  "=(10^{-3})\\cdot 6-2\\cdot 5"}),
-    [](const ::testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
     solution_of::Rows rows = worked_example::Matrix();
@@ -429,8 +430,6 @@ struct MatrixCase {
     solution_of::Rows rows;
     std::string separator;
 };
-
-void PrintTo(const MatrixCase& c, std::ostream* out) { *out << c.name; }
 
 solution_of::Rows With(std::initializer_list<std::pair<int, std::string>> cells) {
     solution_of::Rows rows = worked_example::Matrix();
@@ -534,7 +533,7 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matrices, PlainText, ::testing::ValuesIn(Matrices()),
-    [](const ::testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 TEST(SolutionWriters, RoundedDeterminantIsGivenExactlyToo) {
     const Solution solution = solution_of::SolutionOf(kNineDigits);
@@ -609,8 +608,6 @@ struct ChunkCase {
     std::vector<std::string> chunks;
 };
 
-void PrintTo(const ChunkCase& c, std::ostream* out) { *out << c.name; }
-
 class Chunks : public ::testing::TestWithParam<ChunkCase> {};
 
 TEST_P(Chunks, KeepCharactersAndSeparatorsWhole) {
@@ -634,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3,14159265358979", "32"}},
         ChunkCase{"CommaAtTheNarrowEdge", "123456789012345,6789", ",", 16,
                   {"12345678901234", "5,6789"}}),
-    [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
+    named_rows::RowName);
 
 // A cell of 39 digits and the Arabic separator: the HTML is whole UTF-8,
 // and the separator stands between digits on one line.

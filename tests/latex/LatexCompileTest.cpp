@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "NamedRows.h"
 #include "SampleMatrices.h"
 #include "SolutionOf.h"
 #include "WorkedExample.h"
@@ -24,6 +25,8 @@
 #include "engine/SolutionNotation.h"
 
 namespace {
+
+using named_rows::PrintTo;
 
 using solution_of::Rows;
 
@@ -88,10 +91,6 @@ std::string ProductsLine(const engine::SolutionModel& model) {
     }
     line.append(engine::SumShownExactly(model) ? "=" : "\u2248");
     return line.append(ReadBack(model.total));
-}
-
-std::ostream& operator<<(std::ostream& out, const LatexCase& latexCase) {
-    return out << latexCase.name;
 }
 
 // The worked example with cells that keep their values but are written with
@@ -325,8 +324,6 @@ std::vector<LatexCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solutions, LatexCompiles, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<LatexCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         named_rows::RowName);
 
 }  // namespace
