@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (build-release/) and prints one table:
+# Builds the benchmarks in Release (the "release-bench" preset, in
+# build-release/) and prints one table:
 # each figure, the floor it is compared with, and their ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,12 +9,10 @@ source tools/packages.sh
 # The same packages as the program's build, Qt's translation among them: the
 # table is measured with the window as a user has it.
 tools/install-packages.sh "${build_packages[@]}" "${bench_packages[@]}"
-if [ ! -f build-release/CMakeCache.txt ]; then
-    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-fi
-cmake --build build-release --target NumberTextBench WindowBench SolutionBench UndoBench \
+cmake --preset release-bench >/dev/null
+cmake --build --preset release-bench --target NumberTextBench WindowBench SolutionBench UndoBench \
     LongTextBench UndoMemoryProbe StartupProbe StockWindowProbe EmptyWindowProbe run-alternately
-bench=build-release/bench
+bench=$(cmake -DPRESET=release-bench -P tools/PresetBinaryDir.cmake)/bench
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 # name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,...

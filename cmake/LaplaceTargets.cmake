@@ -6,6 +6,9 @@
 if(NOT TARGET laplace_warnings)
     add_library(laplace_warnings INTERFACE)
     target_compile_options(laplace_warnings INTERFACE -Wall -Wextra -Wpedantic)
+    if(WARNINGS_AS_ERRORS)
+        target_compile_options(laplace_warnings INTERFACE -Werror)
+    endif()
 endif()
 
 # Gives `target`, defined in the current source folder, an include root that

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzzers in build-fuzz/ with clang++ and runs each one for a bounded
-# time from a scratch copy of its committed seed corpus.
+# Builds the fuzzers in build-fuzz/ with clang++ (the "fuzz" preset) and runs
+# each one for a bounded time from a scratch copy of its committed seed corpus.
 #
 #   fuzz/run.sh [seconds-per-target]     (default 60)
 #
@@ -18,10 +18,12 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
 fi
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="$(dirname "$here")/build-fuzz"
+root="$(dirname "$here")"
+build=$(cmake -DPRESET=fuzz -P "$root/tools/PresetBinaryDir.cmake")
+# The top project builds this folder as one of its own: the fuzzers are in
+# the tree's fuzz/.
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-cmake --build "$build"
+(cd "$root" && cmake --preset fuzz && cmake --build --preset fuzz)
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -41,7 +43,7 @@ for target in NumberTextFuzzer FormatNumberFuzzer ExpansionFuzzer CellBlockFuzze
     mkdir -p "$corpus"
     cp "$here/corpus/$target/"* "$corpus/"
     echo "== $target: ${seconds}s from $(ls "$corpus" | wc -l) seeds"
-    if ! "$build/$target" "$corpus" \
+    if ! "$build/fuzz/$target" "$corpus" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len="${maxLength[$target]}" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-"; then

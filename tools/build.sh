@@ -1,35 +1,40 @@
 #!/usr/bin/env bash
-# Installs what the build needs, then configures and builds.
+# Installs what the build needs, then configures and builds through the
+# presets of CMakePresets.json.
 #   tools/build.sh [--tests] [--sanitize] [extra Debian packages...]
-# Plain: the program, in build/. --tests: also every test and benchmark.
-# --sanitize: tests and benchmarks under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-sanitize/.
+# Plain: the program, in the "dev" preset's tree (build/). --tests: also
+# every test and benchmark there. --sanitize: tests and benchmarks under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in the "sanitize" preset's
+# tree (build-sanitize/). With CI set, a warning in the program's own code
+# fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tests=OFF
-sanitize=OFF
+preset=dev
 while [ $# -gt 0 ]; do
     case "$1" in
         --tests) tests=ON ;;
-        --sanitize) tests=ON sanitize=ON ;;
+        --sanitize) tests=ON preset=sanitize ;;
         *) break ;;
     esac
     shift
 done
-directory=build
-[ "$sanitize" = ON ] && directory=build-sanitize
 
 source tools/packages.sh
 tools/install-packages.sh "${build_packages[@]}" "$@"
 
+directory=$(cmake -DPRESET="$preset" -P tools/PresetBinaryDir.cmake)
 configured=$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$directory/CMakeCache.txt" 2>/dev/null || true)
-if [ -z "$configured" ] || { [ "$tests" = ON ] && [ "$configured" != ON ]; }; then
-    cmake -S . -B "$directory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DBUILD_TESTING="$tests" -DSANITIZE="$sanitize"
+if [ -z "$configured" ] || { [ "$tests" = ON ] && [ "$configured" != ON ]; } ||
+    [ -n "${CI:-}" ]; then
+    options=(-DBUILD_TESTING="$tests" -DBUILD_BENCHMARKS="$tests")
+    [ -n "${CI:-}" ] && options+=(-DWARNINGS_AS_ERRORS=ON)
+    command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake --preset "$preset" "${options[@]}"
 fi
 if [ "$tests" = ON ]; then
-    cmake --build "$directory"
+    cmake --build --preset "$preset"
 else
-    cmake --build "$directory" --target laplace-determinant
+    cmake --build --preset "$preset" --target laplace-determinant
 fi

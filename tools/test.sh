@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Builds the program and every test, then runs all tests through CTest: once
-# in a plain build, once under AddressSanitizer (leak checking on) and
-# UndefinedBehaviorSanitizer, where any report fails its test. Then each
-# fuzzer runs for a minute from its seed corpus.
+# in the plain build (the "dev" preset), once under AddressSanitizer (leak
+# checking on) and UndefinedBehaviorSanitizer, where any report fails its
+# test (the "sanitize" preset). Then each fuzzer runs for a minute from its
+# seed corpus.
 # Window tests run on Qt's offscreen platform; the Xvfb and desktop tests
 # start the program on an X server of their own, the desktop ones with and
 # without a window manager (openbox) and read it over AT-SPI.
+#   tools/test.sh [--quick]
+# --quick: only the engine's and the window's tests, in the plain build, for
+# the loop of editing and testing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 
+if [ "${1:-}" = --quick ]; then
+    tools/build.sh --tests "${test_packages[@]}"
+    exec ctest --preset dev -L '^(engine|window)$' -j "$(nproc)"
+fi
+
 tools/build.sh --tests "${test_packages[@]}"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --preset dev -j "$(nproc)"
 
 tools/build.sh --sanitize "${test_packages[@]}"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"
 
 fuzz/run.sh "${FUZZ_SECONDS:-60}"
