@@ -5,6 +5,10 @@
 #   need <command> <Debian package>   stops the script when the command is missing
 #   wait_for <seconds> <command...>   runs the command every tenth of a second
 #                                     until it succeeds; status 1 when time ran out
+#   wait_until <what> <command...>    runs the command every tenth of a second
+#                                     until it succeeds, however long that takes
+#                                     (the test's own timeout catches a hang),
+#                                     and says every 10 s what it waits for
 #   has <grep arguments...>           grep that reads all its input
 failed=0
 fail() {
@@ -30,6 +34,17 @@ wait_for() {
         sleep 0.1
     done
     "$@"
+}
+wait_until() {
+    local what=$1 start=$SECONDS said=0
+    shift
+    until "$@"; do
+        sleep 0.1
+        if ((SECONDS - start >= said + 10)); then
+            said=$((SECONDS - start))
+            echo "still waiting for $what after $said s"
+        fi
+    done
 }
 # "grep -q" stops at the first match, which fails the writer of the pipe with
 # SIGPIPE under pipefail.

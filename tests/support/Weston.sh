@@ -35,8 +35,8 @@ EOF
         --log="$try_log" >>"$try_log" 2>&1 &
     weston_pid=$!
     # It is up once a client gets its globals (weston-info says them).
-    wait_for 15 eval 'WAYLAND_DISPLAY="$socket" weston-info 2>/dev/null | has weston_screenshooter ||
-        ended "$weston_pid" weston' || why="no client got an answer within 15 s"
+    wait_until "weston to answer a client" eval 'WAYLAND_DISPLAY="$socket" weston-info 2>/dev/null |
+        has weston_screenshooter || ended "$weston_pid" weston'
     if [ -z "$why" ]; then
         export WAYLAND_DISPLAY="$socket"
         return 0

@@ -13,9 +13,12 @@
 # client. Sets xvfb_pid.
 #   start_openbox <scratch folder>
 # Starts openbox on that display, its log and settings in the scratch folder,
-# and returns once it manages a window. Sets openbox_pid.
-# Each start is tried twice; a failed try says why and shows the log. When
-# the second fails too, the script exits with status 1.
+# and returns once it has started up and handles the windows mapped from then
+# on. Sets openbox_pid.
+# Each start waits for the server or window manager to say that it is up,
+# however long a busy machine makes that take (the test's own timeout is the
+# hang detector). A start whose process ends first is tried once more; when
+# the second ends too, the script exits with status 1, showing the log.
 
 on_private_bus() {
     [ -n "${PRIVATE_SESSION_BUS:-}" ] && return 0
@@ -65,20 +68,18 @@ try_xvfb() {
     local attempt=$1 folder=$2 size=${3:-1400x800}
     try_log="$folder/xvfb.$attempt.log"
     rm -f "$folder/display"
-    # Xvfb writes the number of the display it picked to fd 3. Without
-    # -noreset the server starts afresh whenever its last client leaves, and
-    # a client connecting just then is refused.
+    # Xvfb writes the number of the display it picked to fd 3 once it listens
+    # for clients. Without -noreset the server starts afresh whenever its
+    # last client leaves, and a client connecting just then is refused.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" \
         2>"$try_log" &
     xvfb_pid=$!
-    if ! wait_for 15 eval '[ -s "$folder/display" ] || ended "$xvfb_pid" Xvfb'; then
-        why="no display number within 15 s"
-    fi
+    wait_until "Xvfb's display number" eval '[ -s "$folder/display" ] || ended "$xvfb_pid" Xvfb'
     if [ -z "$why" ]; then
         DISPLAY=":$(cat "$folder/display")"
         export DISPLAY
-        wait_for 15 eval 'xprop -root _NET_SUPPORTED >/dev/null 2>&1 || ended "$xvfb_pid" Xvfb' ||
-            why="$DISPLAY accepted no client within 15 s"
+        wait_until "$DISPLAY to accept a client" \
+            eval 'xprop -root >/dev/null 2>&1 || ended "$xvfb_pid" Xvfb'
     fi
     [ -n "$why" ] || return 0
     stop_try "$xvfb_pid"
@@ -93,26 +94,17 @@ start_xvfb() {
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 }
 
-# The window manager manages a window once it has given it a frame.
-managed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | has ' = '; }
-
 try_openbox() {
-    local attempt=$1 folder=$2 probe_pid probe=""
+    local attempt=$1 folder=$2 ready
     try_log="$folder/openbox.$attempt.log"
-    XDG_CACHE_HOME="$folder" XDG_CONFIG_HOME="$folder" openbox --sm-disable >"$try_log" 2>&1 &
+    ready="$folder/openbox.$attempt.ready"
+    # openbox runs its start-up command once it has taken the screen and
+    # framed the windows already there, just before it turns to the events
+    # of new ones: from then on it frames every window that is mapped.
+    XDG_CACHE_HOME="$folder" XDG_CONFIG_HOME="$folder" \
+        openbox --sm-disable --startup "touch $ready" >"$try_log" 2>&1 &
     openbox_pid=$!
-    # It names its check window on the root once it holds the screen...
-    wait_for 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | has "window id" ||
-        ended "$openbox_pid" openbox' || why="it took no hold of the screen within 15 s"
-    if [ -z "$why" ]; then
-        # ... and it is up once it frames a window of another client.
-        xmessage -name window-manager-probe probe >/dev/null 2>&1 &
-        probe_pid=$!
-        wait_for 15 eval 'probe=$(xdotool search --classname window-manager-probe 2>/dev/null |
-            head -1) && [ -n "$probe" ] && managed "$probe" || ended "$openbox_pid" openbox' ||
-            why="it framed no window within 15 s"
-        stop_try "$probe_pid"
-    fi
+    wait_until "openbox to start up" eval '[ -e "$ready" ] || ended "$openbox_pid" openbox'
     [ -n "$why" ] || return 0
     stop_try "$openbox_pid"
     return 1
@@ -120,7 +112,5 @@ try_openbox() {
 
 start_openbox() {
     need openbox openbox
-    need xmessage x11-utils
-    need xdotool xdotool
     start_twice openbox try_openbox "$@"
 }
