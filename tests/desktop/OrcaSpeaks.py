@@ -49,12 +49,16 @@ def value(row, column):
 
 
 class Speech:
-    """The utterances of Orca's debug log, as Orca writes them."""
+    """The utterances of Orca's debug log, as Orca writes them, and the roles
+    of the objects Orca moves its focus to."""
     # SPEECH OUTPUT: 'text' followed by the voice, as in {'established': False}
     LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}$")
+    # ORCA: Changing locusOfFocus from [table | Матрица] to [text | ]. Notify: False
+    FOCUS = re.compile(r"Changing locusOfFocus from .* to \[([\w ]+?) \|")
 
     def __init__(self, fd):
         self.heard = []
+        self.focused = []
         self.lock = threading.Lock()
         threading.Thread(target=self._read, args=(fd,), daemon=True).start()
 
@@ -70,10 +74,15 @@ class Speech:
             pending += data
             *lines, pending = pending.split(b"\n")
             for line in lines:
-                match = self.LINE.search(line.decode("utf-8", "replace").rstrip("\r"))
+                text = line.decode("utf-8", "replace").rstrip("\r")
+                match = self.LINE.search(text)
                 if match:
                     with self.lock:
                         self.heard.append(match.group(1))
+                match = self.FOCUS.search(text)
+                if match:
+                    with self.lock:
+                        self.focused.append(match.group(1))
 
     def since(self, start):
         with self.lock:
@@ -82,6 +91,14 @@ class Speech:
     def mark(self):
         with self.lock:
             return len(self.heard)
+
+    def focused_since(self, start):
+        with self.lock:
+            return self.focused[start:]
+
+    def focus_mark(self):
+        with self.lock:
+            return len(self.focused)
 
 
 def presented(utterances):
@@ -122,12 +139,28 @@ def position(row, column):
     return f"Строка {row}, столбец {column}."
 
 
+def type_into_cell(speech, text, what):
+    """Types the text into the grid's current cell and ends it with Enter:
+    True once the grid has the focus again and Orca has said so."""
+    # Typing opens the cell's editor. Orca follows the focus there only when
+    # it comes to the editor's events, which it may do after the editor has
+    # closed again; its focus then stays on the grid, and the grid's focus
+    # after Enter is no change to speak. So Enter waits, as a user's would,
+    # until Orca is in the editor.
+    start = speech.focus_mark()
+    key(*text)
+    if not wait_for("the editor", lambda: "text" in speech.focused_since(start)):
+        failures.append(f"typing into {what}: Orca never went into the editor "
+                        f"(its focus went to {speech.focused_since(start)!r})")
+        return False
+    # Enter ends the edit, and the grid has the focus again.
+    return press(speech, ["Return"], lambda u: u == "Матрица.", f"Enter in {what}") is not None
+
+
 def fill_cells(speech):
     for row in range(1, 5):
         for column in range(1, 5):
-            # Enter ends the edit, and the grid has the focus again.
-            if press(speech, [*value(row, column), "Return"], lambda u: u == "Матрица.",
-                     f"typing into the cell {row}, {column}") is None:
+            if not type_into_cell(speech, value(row, column), f"the cell {row}, {column}"):
                 return False
             nxt = (row, column + 1) if column < 4 else (row + 1, 1)
             wanted = position(*nxt) if nxt[0] <= 4 else f"{CONTROLS[0]} push button."
@@ -239,8 +272,7 @@ def click(pid, name):
 
 
 def error_is_spoken_after_a_click(speech, pid):
-    if press(speech, ["x", "Return"], lambda u: u == "Матрица.",
-             "typing into the cell 1, 1") is None:
+    if not type_into_cell(speech, "x", "the cell 1, 1"):
         return
     # The program takes the clicks in their order: each row is chosen before
     # "Вычислить" is pressed. A row button gives the focus straight back to
