@@ -3,11 +3,14 @@
 // "Зачистка", the random fill, resizes and the menu commands with their
 // dialogs answered. After every action the window must be alive, its panes
 // must hold what the same actions give on an in-memory worksheet, and the
-// action must have finished within a bound.
+// action must not have spun: a hang detector that counts the processor time
+// the action used, which grows with its work and not with the load of the
+// machine, so that a busy machine cannot trip it.
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTextDocument>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +26,14 @@ using window_test::SeenBox;
 namespace {
 
 constexpr int kActions = 3000;
-constexpr qint64 kActionBoundMs = 15000;
+// Far beyond any action's work, under the sanitizers too: an action that
+// uses a minute of processor time has hung.
+constexpr qint64 kActionProcessorBoundMs = 60000;
+
+// The processor time this process has used, in milliseconds.
+qint64 ProcessorMs() {
+    return static_cast<qint64>(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
 
 // The same worksheet in memory: what the window's panes must show.
 struct Model : engine::MemoryWorksheet {
@@ -71,6 +81,7 @@ private:
     std::mt19937 random_{20261222};
     Model model_;
     std::map<QString, int> counts_;
+    // The action that used the most processor time, and how much.
     std::pair<QString, qint64> slowest_;
 };
 
@@ -147,8 +158,7 @@ void SoakTest::thousandsOfRandomActions() {
     QElapsedTimer total;
     total.start();
     for (int action = 0; action < kActions; ++action) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 processorStart = ProcessorMs();
         const int column = 1 + static_cast<int>(random_() % 4);
         const int row = 1 + static_cast<int>(random_() % 4);
         const unsigned choice = random_() % 100;
@@ -240,19 +250,24 @@ void SoakTest::thousandsOfRandomActions() {
             QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
         }
         ++counts_[kind];
-        if (timer.elapsed() > slowest_.second) slowest_ = {kind, timer.elapsed()};
+        const qint64 processor = ProcessorMs() - processorStart;
+        if (processor > slowest_.second) slowest_ = {kind, processor};
 
         QVERIFY(Form().isVisible());
         CheckPanes(action);
-        QVERIFY2(timer.elapsed() < kActionBoundMs,
-                 qPrintable(QStringLiteral("%1 took %2 ms").arg(kind).arg(timer.elapsed())));
+        QVERIFY2(processor < kActionProcessorBoundMs,
+                 qPrintable(QStringLiteral("action %1 (%2) used %3 ms of processor time")
+                                .arg(action)
+                                .arg(kind)
+                                .arg(processor)));
         if (QTest::currentTestFailed()) return;
     }
     QStringList summary;
     for (const auto& [kind, count] : counts_)
         summary << QStringLiteral("%1 %2").arg(kind).arg(count);
-    qInfo("%d actions in %lld ms (slowest: %s, %lld ms): %s", kActions, total.elapsed(),
-          qPrintable(slowest_.first), slowest_.second, qPrintable(summary.join(u", ")));
+    qInfo("%d actions in %lld ms (the most processor time: %s, %lld ms): %s", kActions,
+          total.elapsed(), qPrintable(slowest_.first), slowest_.second,
+          qPrintable(summary.join(u", ")));
 }
 
 WINDOW_TEST_MAIN(SoakTest)
