@@ -55,10 +55,17 @@ class Speech:
     LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}$")
     # ORCA: Changing locusOfFocus from [table | Матрица] to [text | ]. Notify: False
     FOCUS = re.compile(r"Changing locusOfFocus from .* to \[([\w ]+?) \|")
+    # Orca queues the events of the window, then handles them one by one.
+    QUEUED = "EVENT MANAGER: Queueing "
+    DEQUEUED = "EVENT MANAGER: Dequeued "
+    HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS OBJECT EVENT ")
 
     def __init__(self, fd):
         self.heard = []
         self.focused = []
+        self.queued = 0
+        self.dequeued = 0
+        self.handling = False
         self.lock = threading.Lock()
         threading.Thread(target=self._read, args=(fd,), daemon=True).start()
 
@@ -83,6 +90,14 @@ class Speech:
                 if match:
                     with self.lock:
                         self.focused.append(match.group(1))
+                with self.lock:
+                    if self.QUEUED in text:
+                        self.queued += 1
+                    elif self.DEQUEUED in text:
+                        self.dequeued += 1
+                        self.handling = True
+                    elif self.HANDLED.search(text):
+                        self.handling = False
 
     def since(self, start):
         with self.lock:
@@ -99,6 +114,11 @@ class Speech:
     def focus_mark(self):
         with self.lock:
             return len(self.focused)
+
+    def idle(self):
+        """Whether Orca has handled every event it queued."""
+        with self.lock:
+            return self.dequeued >= self.queued and not self.handling
 
 
 def presented(utterances):
@@ -117,15 +137,22 @@ def wait_for(what, probe, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+def key(speech, *keys):
+    """Presses the keys one by one, each once Orca has handled every event
+    before it. Qt asks Orca of every key whether it takes it and waits only
+    100 ms for the answer; a busy Orca misses that, and Qt's keys and
+    answers then fall out of step, so that a later key can be lost. A user,
+    who listens before the next key, gives Orca that time."""
+    for k in keys:
+        wait_for("Orca to be idle", speech.idle)
+        subprocess.run(["xdotool", "key", k], check=True)
 
 
 def press(speech, keys, until, what):
     """Presses the keys and returns what was presented until an utterance
     satisfies until(); None, and a failure, when none did in time."""
     start = speech.mark()
-    key(*keys)
+    key(speech, *keys)
     said = wait_for(what, lambda: any(until(u) for u in presented(speech.since(start))))
     heard = presented(speech.since(start))
     if not said:
@@ -148,7 +175,7 @@ def type_into_cell(speech, text, what):
     # after Enter is no change to speak. So Enter waits, as a user's would,
     # until Orca is in the editor.
     start = speech.focus_mark()
-    key(*text)
+    key(speech, *text)
     if not wait_for("the editor", lambda: "text" in speech.focused_since(start)):
         failures.append(f"typing into {what}: Orca never went into the editor "
                         f"(its focus went to {speech.focused_since(start)!r})")
