@@ -13,7 +13,7 @@ namespace engine {
 using CellBlock = std::vector<std::vector<std::string>>;
 
 // Reads the cells of a pasted text (docs/paste-grammar.md). A matrix of
-// numbers, in any of the notations the README's clipboard paragraph lists (a
+// numbers, in any of the notations listed there (a
 // spreadsheet copy, CSV, Python or JSON lists, computer-algebra braces, Octave
 // and MATLAB, Julia, pandas and R printouts, LaTeX, bars, Markdown tables,
 // parentheses, text from a web page or a PDF), gives one cell per number, its
