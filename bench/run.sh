@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (the "release-bench" preset, in
-# build-release/) and prints one table:
-# each figure, the floor it is compared with, and their ratio.
+# build-release/) and prints one table: each figure, the floor it is compared
+# with, and their ratio. The table also replaces the one on
+# docs/performance.md, whose prose says how each row is measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,79 +54,91 @@ redo_step=$(field "$undo" RedoStep 3)
 write_cells=$(field "$undo" WriteCellsAndRepaint 3)
 slower_step=$(awk -v a="$undo_step" -v b="$redo_step" 'BEGIN { print (a > b ? a : b) }')
 
-echo "| what | figure | floor | ratio | goal |"
-echo "|---|---|---|---|---|"
-row "ParseNumber, cell texts" "$(per_second "$parse")" "strtold $(per_second "$strtold")" \
-    "$(ratio "$parse" "$strtold")×" "≥ 3×"
-row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_second "$snprintf")" \
-    "$(ratio "$format" "$snprintf")×" "≥ 3×"
-row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
-    "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
-huge=$(awk -v a="$(field "$window" ComputeWithHugeNumber/case:1 3)" \
-    -v b="$(field "$window" ComputeWithHugeNumber/case:2 3)" 'BEGIN { print (a > b ? a : b) }')
-row "Вычислить, a cell of 1E4000 or of 4000 digits" "$(printf '%.0f µs' "$huge")" \
-    "ordinary run $(printf '%.0f µs' "$compute")" \
-    "$(awk -v a="$huge" -v b="$compute" 'BEGIN { printf "+%.2f ms", (a - b) / 1000 }')" "≤ +10 ms"
-row "start-up to first paint (median)" "$startup_ms ms" "stock window $stock_ms ms" \
-    "$(ratio "$startup_ms" "$stock_ms")×" "≤ 1.15×"
-row "start-up, against an empty window" "$startup_ms ms" "empty window $empty_ms ms" \
-    "$(ratio "$startup_ms" "$empty_ms")×" "none: it draws no text"
-row "peak resident memory" "$startup_kb KB" "stock window $stock_kb KB" \
-    "$(ratio "$startup_kb" "$stock_kb")×" "≤ 1.1×"
-row "peak memory, against an empty window" "$startup_kb KB" "empty window $empty_kb KB" \
-    "$(ratio "$startup_kb" "$empty_kb")×" "none: it draws no text"
-row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
-    "$(ratio "$long1m" "$long100")×" "≤ 12×"
-row "undo / redo, a step of 16 ordinary cells" \
-    "$(printf '%.0f / %.0f µs' "$undo_step" "$redo_step")" \
-    "SetCellText ×16 + repaint $(printf '%.0f µs' "$write_cells")" \
-    "$(ratio "$slower_step" "$write_cells")×" "≤ 1 ms"
-row "peak memory, history full (1 MiB texts pasted 200× into the 16 cells in turn)" "$full_kb KB" \
-    "empty history $empty_history_kb KB" \
-    "$(awk -v a="$full_kb" -v b="$empty_history_kb" 'BEGIN { printf "+%.1f MiB", (a - b) / 1024 }')" \
-    "≤ +72 MiB"
+table() {
+    echo "| what | figure | floor | ratio | goal |"
+    echo "|---|---|---|---|---|"
+    row "ParseNumber, cell texts" "$(per_second "$parse")" "strtold $(per_second "$strtold")" \
+        "$(ratio "$parse" "$strtold")×" "≥ 3×"
+    row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_second "$snprintf")" \
+        "$(ratio "$format" "$snprintf")×" "≥ 3×"
+    row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
+        "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
+    huge=$(awk -v a="$(field "$window" ComputeWithHugeNumber/case:1 3)" \
+        -v b="$(field "$window" ComputeWithHugeNumber/case:2 3)" 'BEGIN { print (a > b ? a : b) }')
+    row "Вычислить, a cell of 1E4000 or of 4000 digits" "$(printf '%.0f µs' "$huge")" \
+        "ordinary run $(printf '%.0f µs' "$compute")" \
+        "$(awk -v a="$huge" -v b="$compute" 'BEGIN { printf "+%.2f ms", (a - b) / 1000 }')" "≤ +10 ms"
+    row "start-up to first paint (median)" "$startup_ms ms" "stock window $stock_ms ms" \
+        "$(ratio "$startup_ms" "$stock_ms")×" "≤ 1.15×"
+    row "start-up, against an empty window" "$startup_ms ms" "empty window $empty_ms ms" \
+        "$(ratio "$startup_ms" "$empty_ms")×" "none: it draws no text"
+    row "peak resident memory" "$startup_kb KB" "stock window $stock_kb KB" \
+        "$(ratio "$startup_kb" "$stock_kb")×" "≤ 1.1×"
+    row "peak memory, against an empty window" "$startup_kb KB" "empty window $empty_kb KB" \
+        "$(ratio "$startup_kb" "$empty_kb")×" "none: it draws no text"
+    row "growth: 1 MB cell vs 100 KB cell" "$(printf '%.0f ms' "$long1m")" "$(printf '%.0f ms' "$long100")" \
+        "$(ratio "$long1m" "$long100")×" "≤ 12×"
+    row "undo / redo, a step of 16 ordinary cells" \
+        "$(printf '%.0f / %.0f µs' "$undo_step" "$redo_step")" \
+        "SetCellText ×16 + repaint $(printf '%.0f µs' "$write_cells")" \
+        "$(ratio "$slower_step" "$write_cells")×" "≤ 1 ms"
+    row "peak memory, history full (1 MiB texts pasted 200× into the 16 cells in turn)" "$full_kb KB" \
+        "empty history $empty_history_kb KB" \
+        "$(awk -v a="$full_kb" -v b="$empty_history_kb" 'BEGIN { printf "+%.1f MiB", (a - b) / 1024 }')" \
+        "≤ +72 MiB"
 
-# A long cell text: each figure against a bare QLineEdit or QTableWidget given
-# the same text, all up to the paint; medians of five runs.
-long_row() {  # long_row <what> <benchmark> <floor's name> <floor benchmark>
-    local figure floor
-    figure=$(field "$long_text" "$2_median" 3)
-    floor=$(field "$long_text" "$4_median" 3)
-    row "$1" "$(printf '%.2f ms' "$figure")" "$3 $(printf '%.2f ms' "$floor")" \
-        "$(ratio "$figure" "$floor")×" "≤ 1.2×"
-}
-long_row "paste of 100 K characters of mixed scripts into the cell editor" PasteIntoCellEditor \
-    "QLineEdit" PasteIntoBareLineEdit
-long_row "one character typed after it" TypeAfterPasteInCellEditor \
-    "QLineEdit" TypeAfterPasteInBareLineEdit
-long_row "the same paste onto the grid" PasteOntoGrid "QTableWidget setText" SetTextInBareTable
-long_row "repaint of the grid holding that cell" RepaintGridWithLongCell \
-    "QTableWidget" RepaintBareTableWithLongCell
-long_row "F2 on a cell of 4 Mi digits" OpenEditorOnHugeCell "QLineEdit setText" \
-    SetTextInBareLineEdit
-long_row "repaint of the grid, 16 cells of 1 Mi digits" RepaintGridOfHugeCells \
-    "QTableWidget" RepaintBareTableOfHugeCells
+    # A long cell text: each figure against a bare QLineEdit or QTableWidget given
+    # the same text, all up to the paint; medians of five runs.
+    long_row() {  # long_row <what> <benchmark> <floor's name> <floor benchmark>
+        local figure floor
+        figure=$(field "$long_text" "$2_median" 3)
+        floor=$(field "$long_text" "$4_median" 3)
+        row "$1" "$(printf '%.2f ms' "$figure")" "$3 $(printf '%.2f ms' "$floor")" \
+            "$(ratio "$figure" "$floor")×" "≤ 1.2×"
+    }
+    long_row "paste of 100 K characters of mixed scripts into the cell editor" PasteIntoCellEditor \
+        "QLineEdit" PasteIntoBareLineEdit
+    long_row "one character typed after it" TypeAfterPasteInCellEditor \
+        "QLineEdit" TypeAfterPasteInBareLineEdit
+    long_row "the same paste onto the grid" PasteOntoGrid "QTableWidget setText" SetTextInBareTable
+    long_row "repaint of the grid holding that cell" RepaintGridWithLongCell \
+        "QTableWidget" RepaintBareTableWithLongCell
+    long_row "F2 on a cell of 4 Mi digits" OpenEditorOnHugeCell "QLineEdit setText" \
+        SetTextInBareLineEdit
+    long_row "repaint of the grid, 16 cells of 1 Mi digits" RepaintGridOfHugeCells \
+        "QTableWidget" RepaintBareTableOfHugeCells
 
-# The solution commands: the worked example, and the slower of a 1 MiB cell
-# (blanks around a number) and a number written with 4000 digits.
-ms() { awk -v v="$1" 'BEGIN { printf "%.2f ms", v }'; }
-slower() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
-solution_row() {  # solution_row <what> <benchmark>
-    local ordinary huge
-    ordinary=$(field "$solution" "$2/case:0" 3)
-    huge=$(slower "$(field "$solution" "$2/case:1" 3)" "$(field "$solution" "$2/case:2" 3)")
-    row "$1, worked example" "$(ms "$ordinary")" "—" "—" "≤ 10 ms"
-    row "$1, 1 MiB cell or 4000 digits" "$(ms "$huge")" "—" "—" "≤ 1 s"
+    # The solution commands: the worked example, and the slower of a 1 MiB cell
+    # (blanks around a number) and a number written with 4000 digits.
+    ms() { awk -v v="$1" 'BEGIN { printf "%.2f ms", v }'; }
+    slower() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
+    solution_row() {  # solution_row <what> <benchmark>
+        local ordinary huge
+        ordinary=$(field "$solution" "$2/case:0" 3)
+        huge=$(slower "$(field "$solution" "$2/case:1" 3)" "$(field "$solution" "$2/case:2" 3)")
+        row "$1, worked example" "$(ms "$ordinary")" "—" "—" "≤ 10 ms"
+        row "$1, 1 MiB cell or 4000 digits" "$(ms "$huge")" "—" "—" "≤ 1 s"
+    }
+    solution_row "Копировать решение (text and HTML)" CopySolutionCommand
+    solution_row "Копировать решение в LaTeX" CopyLatexCommand
+    blank=$(field "$solution" PreviewBlankPage 3)
+    preview=$(field "$solution" PreviewSolution/case:0 3)
+    preview_huge=$(slower "$(field "$solution" PreviewSolution/case:1 3)" \
+        "$(field "$solution" PreviewSolution/case:2 3)")
+    row "Печать решения… to its preview, worked example" "$(ms "$preview")" \
+        "blank page $(ms "$blank")" "$(ratio "$preview" "$blank")×" "≤ 10 ms"
+    row "Печать решения… to its preview, 1 MiB cell or 4000 digits" "$(ms "$preview_huge")" "—" "—" \
+        "≤ 1 s"
+    row "the printed solution saved as PDF, worked example" \
+        "$(ms "$(field "$solution" PrintSolutionToPdf/case:0 3)")" "—" "—" "—"
 }
-solution_row "Копировать решение (text and HTML)" CopySolutionCommand
-solution_row "Копировать решение в LaTeX" CopyLatexCommand
-blank=$(field "$solution" PreviewBlankPage 3)
-preview=$(field "$solution" PreviewSolution/case:0 3)
-preview_huge=$(slower "$(field "$solution" PreviewSolution/case:1 3)" \
-    "$(field "$solution" PreviewSolution/case:2 3)")
-row "Печать решения… to its preview, worked example" "$(ms "$preview")" \
-    "blank page $(ms "$blank")" "$(ratio "$preview" "$blank")×" "≤ 10 ms"
-row "Печать решения… to its preview, 1 MiB cell or 4000 digits" "$(ms "$preview_huge")" "—" "—" \
-    "≤ 1 s"
-row "the printed solution saved as PDF, worked example" \
-    "$(ms "$(field "$solution" PrintSolutionToPdf/case:0 3)")" "—" "—" "—"
+
+# Printed, and kept on the performance page between its two marks.
+measured=$(table)
+echo "$measured"
+page=docs/performance.md
+table="$measured" awk '
+    /^<!-- the table bench\/run.sh writes -->$/ { print; print ENVIRON["table"]; skip = 1; next }
+    /^<!-- end of the table -->$/ { skip = 0 }
+    !skip { print }' "$page" >"$page.new"
+mv "$page.new" "$page"
