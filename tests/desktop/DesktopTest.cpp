@@ -639,6 +639,15 @@ void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle() {
         manager.SetFrame(Window(), first);
         QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(first), kDesignRect,
                                   kTimeout);
+        // The window fitted itself to the first frame; it takes in the
+        // ConfigureNotify of that resize before the client is placed anew.
+        // Otherwise both are queued at once: Qt drops the first of them (or
+        // reads its position from the X server, where the client is back
+        // already), sees no change from the rectangle it knew, and leaves
+        // the widget's rectangle the one it asked for; and the window takes
+        // the placement for its own request still on its way.
+        sync.Wait(Window());
+        sync.Wait(Window());
     }
     const QRect client = kDesignRect.marginsRemoved(then);
     manager.PlaceClient(Window(), client);
