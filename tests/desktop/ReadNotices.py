@@ -6,7 +6,8 @@ works it as a user does, with xdotool as the keyboard and the buttons'
 actions as a screen reader presses them:
 1. "Вычислить" with no row chosen: a notification shows that says to choose
    two rows, and the panes keep their text;
-2. rows 1 and 2 and "Вычислить": the notification goes;
+2. rows 1 and 2 and "Вычислить": the answer pane gets the determinant and
+   the notification goes;
 3. a number typed into a cell: a notification shows that the answer
    describes an earlier matrix, and the answer pane's description says so;
 4. Ctrl+Z back to the computed matrix: both go again.
@@ -23,11 +24,12 @@ import pyatspi
 TIMEOUT = 30.0
 OLD = "Решение относится к прежней матрице"
 CHOOSE_ROWS = "Выберите две строки кнопками «=>»"
-failures = []
 
 
-def wait_for(what, probe):
-    """probe() until it returns something true; a failure after TIMEOUT seconds."""
+def wait_for(what, probe, seen=None):
+    """probe() until it returns something true. After TIMEOUT seconds the test
+    fails there, saying what seen() finds then: each later step starts from
+    the state this one waits for."""
     deadline = time.monotonic() + TIMEOUT
     while True:
         try:
@@ -37,8 +39,7 @@ def wait_for(what, probe):
         if found:
             return found
         if time.monotonic() > deadline:
-            failures.append(f"no {what} within {TIMEOUT} s")
-            return None
+            sys.exit(f"FAIL: no {what} within {TIMEOUT} s" + (f" ({seen()})" if seen else ""))
         time.sleep(0.05)
 
 
@@ -62,15 +63,26 @@ def shown_notifications(app):
 
 
 def press(app, name):
-    """Presses the named button through its action, as a screen reader does."""
+    """Presses the named button through its action, as a screen reader does.
+    The button goes down at once and clicks a moment later, when the window
+    gets round to it: the caller waits for what the click does."""
     button = wait_for(f"button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
-    if button is not None:
-        button.queryAction().doAction(0)
+    button.queryAction().doAction(0)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
 
 
 def expect_notices(app, wanted, what):
-    if wait_for(f"notices {wanted!r} {what}", lambda: shown_notifications(app) == wanted) is None:
-        failures[-1] += f" (shown: {shown_notifications(app)!r})"
+    wait_for(f"notices {wanted!r} {what}", lambda: shown_notifications(app) == wanted,
+             lambda: f"shown: {shown_notifications(app)!r}")
+
+
+def expect_description(pane, wanted, what):
+    wait_for(f"answer pane described as {wanted!r} {what}", lambda: pane.description == wanted,
+             lambda: f"described {pane.description!r}")
 
 
 def main():
@@ -78,10 +90,8 @@ def main():
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
         app = wait_for("program on the accessibility bus", lambda: application_of(program.pid))
-        answer = app and wait_for("answer pane", lambda: named(
+        answer = wait_for("answer pane", lambda: named(
             app, pyatspi.ROLE_TEXT, "Сумма произведений и определитель"))
-        if answer is None:
-            return 1
         expect_notices(app, [], "at the start")
 
         press(app, "Вычислить")
@@ -89,9 +99,13 @@ def main():
         press(app, "Выбрать строку 1")
         press(app, "Выбрать строку 2")
         press(app, "Вычислить")
+        # The rows' clicks take the hint away before the run's click comes:
+        # the run is over once the answer pane has the determinant. A key
+        # typed before that would edit the matrix the run then computes.
+        wait_for("determinant in the answer pane", lambda: text_of(answer).endswith("= 0"),
+                 lambda: f"the pane holds {text_of(answer)!r}")
         expect_notices(app, [], "after the run")
-        if answer.description != "":
-            failures.append(f"answer pane after the run: described {answer.description!r}")
+        expect_description(answer, "", "after the run")
 
         # A row press gave the grid the focus; the keys go to its cell.
         window = subprocess.run(
@@ -101,22 +115,17 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         subprocess.run(["xdotool", "key", "--delay", "50", "7", "Return"], check=True)
         expect_notices(app, [OLD], "after a cell edit")
-        if wait_for("answer pane described as old", lambda: answer.description == OLD) is None:
-            failures[-1] += f" (described {answer.description!r})"
+        expect_description(answer, OLD, "after a cell edit")
 
         subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
         expect_notices(app, [], "after undo back to the computed matrix")
-        if wait_for("answer pane no more old", lambda: answer.description == "") is None:
-            failures[-1] += f" (described {answer.description!r})"
+        expect_description(answer, "", "after undo back to the computed matrix")
     finally:
         program.terminate()
         program.wait(timeout=TIMEOUT)
 
-    for failure in failures:
-        print("FAIL:", failure)
-    if not failures:
-        print("the hint and the old answer's mark show and go as a screen reader reads them")
-    return 1 if failures else 0
+    print("the hint and the old answer's mark show and go as a screen reader reads them")
+    return 0
 
 
 if __name__ == "__main__":
