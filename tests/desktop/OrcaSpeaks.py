@@ -59,6 +59,9 @@ class Speech:
     QUEUED = "EVENT MANAGER: Queueing "
     DEQUEUED = "EVENT MANAGER: Dequeued "
     HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS OBJECT EVENT ")
+    # ^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT: 'x' (53) ^^^^^ -- then Orca answers
+    # the window of that key.
+    RELEASED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: ")
 
     def __init__(self, fd):
         self.heard = []
@@ -66,6 +69,7 @@ class Speech:
         self.queued = 0
         self.dequeued = 0
         self.handling = False
+        self.released = 0
         self.lock = threading.Lock()
         threading.Thread(target=self._read, args=(fd,), daemon=True).start()
 
@@ -98,6 +102,8 @@ class Speech:
                         self.handling = True
                     elif self.HANDLED.search(text):
                         self.handling = False
+                    elif self.RELEASED.search(text):
+                        self.released += 1
 
     def since(self, start):
         with self.lock:
@@ -114,6 +120,10 @@ class Speech:
     def focus_mark(self):
         with self.lock:
             return len(self.focused)
+
+    def keys_released(self):
+        with self.lock:
+            return self.released
 
     def idle(self):
         """Whether Orca has handled every event it queued."""
@@ -138,14 +148,21 @@ def wait_for(what, probe, timeout=TIMEOUT):
 
 
 def key(speech, *keys):
-    """Presses the keys one by one, each once Orca has handled every event
-    before it. Qt asks Orca of every key whether it takes it and waits only
-    100 ms for the answer; a busy Orca misses that, and Qt's keys and
-    answers then fall out of step, so that a later key can be lost. A user,
-    who listens before the next key, gives Orca that time."""
+    """Presses the keys one by one, each once Orca has answered the one
+    before it and handled every event before it. Qt holds each key until
+    Orca says whether it takes it and waits only 100 ms for the answer; a
+    busy Orca misses that, and Qt's keys and answers then fall out of step,
+    so that a later key can be lost. And a key Qt holds goes, once answered,
+    to the control that had the focus when it came: a key pressed while the
+    one before is held (the first digit, which opens a cell's editor) goes
+    to the grid, not to the editor. Orca's queue alone does not show a key
+    still held, as the key's events come only after it. A user, who listens
+    before the next key, gives Orca that time."""
     for k in keys:
         wait_for("Orca to be idle", speech.idle)
+        released = speech.keys_released()
         subprocess.run(["xdotool", "key", k], check=True)
+        wait_for(f"Orca to answer the key {k}", lambda: speech.keys_released() > released)
 
 
 def press(speech, keys, until, what):
