@@ -80,7 +80,7 @@ QLineEdit* Editor() {
 QLineEdit* OpenEditor(int column, int row) {
     form->activateWindow();
     form->ShMatriza->setFocus(Qt::OtherFocusReason);
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf(column, row));
+    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({column, row}));
     QTest::keyClick(form->ShMatriza, Qt::Key_F2);
     Paint();
     return Editor();
@@ -159,7 +159,7 @@ void PasteIntoCellEditor(benchmark::State& state) {
     }
     Paste(editor);
     CloseEditor();
-    if (form->ShMatriza->CellText(1, 1) != LongText())
+    if (form->ShMatriza->CellText({1, 1}) != LongText())
         state.SkipWithError("the cell does not hold the pasted text");
     ClearCells();
 }
@@ -201,7 +201,7 @@ void TypeAfterPasteInCellEditor(benchmark::State& state) {
     }
     QTest::keyClick(editor, Qt::Key_X);
     CloseEditor();
-    if (form->ShMatriza->CellText(1, 1) != LongText() + u'x')
+    if (form->ShMatriza->CellText({1, 1}) != LongText() + u'x')
         state.SkipWithError("the cell does not hold the typed character");
     ClearCells();
 }
@@ -230,7 +230,7 @@ BENCHMARK(TypeAfterPasteInBareLineEdit)->Unit(benchmark::kMillisecond);
 void PasteOntoGrid(benchmark::State& state) {
     ClearCells();
     QGuiApplication::clipboard()->setText(LongText());
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf(2, 2));
+    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({2, 2}));
     for (auto _ : state) {
         Paste(form->ShMatriza);
         Paint();
@@ -241,7 +241,7 @@ void PasteOntoGrid(benchmark::State& state) {
         state.ResumeTiming();
     }
     Paste(form->ShMatriza);
-    if (form->ShMatriza->CellText(2, 2) != LongText())
+    if (form->ShMatriza->CellText({2, 2}) != LongText())
         state.SkipWithError("the cell does not hold the pasted text");
     ClearCells();
 }
@@ -266,10 +266,10 @@ BENCHMARK(SetTextInBareTable)->Unit(benchmark::kMillisecond);
 // A repaint of the grid with `cells` cells holding `length` characters.
 void RepaintGrid(benchmark::State& state, int cells, const QString& text) {
     ClearCells();
-    for (int k = 0; k < cells; ++k) form->ShMatriza->SetCellText(k % 4 + 1, k / 4 + 1, text);
+    for (int k = 0; k < cells; ++k) form->ShMatriza->SetCellText({k % 4 + 1, k / 4 + 1}, text);
     Paint();
     for (auto _ : state) form->ShMatriza->viewport()->repaint();
-    if (form->ShMatriza->CellText(1, 1) != text) state.SkipWithError("the cell lost its text");
+    if (form->ShMatriza->CellText({1, 1}) != text) state.SkipWithError("the cell lost its text");
     ClearCells();
 }
 
@@ -300,10 +300,10 @@ BENCHMARK(RepaintBareTableOfHugeCells)->Unit(benchmark::kMillisecond);
 // F2 on a cell of several MiB, up to the editor painted with the whole text.
 void OpenEditorOnHugeCell(benchmark::State& state) {
     ClearCells();
-    form->ShMatriza->SetCellText(3, 3, HugeText());
+    form->ShMatriza->SetCellText({3, 3}, HugeText());
     form->activateWindow();
     form->ShMatriza->setFocus(Qt::OtherFocusReason);
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf(3, 3));
+    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({3, 3}));
     Paint();
     for (auto _ : state) {
         QTest::keyClick(form->ShMatriza, Qt::Key_F2);

@@ -72,7 +72,7 @@ bool ComputeInWindow(std::int64_t which) {
     const worked_example::Rows rows = Case(which);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column)
-            form->ShMatriza->SetCellText(column, row,
+            form->ShMatriza->SetCellText({column, row},
                                          QString::fromStdString(rows[row - 1][column - 1]));
     }
     form->Button3->click();

@@ -41,7 +41,7 @@ void TriggerAndPaint(QAction* action) {
 
 Cells ReadCells() {
     Cells cells;
-    for (int k = 0; k < 16; ++k) cells[k] = form->ShMatriza->CellText(k % 4 + 1, k / 4 + 1);
+    for (int k = 0; k < 16; ++k) cells[k] = form->ShMatriza->CellText({k % 4 + 1, k / 4 + 1});
     return cells;
 }
 
@@ -108,7 +108,7 @@ void WriteCellsAndRepaint(benchmark::State& state) {
     bool forth = true;
     for (auto _ : state) {
         const Cells& cells = forth ? filled : zeros;
-        for (int k = 0; k < 16; ++k) form->ShMatriza->SetCellText(k % 4 + 1, k / 4 + 1, cells[k]);
+        for (int k = 0; k < 16; ++k) form->ShMatriza->SetCellText({k % 4 + 1, k / 4 + 1}, cells[k]);
         form->ShMatriza->viewport()->repaint();
         forth = !forth;
     }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         text += QString(kCellBytes - text.size(), u'x');
         QGuiApplication::clipboard()->setText(text);
         const int cell = (paste - 1) % 16;
-        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf(cell % 4 + 1, cell / 4 + 1));
+        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf({cell % 4 + 1, cell / 4 + 1}));
         form.PasteAction->trigger();
         form.ShMatriza->viewport()->repaint();
         if (!keep) form.History().Clear();
@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
     const bool full = history.Bytes() <= engine::WorksheetHistory::kByteLimit &&
                       history.Bytes() > engine::WorksheetHistory::kByteLimit - 2 * kCellBytes;
     bool filled = true;
-    for (int cell = 0; cell < 16; ++cell)
-        filled = filled && form.ShMatriza->CellText(cell % 4 + 1, cell / 4 + 1).size() == kCellBytes;
+    for (int cell = 0; cell < 16; ++cell) {
+        const QString text = form.ShMatriza->CellText({cell % 4 + 1, cell / 4 + 1});
+        filled = filled && text.size() == kCellBytes;
+    }
     if (!filled || (keep ? !full : history.Steps() != 0)) {
         std::fprintf(stderr, "the history holds %zu steps of %zu bytes\n", history.Steps(),
                      history.Bytes());

@@ -19,7 +19,7 @@ ui::TForm1* form = nullptr;
 void SetMatrix(const worked_example::Rows& rows) {
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            form->ShMatriza->SetCellText(column, row,
+            form->ShMatriza->SetCellText({column, row},
                                          QString::fromStdString(rows[row - 1][column - 1]));
         }
     }

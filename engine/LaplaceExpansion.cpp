@@ -85,7 +85,7 @@ private:
     // over rows or columns, never kept; pinned by
     // `Expansion.ReadsTheOrderForEveryLoop`.
     int Order() const { return ParseInteger(parts_.order.Text()); }
-    std::string CellText(int column, int row) const { return parts_.cells.Cell(column, row); }
+    std::string CellText(int column, int row) const { return parts_.cells.Cell({column, row}); }
     Decimal Value(std::string_view text) const { return ParseNumber(text, separator_); }
     std::string Text(const Decimal& value) const { return FormatNumber(value, separator_); }
 

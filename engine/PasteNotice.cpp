@@ -4,8 +4,9 @@
 
 namespace engine {
 
-PasteNotice DescribePaste(const CellBlock& block, int column, int row, int lastColumn,
-                          int lastRow) {
+PasteNotice DescribePaste(const CellBlock& block, GridCell at, GridCell last) {
+    const auto [column, row] = at;
+    const auto [lastColumn, lastRow] = last;
     PasteNotice notice;
     if (block.empty() || column < 1 || row < 1 || column > lastColumn || row > lastRow) {
         return notice;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CellBlock.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine {
 
@@ -24,11 +25,11 @@ struct PasteNotice {
     friend bool operator==(const PasteNotice&, const PasteNotice&) = default;
 };
 
-// The notice for `block` pasted at the data cell (column, row) of a grid whose
-// last data cell is (lastColumn, lastRow). It is shown when rows or columns
+// The notice for `block` pasted at the data cell `at` of a grid whose last
+// data cell is `last`. It is shown when rows or columns
 // did not fit, when the rows differ in length, and when a matrix of at least
 // two rows and two columns smaller than the grid went to its first cell; one
 // cell or one row that fits is an ordinary edit.
-PasteNotice DescribePaste(const CellBlock& block, int column, int row, int lastColumn, int lastRow);
+PasteNotice DescribePaste(const CellBlock& block, GridCell at, GridCell last);
 
 }  // namespace engine

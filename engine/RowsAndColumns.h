@@ -14,4 +14,19 @@ struct ColumnPair {
     friend bool operator==(const ColumnPair&, const ColumnPair&) = default;
 };
 
+// A cell of the grid: column, then row, both from 0, where row 0 and column 0
+// are the fixed header cells and the data cells are 1..order.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// The cells from `topLeft` to `bottomRight`, both included.
+struct CellRange {
+    GridCell topLeft;
+    GridCell bottomRight;
+    friend bool operator==(const CellRange&, const CellRange&) = default;
+};
+
 }  // namespace engine

@@ -41,7 +41,7 @@ void Worksheet::SetDataCellsToZero() {
     const int rows = parts_.cells.RowCount() - 1;
     const int columns = parts_.cells.ColumnCount() - 1;
     for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column) parts_.cells.SetCell(column, row, "0");
+        for (int column = 1; column <= columns; ++column) parts_.cells.SetCell({column, row}, "0");
     }
 }
 
@@ -76,12 +76,13 @@ void Worksheet::RandomFill() {
     for (int row = 1; row <= rows; ++row) {
         const int columns = Order();
         for (int column = 1; column <= columns; ++column) {
-            parts_.cells.SetCell(column, row, IntegerText(random_.Next(9)));
+            parts_.cells.SetCell({column, row}, IntegerText(random_.Next(9)));
         }
     }
 }
 
-void Worksheet::PasteBlock(int column, int row, const CellBlock& block) {
+void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
+    const auto [column, row] = at;
     const int lastRow = parts_.cells.RowCount() - 1;
     const int lastColumn = parts_.cells.ColumnCount() - 1;
     if (column < 1 || row < 1) return;
@@ -89,18 +90,21 @@ void Worksheet::PasteBlock(int column, int row, const CellBlock& block) {
         const std::vector<std::string>& cells = block[r];
         for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
              ++c) {
-            parts_.cells.SetCell(column + static_cast<int>(c), row + static_cast<int>(r), cells[c]);
+            parts_.cells.SetCell({column + static_cast<int>(c), row + static_cast<int>(r)},
+                                 cells[c]);
         }
     }
 }
 
-CellBlock Worksheet::CopyBlock(int left, int top, int right, int bottom) const {
+CellBlock Worksheet::CopyBlock(CellRange range) const {
+    const auto [left, top] = range.topLeft;
+    const auto [right, bottom] = range.bottomRight;
     CellBlock block;
     for (int row = std::max(top, 1); row <= std::min(bottom, parts_.cells.RowCount() - 1); ++row) {
         std::vector<std::string>& cells = block.emplace_back();
         for (int column = std::max(left, 1);
              column <= std::min(right, parts_.cells.ColumnCount() - 1); ++column) {
-            cells.push_back(parts_.cells.Cell(column, row));
+            cells.push_back(parts_.cells.Cell({column, row}));
         }
     }
     return block;
@@ -110,7 +114,7 @@ WorksheetState Worksheet::State() const {
     WorksheetState state;
     for (int row = 1; row <= WorksheetState::kOrder; ++row) {
         for (int column = 1; column <= WorksheetState::kOrder; ++column) {
-            state.cells[WorksheetState::Index(column, row)] = parts_.cells.Cell(column, row);
+            state.cells[WorksheetState::Index({column, row})] = parts_.cells.Cell({column, row});
         }
     }
     state.firstRow = firstRow_;
@@ -121,7 +125,7 @@ WorksheetState Worksheet::State() const {
 void Worksheet::Restore(const WorksheetState& state) {
     for (int row = 1; row <= WorksheetState::kOrder; ++row) {
         for (int column = 1; column <= WorksheetState::kOrder; ++column) {
-            parts_.cells.SetCell(column, row, state.cells[WorksheetState::Index(column, row)]);
+            parts_.cells.SetCell({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }
     firstRow_ = state.firstRow;

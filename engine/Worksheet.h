@@ -41,11 +41,11 @@ public:
     void RandomFill();
     // Resizes the grid to the order in the order field, then clears.
     void OrderChanged();
-    // Writes `block` into the data cells from (column, row) on, clipped to
-    // the data area; the selection and the panes stay as they are.
-    void PasteBlock(int column, int row, const CellBlock& block);
-    // The data cells from (left, top) to (right, bottom), clipped to the data area.
-    CellBlock CopyBlock(int left, int top, int right, int bottom) const;
+    // Writes `block` into the data cells from `at` on, clipped to the data
+    // area; the selection and the panes stay as they are.
+    void PasteBlock(GridCell at, const CellBlock& block);
+    // The data cells of `range`, clipped to the data area.
+    CellBlock CopyBlock(CellRange range) const;
     // The Laplace expansion along the chosen rows, written out into the panes.
     // Throws EngineError at the first bad cell or overflow, leaving everything
     // written so far in place.
@@ -56,7 +56,7 @@ public:
     // Puts back the cells and the rows of `state`.
     void Restore(const WorksheetState& state);
     // The cell's text exactly as stored.
-    std::string Cell(int column, int row) const { return parts_.cells.Cell(column, row); }
+    std::string Cell(GridCell cell) const { return parts_.cells.Cell(cell); }
 
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }

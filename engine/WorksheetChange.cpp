@@ -19,12 +19,10 @@ WorksheetChange::WorksheetChange(const WorksheetState& before, const WorksheetSt
     Count();
 }
 
-WorksheetChange WorksheetChange::OfCell(int column, int row, std::string before,
-                                        std::string after) {
+WorksheetChange WorksheetChange::OfCell(GridCell cell, std::string before, std::string after) {
     WorksheetChange change;
     if (before != after) {
-        change.cells_.push_back(
-            {WorksheetState::Index(column, row), std::move(before), std::move(after)});
+        change.cells_.push_back({WorksheetState::Index(cell), std::move(before), std::move(after)});
     }
     change.Count();
     return change;

@@ -18,7 +18,7 @@ public:
     WorksheetChange() = default;
     WorksheetChange(const WorksheetState& before, const WorksheetState& after);
     // One cell's text from `before` to `after`; the rows stay.
-    static WorksheetChange OfCell(int column, int row, std::string before, std::string after);
+    static WorksheetChange OfCell(GridCell cell, std::string before, std::string after);
 
     // True when the change takes every state to itself.
     bool Empty() const noexcept { return cells_.empty() && !rowsChanged_; }

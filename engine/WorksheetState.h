@@ -13,9 +13,9 @@ namespace engine {
 struct WorksheetState {
     static constexpr int kOrder = 4;
 
-    // The data cell (column, row), both 1..kOrder, row by row.
-    static constexpr std::size_t Index(int column, int row) {
-        return static_cast<std::size_t>((row - 1) * kOrder + (column - 1));
+    // The data cell, column and row both 1..kOrder, row by row.
+    static constexpr std::size_t Index(GridCell cell) {
+        return static_cast<std::size_t>((cell.row - 1) * kOrder + (cell.column - 1));
     }
 
     std::array<std::string, kOrder * kOrder> cells;

@@ -114,10 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
             before[r][c] = "was " + std::to_string(c) + "," + std::to_string(r);
-            memory.matrix.SetCell(c, r, before[r][c]);
+            memory.matrix.SetCell({c, r}, before[r][c]);
         }
     }
-    memory.worksheet.PasteBlock(column, row, block);
+    memory.worksheet.PasteBlock({column, row}, block);
     if (memory.matrix.ColumnCount() != kGridSize || memory.matrix.RowCount() != kGridSize) {
         fuzz::Mismatch(Report("the paste resized the grid", text, separator, block));
     }
@@ -128,11 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  static_cast<std::size_t>(r - row) < block.size() &&
                                  static_cast<std::size_t>(c - column) < block[r - row].size();
             if (inBlock) expected = block[r - row][c - column];
-            if (memory.matrix.Cell(c, r) != expected) {
+            if (memory.matrix.Cell({c, r}) != expected) {
                 fuzz::Mismatch(Report(
                     "cell " + std::to_string(c) + "," + std::to_string(r) + " pasted from (" +
                         std::to_string(column) + "," + std::to_string(row) + ") holds " +
-                        fuzz::Shown(memory.matrix.Cell(c, r)) + ", not " + fuzz::Shown(expected),
+                        fuzz::Shown(memory.matrix.Cell({c, r})) + ", not " + fuzz::Shown(expected),
                     text, separator, block));
             }
         }

@@ -462,7 +462,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::MemoryPane& answer = memory.answer;
     engine::Worksheet& worksheet = memory.worksheet;
     worksheet.SetDecimalSeparator(separator);
-    for (int k = 0; k < 16; ++k) matrix.SetCell(k % 4 + 1, k / 4 + 1, input.cells[k]);
+    for (int k = 0; k < 16; ++k) matrix.SetCell({k % 4 + 1, k / 4 + 1}, input.cells[k]);
     minors.AppendText(kUntouched);
     complements.AppendText(kUntouched);
     answer.AppendText(kUntouched);
@@ -476,7 +476,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Cells cells;
     for (int k = 0; k < 16; ++k) {
         cells[k] = DerivedCell(input.cells[k], m[k / 4][k % 4]);
-        matrix.SetCell(k % 4 + 1, k / 4 + 1, cells[k]);
+        matrix.SetCell({k % 4 + 1, k / 4 + 1}, cells[k]);
     }
     const int r1 = input.firstPress % 4 + 1;
     int r2 = input.secondPress % 4 + 1;

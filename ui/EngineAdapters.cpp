@@ -35,12 +35,10 @@ bool PlainTextPane::LastLineEmpty() const {
     return edit_.document()->lastBlock().text().isEmpty();
 }
 
-std::string GridCells::Cell(int column, int row) const {
-    return ToUtf8(grid_.CellText(column, row));
-}
+std::string GridCells::Cell(engine::GridCell cell) const { return ToUtf8(grid_.CellText(cell)); }
 
-void GridCells::SetCell(int column, int row, std::string_view text) {
-    grid_.SetCellText(column, row, ToQString(text));
+void GridCells::SetCell(engine::GridCell cell, std::string_view text) {
+    grid_.SetCellText(cell, ToQString(text));
 }
 
 }  // namespace ui

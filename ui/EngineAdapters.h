@@ -39,8 +39,8 @@ class GridCells final : public engine::MatrixCells {
 public:
     explicit GridCells(MatrixGrid& grid) : grid_(grid) {}
 
-    std::string Cell(int column, int row) const override;
-    void SetCell(int column, int row, std::string_view text) override;
+    std::string Cell(engine::GridCell cell) const override;
+    void SetCell(engine::GridCell cell, std::string_view text) override;
     int ColumnCount() const override { return grid_.columnCount(); }
     int RowCount() const override { return grid_.rowCount(); }
     void SetSize(int columns, int rows) override { grid_.SetDimensions(columns, rows); }

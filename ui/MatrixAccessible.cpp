@@ -45,23 +45,24 @@ protected:
     QPointer<MatrixGrid> grid_;
 };
 
-// One cell of the matrix, at its row and column from 0.
+// One data cell of the matrix, at its grid cell; the table interface counts
+// its row and column from 0 without the fixed ones.
 class MatrixCellAccessible final : public MatrixPartAccessible,
                                    public QAccessibleTableCellInterface {
 public:
-    MatrixCellAccessible(MatrixGrid& grid, int row, int column)
-        : MatrixPartAccessible(grid), row_(row), column_(column) {}
+    MatrixCellAccessible(MatrixGrid& grid, GridCell cell)
+        : MatrixPartAccessible(grid), cell_(cell) {}
 
     bool isValid() const override {
-        return grid_ != nullptr && row_ + kFixed < grid_->rowCount() &&
-               column_ + kFixed < grid_->columnCount();
+        return grid_ != nullptr && cell_.row < grid_->rowCount() &&
+               cell_.column < grid_->columnCount();
     }
 
     QString text(QAccessible::Text type) const override {
         if (!isValid()) return {};
         switch (type) {
             case QAccessible::Name:
-                return grid_->CellText(column_ + kFixed, row_ + kFixed);
+                return grid_->CellText(cell_);
             case QAccessible::Description:
                 return Index().data(Qt::AccessibleDescriptionRole).toString();
             default:
@@ -96,30 +97,26 @@ public:
         return isValid() && grid_->selectionModel()->isSelected(Index());
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return HeaderOf(Qt::Horizontal, column_);
+        return HeaderOf(Qt::Horizontal, columnIndex());
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return HeaderOf(Qt::Vertical, row_);
+        return HeaderOf(Qt::Vertical, rowIndex());
     }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
+    int columnIndex() const override { return cell_.column - kFixed; }
+    int rowIndex() const override { return cell_.row - kFixed; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-    int Row() const { return row_; }
-    int Column() const { return column_; }
-
 private:
-    QModelIndex Index() const { return grid_->IndexOf(column_ + kFixed, row_ + kFixed); }
+    QModelIndex Index() const { return grid_->IndexOf(cell_); }
     QList<QAccessibleInterface*> HeaderOf(Qt::Orientation orientation, int index) const {
         auto* matrix = dynamic_cast<MatrixAccessible*>(parent());
         if (matrix == nullptr) return {};
         return {matrix->Header(orientation, index)};
     }
 
-    int row_;
-    int column_;
+    GridCell cell_;
 };
 
 // A row or column header: the grid's fixed cell beside the row or above the
@@ -136,8 +133,8 @@ public:
     QRect rect() const override {
         if (grid_ == nullptr) return {};
         const QModelIndex fixed = orientation_ == Qt::Horizontal
-                                      ? grid_->IndexOf(index_ + kFixed, 0)
-                                      : grid_->IndexOf(0, index_ + kFixed);
+                                      ? grid_->IndexOf({index_ + kFixed, 0})
+                                      : grid_->IndexOf({0, index_ + kFixed});
         return OnScreen(*grid_, fixed);
     }
     QAccessible::Role role() const override {
@@ -173,7 +170,8 @@ void MatrixAccessible::Install() {
     Q_UNUSED(installed);
 }
 
-int MatrixAccessible::ChildIndex(const MatrixGrid& grid, int column, int row) {
+int MatrixAccessible::ChildIndex(const MatrixGrid& grid, GridCell cell) {
+    const auto [column, row] = cell;
     const int columns = grid.columnCount() - kFixed;
     if (column < kFixed || row < kFixed || column >= grid.columnCount() || row >= grid.rowCount()) {
         return -1;
@@ -207,28 +205,28 @@ QAccessibleInterface* MatrixAccessible::child(int index) const {
 int MatrixAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* cell = dynamic_cast<const MatrixCellAccessible*>(child);
     if (cell == nullptr || cell->parent() != this) return -1;
-    return cell->Row() * columnCount() + cell->Column();
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
 }
 
 QAccessibleInterface* MatrixAccessible::childAt(int x, int y) const {
     const MatrixGrid& grid = Grid();
     const QModelIndex index = grid.indexAt(grid.viewport()->mapFromGlobal(QPoint(x, y)));
     if (!index.isValid()) return nullptr;
-    const GridCell cell = MatrixGrid::CellOf(index);
-    return child(ChildIndex(grid, cell.column, cell.row));
+    return child(ChildIndex(grid, MatrixGrid::CellOf(index)));
 }
 
 QAccessibleInterface* MatrixAccessible::focusChild() const {
     const MatrixGrid& grid = Grid();
     if (!grid.hasFocus()) return nullptr;
-    const GridCell current = grid.CurrentCell();
-    return child(ChildIndex(grid, current.column, current.row));
+    return child(ChildIndex(grid, grid.CurrentCell()));
 }
 
 QAccessibleInterface* MatrixAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
     const int key = row * columnCount() + column;
-    return Kept(key, [this, row, column] { return new MatrixCellAccessible(Grid(), row, column); });
+    return Kept(key, [this, row, column] {
+        return new MatrixCellAccessible(Grid(), {column + kFixed, row + kFixed});
+    });
 }
 
 QAccessibleInterface* MatrixAccessible::Header(Qt::Orientation orientation, int index) const {
@@ -253,8 +251,9 @@ QList<QAccessibleInterface*> MatrixAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cells;
     const MatrixGrid& grid = Grid();
     for (const QModelIndex& index : grid.selectionModel()->selectedIndexes()) {
-        const GridCell at = MatrixGrid::CellOf(index);
-        if (QAccessibleInterface* cell = child(ChildIndex(grid, at.column, at.row))) cells << cell;
+        if (QAccessibleInterface* cell = child(ChildIndex(grid, MatrixGrid::CellOf(index)))) {
+            cells << cell;
+        }
     }
     return cells;
 }
@@ -264,7 +263,7 @@ int MatrixAccessible::selectedCellCount() const { return static_cast<int>(select
 bool MatrixAccessible::isColumnSelected(int column) const {
     if (column < 0 || column >= columnCount() || rowCount() == 0) return false;
     for (int row = 0; row < rowCount(); ++row) {
-        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(column + kFixed, row + kFixed))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf({column + kFixed, row + kFixed}))) {
             return false;
         }
     }
@@ -274,7 +273,7 @@ bool MatrixAccessible::isColumnSelected(int column) const {
 bool MatrixAccessible::isRowSelected(int row) const {
     if (row < 0 || row >= rowCount() || columnCount() == 0) return false;
     for (int column = 0; column < columnCount(); ++column) {
-        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(column + kFixed, row + kFixed))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf({column + kFixed, row + kFixed}))) {
             return false;
         }
     }

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <functional>
 
+#include "engine/RowsAndColumns.h"
+
 namespace ui {
 
 class MatrixGrid;
@@ -21,7 +23,7 @@ public:
     // The interface for the grid: makes Qt ask this class, once per program.
     static void Install();
     // A data cell's index among the table's children; -1 for a fixed cell.
-    static int ChildIndex(const MatrixGrid& grid, int column, int row);
+    static int ChildIndex(const MatrixGrid& grid, engine::GridCell cell);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;

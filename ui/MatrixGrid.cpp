@@ -86,8 +86,7 @@ public:
         if (IsFixedCell(index)) painter->fillRect(option.rect, ButtonFaceColour());
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         painter->setFont(option.font);
-        const GridCell cell = MatrixGrid::CellOf(index);
-        grid_.DrawCell(*painter, cell.column, cell.row, option.rect, focused);
+        grid_.DrawCell(*painter, MatrixGrid::CellOf(index), option.rect, focused);
         painter->restore();
         if (focused) {
             painter->save();
@@ -114,8 +113,7 @@ public:
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
-        const GridCell cell = MatrixGrid::CellOf(index);
-        emit grid_.EditorOpened(cell.column, cell.row);
+        emit grid_.EditorOpened(MatrixGrid::CellOf(index));
         return editor;
     }
 
@@ -148,8 +146,7 @@ public:
         // Closing the editor writes back too; only a change is an edit.
         if (index.data(Qt::EditRole).toString() == text) return;
         model->setData(index, text, Qt::EditRole);
-        const GridCell cell = MatrixGrid::CellOf(index);
-        emit grid_.CellEdited(cell.column, cell.row);
+        emit grid_.CellEdited(MatrixGrid::CellOf(index));
     }
 
 private:
@@ -185,19 +182,18 @@ MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new MatrixCellDelegate(*this));
 }
 
-void MatrixGrid::DrawCell(QPainter& painter, int column, int row, const QRect& rect,
-                          bool focused) const {
-    if (drawCell_) drawCell_(painter, column, row, rect, focused);
+void MatrixGrid::DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const {
+    if (drawCell_) drawCell_(painter, cell, rect, focused);
 }
 
-QRect MatrixGrid::SelectedBlock() const {
+CellRange MatrixGrid::SelectedBlock() const {
     QRect block;
     for (const QTableWidgetSelectionRange& range : selectedRanges()) {
         block |= QRect(QPoint(range.leftColumn(), range.topRow()),
                        QPoint(range.rightColumn(), range.bottomRow()));
     }
-    if (block.isEmpty()) block = QRect(CurrentCell().column, CurrentCell().row, 1, 1);
-    return block;
+    if (block.isEmpty()) return {CurrentCell(), CurrentCell()};
+    return {{block.left(), block.top()}, {block.right(), block.bottom()}};
 }
 
 void MatrixGrid::keyPressEvent(QKeyEvent* event) {
@@ -214,8 +210,7 @@ namespace {
 
 void NotifyCell(MatrixGrid& grid, QAccessible::Event type, const QModelIndex& index) {
     if (!QAccessible::isActive() || !index.isValid()) return;
-    const GridCell cell = MatrixGrid::CellOf(index);
-    const int child = MatrixAccessible::ChildIndex(grid, cell.column, cell.row);
+    const int child = MatrixAccessible::ChildIndex(grid, MatrixGrid::CellOf(index));
     if (child < 0) return;
     QAccessibleEvent event(&grid, type);
     event.setChild(child);
@@ -244,13 +239,13 @@ void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     QTableWidget::closeEditor(editor, hint);
 }
 
-QString MatrixGrid::CellText(int column, int row) const {
-    const QTableWidgetItem* cell = itemFromIndex(IndexOf(column, row));
-    return cell != nullptr ? cell->text() : QString();
+QString MatrixGrid::CellText(GridCell cell) const {
+    const QTableWidgetItem* item = itemFromIndex(IndexOf(cell));
+    return item != nullptr ? item->text() : QString();
 }
 
-void MatrixGrid::SetCellText(int column, int row, const QString& text) {
-    if (QTableWidgetItem* cell = itemFromIndex(IndexOf(column, row))) cell->setText(text);
+void MatrixGrid::SetCellText(GridCell cell, const QString& text) {
+    if (QTableWidgetItem* item = itemFromIndex(IndexOf(cell))) item->setText(text);
 }
 
 void MatrixGrid::SetDimensions(int columns, int rows) {
@@ -258,7 +253,7 @@ void MatrixGrid::SetDimensions(int columns, int rows) {
     setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const QModelIndex at = IndexOf(column, row);
+            const QModelIndex at = IndexOf({column, row});
             if (itemFromIndex(at) != nullptr) continue;
             auto* cell = new QTableWidgetItem();
             // Fixed cells take neither the focus nor a selection nor an edit.

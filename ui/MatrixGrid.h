@@ -4,14 +4,14 @@
 #include <QTableWidget>
 #include <functional>
 
+#include "engine/RowsAndColumns.h"
+
 namespace ui {
 
 // A cell of the grid as the window and the engine name it: column, then row,
 // both from 0, where row 0 and column 0 are the fixed header cells.
-struct GridCell {
-    int column = 0;
-    int row = 0;
-};
+using engine::CellRange;
+using engine::GridCell;
 
 // The matrix: a grid of text cells whose row 0 and column 0 are fixed header
 // cells. Data cells are edited in place by typing; an edited cell's text
@@ -23,8 +23,8 @@ class MatrixGrid : public QTableWidget {
 public:
     // Draws one cell after the grid's default drawing of it; `focused` is true
     // for the current cell while the grid has the keyboard focus.
-    using DrawCellHandler = std::function<void(QPainter& painter, int column, int row,
-                                               const QRect& rect, bool focused)>;
+    using DrawCellHandler =
+        std::function<void(QPainter& painter, GridCell cell, const QRect& rect, bool focused)>;
 
     static constexpr int kCellWidth = 64;
     static constexpr int kCellHeight = 24;
@@ -34,26 +34,26 @@ public:
     explicit MatrixGrid(QWidget* parent = nullptr);
 
     void SetDrawCellHandler(DrawCellHandler handler) { drawCell_ = std::move(handler); }
-    void DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused) const;
+    void DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const;
 
     // The one crossing between the (column, row) of the window's code and
     // Qt's (row, column): every cell the grid, its accessible table and the
     // form hand to Qt or take from it goes through these two.
-    QModelIndex IndexOf(int column, int row) const { return model()->index(row, column); }
+    QModelIndex IndexOf(GridCell cell) const { return model()->index(cell.row, cell.column); }
     static GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
 
     GridCell CurrentCell() const { return CellOf(currentIndex()); }
 
-    // Text of cell (column, row); empty outside the grid.
-    QString CellText(int column, int row) const;
-    void SetCellText(int column, int row, const QString& text);
+    // Text of the cell; empty outside the grid.
+    QString CellText(GridCell cell) const;
+    void SetCellText(GridCell cell, const QString& text);
 
     // Column and row counts, the fixed ones included.
     void SetDimensions(int columns, int rows);
 
-    // The rectangle of data cells that Copy takes: the selection, or the
-    // current cell when nothing is selected.
-    QRect SelectedBlock() const;
+    // The cells that Copy takes: the selection, or the current cell when
+    // nothing is selected.
+    CellRange SelectedBlock() const;
 
     // The colour of the text in the cell editor; cells are always drawn black.
     QColor EditorTextColour() const { return editorTextColour_; }
@@ -64,10 +64,10 @@ signals:
     // stay the editor's.
     void CopyRequested();
     void PasteRequested();
-    // A cell editor opened on (column, row); a keystroke in it changed the
+    // A cell editor opened on the cell; a keystroke in it changed the
     // cell's text; it is about to close.
-    void EditorOpened(int column, int row);
-    void CellEdited(int column, int row);
+    void EditorOpened(ui::GridCell cell);
+    void CellEdited(ui::GridCell cell);
     void EditorClosing();
 
 protected:

@@ -40,18 +40,17 @@ void UndoHistory::EndCellEdit() {
     emit Changed();
 }
 
-void UndoHistory::CellEditorOpened(int column, int row) {
+void UndoHistory::CellEditorOpened(engine::GridCell cell) {
     editorOpen_ = true;
-    editColumn_ = column;
-    editRow_ = row;
-    editText_ = worksheet_.Cell(column, row);
+    editCell_ = cell;
+    editText_ = worksheet_.Cell(cell);
 }
 
-void UndoHistory::CellEdited(int column, int row) {
+void UndoHistory::CellEdited(engine::GridCell cell) {
     // Putting a step back writes into an open editor's cell; that is no keystroke.
-    if (applying_ || !editorOpen_ || column != editColumn_ || row != editRow_) return;
-    std::string before = std::exchange(editText_, worksheet_.Cell(column, row));
-    history_.Edit(engine::WorksheetChange::OfCell(column, row, std::move(before), editText_));
+    if (applying_ || !editorOpen_ || cell != editCell_) return;
+    std::string before = std::exchange(editText_, worksheet_.Cell(cell));
+    history_.Edit(engine::WorksheetChange::OfCell(cell, std::move(before), editText_));
     emit Changed();
 }
 
@@ -80,7 +79,7 @@ void UndoHistory::Clear() {
 }
 
 void UndoHistory::RereadEditedCell() {
-    if (editorOpen_) editText_ = worksheet_.Cell(editColumn_, editRow_);
+    if (editorOpen_) editText_ = worksheet_.Cell(editCell_);
 }
 
 }  // namespace ui

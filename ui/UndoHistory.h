@@ -38,10 +38,10 @@ public:
     // in the same editor starts a new step.
     void EndCellEdit();
 
-    // The cell editor's life: it opened on (column, row), a keystroke changed
-    // the cell's text, it is closing.
-    void CellEditorOpened(int column, int row);
-    void CellEdited(int column, int row);
+    // The cell editor's life: it opened on the cell, a keystroke changed the
+    // cell's text, it is closing.
+    void CellEditorOpened(engine::GridCell cell);
+    void CellEdited(engine::GridCell cell);
     void CellEditorClosing();
 
     // Take the last step back or do the next undone one again.
@@ -64,8 +64,7 @@ private:
 
     // The open cell editor's cell and its text as the last keystroke left it.
     bool editorOpen_ = false;
-    int editColumn_ = 0;
-    int editRow_ = 0;
+    engine::GridCell editCell_;
     std::string editText_;
 };
 

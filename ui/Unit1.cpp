@@ -188,7 +188,7 @@ void TForm1::CreateComponents() {
     ShMatriza = Place(new MatrixGrid(Panel1), "ShMatriza", 399, 31, 589, 229);
     ShMatriza->setFont(SerifFont());
     ShMatriza->SetDimensions(5, 5);
-    ShMatriza->setCurrentIndex(ShMatriza->IndexOf(1, 1));
+    ShMatriza->setCurrentIndex(ShMatriza->IndexOf({1, 1}));
 
     // The row buttons lie on the grid's fixed column, each level with its
     // row: row k starts 25 * k pixels below the grid's inner top edge.
@@ -315,8 +315,8 @@ void TForm1::ConnectHandlers() {
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
     connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
     ShMatriza->SetDrawCellHandler(
-        [this](QPainter& painter, int column, int row, const QRect& rect, bool focused) {
-            ShMatrizaDrawCell(painter, column, row, rect, focused);
+        [this](QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
+            ShMatrizaDrawCell(painter, cell, rect, focused);
         });
 }
 
@@ -388,8 +388,8 @@ void TForm1::FormResize() {
     ClientArea->update();
 }
 
-void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRect& rect,
-                               bool focused) {
+void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
+    const auto [column, row] = cell;
     // The cell text is black whatever colour the matrix font was given.
     painter.setPen(kCellTextColour);
     const bool chosen = row == worksheet_->FirstRow() || row == worksheet_->SecondRow();
@@ -403,7 +403,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRe
     painter.setBackground(brush);
     painter.drawText(QRect(rect.left(), rect.top(), QWIDGETSIZE_MAX, rect.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     ShownCellText(painter, rect, ShMatriza->CellText(column, row)));
+                     ShownCellText(painter, rect, ShMatriza->CellText(cell)));
 }
 
 void TForm1::Button1Click() {
@@ -486,9 +486,7 @@ void TForm1::N8Click() {
 void TForm1::N9Click() { ChoosePaneFont(*Memo3); }
 
 void TForm1::CopyCells() {
-    const QRect block = ShMatriza->SelectedBlock();
-    const engine::CellBlock cells =
-        worksheet_->CopyBlock(block.left(), block.top(), block.right(), block.bottom());
+    const engine::CellBlock cells = worksheet_->CopyBlock(ShMatriza->SelectedBlock());
     QGuiApplication::clipboard()->setText(ToQString(engine::CellBlockText(cells)));
 }
 
@@ -502,9 +500,9 @@ void TForm1::PasteCells() {
     if (text.isEmpty()) return;
     const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
     const GridCell at = ShMatriza->CurrentCell();
-    RunStep([&] { worksheet_->PasteBlock(at.column, at.row, block); });
-    const engine::PasteNotice notice = engine::DescribePaste(
-        block, at.column, at.row, ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1);
+    RunStep([&] { worksheet_->PasteBlock(at, block); });
+    const engine::PasteNotice notice =
+        engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
     if (!notice.shown) return;
     pasted_ = worksheet_->State();
     // Said anew, even when the last paste said the same.

@@ -106,7 +106,7 @@ private:
     void FormCreate();
     void FormPaint(QPainter& painter);
     void FormResize();
-    void ShMatrizaDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool focused);
+    void ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused);
 
     // One "=>" button: the member that holds it, its design name and its
     // click handler.

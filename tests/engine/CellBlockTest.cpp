@@ -436,14 +436,14 @@ TEST_F(CellBlockWorksheet, PasteIsClippedToTheDataAreaAndTouchesNothingElse) {
     worksheet.InitializeWorksheet();
     worksheet.RowSelect(1);
     FillPanes();
-    worksheet.PasteBlock(3, 3, ParseCellBlock("a b c\nd e f\ng h i"));
-    EXPECT_EQ(matrix.Cell(3, 3), "a");
-    EXPECT_EQ(matrix.Cell(4, 3), "b");
-    EXPECT_EQ(matrix.Cell(3, 4), "d");
-    EXPECT_EQ(matrix.Cell(4, 4), "e");
-    EXPECT_EQ(matrix.Cell(2, 3), "0");
-    EXPECT_EQ(matrix.Cell(0, 3), "");  // the fixed column stays empty
-    EXPECT_EQ(matrix.Cell(3, 0), "");
+    worksheet.PasteBlock({3, 3}, ParseCellBlock("a b c\nd e f\ng h i"));
+    EXPECT_EQ(matrix.Cell({3, 3}), "a");
+    EXPECT_EQ(matrix.Cell({4, 3}), "b");
+    EXPECT_EQ(matrix.Cell({3, 4}), "d");
+    EXPECT_EQ(matrix.Cell({4, 4}), "e");
+    EXPECT_EQ(matrix.Cell({2, 3}), "0");
+    EXPECT_EQ(matrix.Cell({0, 3}), "");  // the fixed column stays empty
+    EXPECT_EQ(matrix.Cell({3, 0}), "");
     EXPECT_EQ(worksheet.FirstRow(), 1);
     EXPECT_EQ(minors.Text(), "minors before");
     EXPECT_EQ(answer.Text(), "answer before");
@@ -451,8 +451,8 @@ TEST_F(CellBlockWorksheet, PasteIsClippedToTheDataAreaAndTouchesNothingElse) {
 
 TEST_F(CellBlockWorksheet, CopyTakesTheDataCellsOfTheRange) {
     SetMatrix(WorkedExample());
-    EXPECT_EQ(worksheet.CopyBlock(2, 1, 3, 2), (CellBlock{{"2", "3"}, {"6", "7"}}));
-    EXPECT_EQ(worksheet.CopyBlock(0, 0, 9, 1), (CellBlock{{"1", "2", "3", "4"}}));
+    EXPECT_EQ(worksheet.CopyBlock({{2, 1}, {3, 2}}), (CellBlock{{"2", "3"}, {"6", "7"}}));
+    EXPECT_EQ(worksheet.CopyBlock({{0, 0}, {9, 1}}), (CellBlock{{"1", "2", "3", "4"}}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class DescribePasteOnFourByFour : public ::testing::TestWithParam<NoticeCase> {}
 
 TEST_P(DescribePasteOnFourByFour, SaysWhatWasDroppedOrKept) {
     const NoticeCase& c = GetParam();
-    const PasteNotice notice = DescribePaste(c.block, c.column, c.row, 4, 4);
+    const PasteNotice notice = DescribePaste(c.block, {c.column, c.row}, {4, 4});
     EXPECT_EQ(notice.shown, c.expected.shown);
     if (!c.expected.shown) return;
     EXPECT_EQ(notice.rows, c.expected.rows);
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     named_rows::RowName);
 
 TEST(DescribePaste, OutsideTheDataCellsSaysNothing) {
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), 0, 1, 4, 4).shown);
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), 1, 0, 4, 4).shown);
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), 5, 1, 4, 4).shown);
+    EXPECT_FALSE(DescribePaste(Block({5, 5}), {0, 1}, {4, 4}).shown);
+    EXPECT_FALSE(DescribePaste(Block({5, 5}), {1, 0}, {4, 4}).shown);
+    EXPECT_FALSE(DescribePaste(Block({5, 5}), {5, 1}, {4, 4}).shown);
 }
 
 }  // namespace

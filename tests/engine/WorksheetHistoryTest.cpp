@@ -21,7 +21,7 @@ using named_rows::PrintTo;
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 
 std::string& At(WorksheetState& state, int column, int row) {
-    return state.cells[WorksheetState::Index(column, row)];
+    return state.cells[WorksheetState::Index({column, row})];
 }
 
 // A worksheet state and its history, changed as the window's commands and
@@ -43,7 +43,7 @@ struct Sheet {
     // A keystroke of the open cell edit that leaves the cell holding `text`.
     void Key(int column, int row, const std::string& text) {
         std::string before = std::exchange(At(state, column, row), text);
-        history.Edit(WorksheetChange::OfCell(column, row, std::move(before), text));
+        history.Edit(WorksheetChange::OfCell({column, row}, std::move(before), text));
     }
     bool Undo() { return history.Undo(state); }
     bool Redo() { return history.Redo(state); }

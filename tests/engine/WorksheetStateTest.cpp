@@ -18,7 +18,7 @@ namespace {
 using named_rows::PrintTo;
 
 std::string& At(WorksheetState& state, int column, int row) {
-    return state.cells[WorksheetState::Index(column, row)];
+    return state.cells[WorksheetState::Index({column, row})];
 }
 
 // The worked example with rows 1 and 2 chosen.
@@ -114,7 +114,7 @@ TEST(StateChange, TouchesOnlyWhatItChanged) {
 }
 
 TEST(StateChange, OfOneCellLeavesTheRows) {
-    const WorksheetChange change = WorksheetChange::OfCell(3, 4, "1", "123");
+    const WorksheetChange change = WorksheetChange::OfCell({3, 4}, "1", "123");
     EXPECT_EQ(change.Bytes(), 4u);
     WorksheetState state = Example();
     state.firstRow = 5;
@@ -122,7 +122,7 @@ TEST(StateChange, OfOneCellLeavesTheRows) {
     EXPECT_EQ(At(state, 3, 4), "123");
     EXPECT_EQ(state.firstRow, 5);
     EXPECT_EQ(state.secondRow, 2);
-    EXPECT_TRUE(WorksheetChange::OfCell(1, 1, "5", "5").Empty());
+    EXPECT_TRUE(WorksheetChange::OfCell({1, 1}, "5", "5").Empty());
 }
 
 // A run of changes folded into one with Extend is the change from the first
@@ -218,10 +218,10 @@ TEST_F(WorksheetStates, RestoreWritesOnlyTheDataCells) {
     state.cells.fill("1");
     worksheet.Restore(state);
     for (int k = 0; k <= 4; ++k) {
-        EXPECT_EQ(matrix.Cell(k, 0), "");
-        EXPECT_EQ(matrix.Cell(0, k), "");
+        EXPECT_EQ(matrix.Cell({k, 0}), "");
+        EXPECT_EQ(matrix.Cell({0, k}), "");
     }
-    EXPECT_EQ(matrix.Cell(4, 4), "1");
+    EXPECT_EQ(matrix.Cell({4, 4}), "1");
 }
 
 }  // namespace

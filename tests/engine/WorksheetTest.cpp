@@ -17,7 +17,7 @@ using Worksheets = WorksheetFixture;
 std::vector<std::string> DataCells(const MemoryMatrix& matrix) {
     std::vector<std::string> cells;
     for (int row = 1; row <= 4; ++row) {
-        for (int column = 1; column <= 4; ++column) cells.push_back(matrix.Cell(column, row));
+        for (int column = 1; column <= 4; ++column) cells.push_back(matrix.Cell({column, row}));
     }
     return cells;
 }
@@ -28,8 +28,8 @@ TEST_F(Worksheets, InitializeSetsEveryDataCellToZeroAndLeavesTheHeaders) {
     worksheet.InitializeWorksheet();
     EXPECT_EQ(DataCells(matrix), kAllZero);
     for (int k = 0; k <= 4; ++k) {
-        EXPECT_EQ(matrix.Cell(k, 0), "");
-        EXPECT_EQ(matrix.Cell(0, k), "");
+        EXPECT_EQ(matrix.Cell({k, 0}), "");
+        EXPECT_EQ(matrix.Cell({0, k}), "");
     }
 }
 
@@ -131,9 +131,9 @@ TEST_F(Worksheets, OrderChangedResizesTheGridAndClears) {
     EXPECT_EQ(matrix.ColumnCount(), 4);
     EXPECT_EQ(matrix.RowCount(), 4);
     for (int row = 1; row <= 3; ++row) {
-        for (int column = 1; column <= 3; ++column) EXPECT_EQ(matrix.Cell(column, row), "0");
+        for (int column = 1; column <= 3; ++column) EXPECT_EQ(matrix.Cell({column, row}), "0");
     }
-    EXPECT_EQ(matrix.Cell(4, 4), "");
+    EXPECT_EQ(matrix.Cell({4, 4}), "");
     EXPECT_EQ(worksheet.FirstRow(), 0);
     EXPECT_EQ(minors.Text(), "");
     EXPECT_EQ(answer.Text(), "answer before");

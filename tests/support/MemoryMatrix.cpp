@@ -4,12 +4,14 @@
 
 namespace engine {
 
-std::string MemoryMatrix::Cell(int column, int row) const {
+std::string MemoryMatrix::Cell(GridCell cell) const {
+    const auto [column, row] = cell;
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return {};
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }
 
-void MemoryMatrix::SetCell(int column, int row, std::string_view text) {
+void MemoryMatrix::SetCell(GridCell cell, std::string_view text) {
+    const auto [column, row] = cell;
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
 }

@@ -13,8 +13,8 @@ class MemoryMatrix final : public MatrixCells, public OrderField {
 public:
     MemoryMatrix() { SetSize(5, 5); }
 
-    std::string Cell(int column, int row) const override;
-    void SetCell(int column, int row, std::string_view text) override;
+    std::string Cell(GridCell cell) const override;
+    void SetCell(GridCell cell, std::string_view text) override;
     int ColumnCount() const override { return columns_; }
     int RowCount() const override { return rows_; }
     void SetSize(int columns, int rows) override;

@@ -123,9 +123,9 @@ void PaintingTest::longCellText_data() {
 void PaintingTest::longCellText() {
     QFETCH(QString, text);
     PasteAt(1, 2, text);
-    QCOMPARE(Form().ShMatriza->CellText(1, 2), text);
+    QCOMPARE(Form().ShMatriza->CellText({1, 2}), text);
     ClickCell(4, 4);
-    const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf(1, 2));
+    const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf({1, 2}));
     const QSize inside(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
     const QImage shown = Form()
                              .ShMatriza->viewport()
@@ -162,7 +162,7 @@ void PaintingTest::editorOverALongText() {
         ClickCell(column, row);
         QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf(column, row));
+        const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf({column, row}));
         const QString held = editor != nullptr ? editor->text() : QString();
         const QRect place = editor != nullptr ? editor->geometry().translated(-cell.topLeft()) : QRect();
         if (editor != nullptr) QTest::keyClick(editor, Qt::Key_Escape);

@@ -195,7 +195,7 @@ void SoakTest::thousandsOfRandomActions() {
             // The model sees the cells as the window holds them.
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
-                    model_.matrix.SetCell(c, r, Form().ShMatriza->CellText(c, r).toStdString());
+                    model_.matrix.SetCell({c, r}, Form().ShMatriza->CellText({c, r}).toStdString());
                 }
             }
             const std::optional<QString> failure = model_.Compute();
@@ -215,7 +215,7 @@ void SoakTest::thousandsOfRandomActions() {
             QVERIFY(!ClickAndAnswer(Form().BitBtn1).has_value());
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
-                    const QString digit = Form().ShMatriza->CellText(c, r);
+                    const QString digit = Form().ShMatriza->CellText({c, r});
                     QVERIFY2(digit.size() == 1 && digit[0] >= u'0' && digit[0] <= u'8',
                              qPrintable(digit));
                 }

@@ -241,8 +241,8 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
     const QString mebibyte = blanks + "6" + blanks;
     const QString digits = "1." + QString(3998, u'0');
     TypeMatrix(worked_example::Matrix());
-    Form().ShMatriza->SetCellText(2, 2, mebibyte);
-    Form().ShMatriza->SetCellText(1, 1, digits);
+    Form().ShMatriza->SetCellText({2, 2}, mebibyte);
+    Form().ShMatriza->SetCellText({1, 1}, digits);
     ComputeAlongRowsOneAndTwo();
     QCOMPARE(Form().Worksheet().LastSolution()->total, std::string("72"));
 

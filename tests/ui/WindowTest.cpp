@@ -81,11 +81,11 @@ void WindowTest::WatchModals() {
 
 QRect WindowTest::CellRect(int column, int row) const {
     const ui::MatrixGrid& grid = *form_->ShMatriza;
-    return grid.visualRect(grid.IndexOf(column, row));
+    return grid.visualRect(grid.IndexOf({column, row}));
 }
 
 QString WindowTest::CellText(int column, int row) const {
-    return form_->ShMatriza->CellText(column, row);
+    return form_->ShMatriza->CellText({column, row});
 }
 
 void WindowTest::ClickCell(int column, int row) {
