@@ -30,18 +30,24 @@ void Worksheet::Compute() {
     RecordingPane minors(parts_.minors, solution.minorsPane);
     RecordingPane complements(parts_.complements, solution.complementsPane);
     RecordingPane answer(parts_.answer, solution.answerPane);
-    ExpandAlongRows({parts_.cells, parts_.order, minors, complements, answer}, separator_,
-                    firstRow_, secondRow_, solution);
+    ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_, firstRow_,
+                    secondRow_, solution);
     solution_ = std::move(solution);
 }
 
 int Worksheet::Order() const { return ParseInteger(parts_.order.Text()); }
 
+void Worksheet::SetCell(GridCell cell, std::string_view text) {
+    if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
+    cells_.SetCell(cell, text);
+    parts_.cells.SetCell(cell, text);
+}
+
 void Worksheet::SetDataCellsToZero() {
-    const int rows = parts_.cells.RowCount() - 1;
-    const int columns = parts_.cells.ColumnCount() - 1;
+    const int rows = cells_.RowCount() - 1;
+    const int columns = cells_.ColumnCount() - 1;
     for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column) parts_.cells.SetCell({column, row}, "0");
+        for (int column = 1; column <= columns; ++column) SetCell({column, row}, "0");
     }
 }
 
@@ -76,22 +82,21 @@ void Worksheet::RandomFill() {
     for (int row = 1; row <= rows; ++row) {
         const int columns = Order();
         for (int column = 1; column <= columns; ++column) {
-            parts_.cells.SetCell({column, row}, IntegerText(random_.Next(9)));
+            SetCell({column, row}, IntegerText(random_.Next(9)));
         }
     }
 }
 
 void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
     const auto [column, row] = at;
-    const int lastRow = parts_.cells.RowCount() - 1;
-    const int lastColumn = parts_.cells.ColumnCount() - 1;
+    const int lastRow = cells_.RowCount() - 1;
+    const int lastColumn = cells_.ColumnCount() - 1;
     if (column < 1 || row < 1) return;
     for (std::size_t r = 0; r < block.size() && row + static_cast<int>(r) <= lastRow; ++r) {
         const std::vector<std::string>& cells = block[r];
         for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
              ++c) {
-            parts_.cells.SetCell({column + static_cast<int>(c), row + static_cast<int>(r)},
-                                 cells[c]);
+            SetCell({column + static_cast<int>(c), row + static_cast<int>(r)}, cells[c]);
         }
     }
 }
@@ -100,11 +105,11 @@ CellBlock Worksheet::CopyBlock(CellRange range) const {
     const auto [left, top] = range.topLeft;
     const auto [right, bottom] = range.bottomRight;
     CellBlock block;
-    for (int row = std::max(top, 1); row <= std::min(bottom, parts_.cells.RowCount() - 1); ++row) {
+    for (int row = std::max(top, 1); row <= std::min(bottom, cells_.RowCount() - 1); ++row) {
         std::vector<std::string>& cells = block.emplace_back();
-        for (int column = std::max(left, 1);
-             column <= std::min(right, parts_.cells.ColumnCount() - 1); ++column) {
-            cells.push_back(parts_.cells.Cell({column, row}));
+        for (int column = std::max(left, 1); column <= std::min(right, cells_.ColumnCount() - 1);
+             ++column) {
+            cells.push_back(cells_.Cell({column, row}));
         }
     }
     return block;
@@ -114,7 +119,7 @@ WorksheetState Worksheet::State() const {
     WorksheetState state;
     for (int row = 1; row <= WorksheetState::kOrder; ++row) {
         for (int column = 1; column <= WorksheetState::kOrder; ++column) {
-            state.cells[WorksheetState::Index({column, row})] = parts_.cells.Cell({column, row});
+            state.cells[WorksheetState::Index({column, row})] = cells_.Cell({column, row});
         }
     }
     state.firstRow = firstRow_;
@@ -125,7 +130,7 @@ WorksheetState Worksheet::State() const {
 void Worksheet::Restore(const WorksheetState& state) {
     for (int row = 1; row <= WorksheetState::kOrder; ++row) {
         for (int column = 1; column <= WorksheetState::kOrder; ++column) {
-            parts_.cells.SetCell({column, row}, state.cells[WorksheetState::Index({column, row})]);
+            SetCell({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }
     firstRow_ = state.firstRow;
@@ -134,6 +139,7 @@ void Worksheet::Restore(const WorksheetState& state) {
 
 void Worksheet::OrderChanged() {
     const int order = Order();
+    cells_.SetSize(order + 1, order + 1);
     parts_.cells.SetSize(order + 1, order + 1);
     ClearWorksheet();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/CellBlock.h"
+#include "engine/CellTable.h"
 #include "engine/DecimalSeparator.h"
 #include "engine/MatrixCells.h"
 #include "engine/Pane.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 // The window's parts the worksheet works on.
 struct WorksheetParts {
+    // Shows the worksheet's cells: every change of a cell's text and of the
+    // grid's size is written into it. The worksheet never reads it back.
     MatrixCells& cells;
     OrderField& order;
     Pane& minors;       // the 2 x 2 minors with their arithmetic
@@ -22,9 +25,9 @@ struct WorksheetParts {
     Pane& answer;       // the sum of products minor x complement
 };
 
-// Everything the user works on: the matrix, the two chosen rows and the three
-// panes, with every command that changes them. It asks nothing of the window:
-// the window shows what the commands changed.
+// Everything the user works on: the matrix, whose cell texts it owns, the two
+// chosen rows and the three panes, with every command that changes them. It asks nothing of the
+// window: the window shows what the commands changed.
 class Worksheet {
 public:
     explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
@@ -55,8 +58,15 @@ public:
     WorksheetState State() const;
     // Puts back the cells and the rows of `state`.
     void Restore(const WorksheetState& state);
-    // The cell's text exactly as stored.
-    std::string Cell(GridCell cell) const { return parts_.cells.Cell(cell); }
+    // The cell's text exactly as stored; empty for a fixed cell and outside
+    // the grid.
+    std::string Cell(GridCell cell) const { return cells_.Cell(cell); }
+    // Writes a data cell's text, as typed or put there by the window; a fixed
+    // cell or one outside the grid stays empty.
+    void SetCell(GridCell cell, std::string_view text);
+    // Column and row counts of the grid, the fixed ones included.
+    int ColumnCount() const noexcept { return cells_.ColumnCount(); }
+    int RowCount() const noexcept { return cells_.RowCount(); }
 
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }
@@ -74,6 +84,8 @@ private:
     void SetDataCellsToZero();
 
     WorksheetParts parts_;
+    // The order 4 and the fixed row and column.
+    CellTable cells_{WorksheetState::kOrder + 1, WorksheetState::kOrder + 1};
     SeedSource seed_;
     RandomDigits random_;
     DecimalSeparator separator_;

@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::array<std::string, kGridSize>, kGridSize> before;
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
-            before[r][c] = "was " + std::to_string(c) + "," + std::to_string(r);
-            memory.matrix.SetCell({c, r}, before[r][c]);
+            const std::string was = "was " + std::to_string(c) + "," + std::to_string(r);
+            memory.worksheet.SetCell({c, r}, was);
+            // The fixed row and column take no text and stay empty.
+            if (r != 0 && c != 0) before[r][c] = was;
         }
     }
     memory.worksheet.PasteBlock({column, row}, block);

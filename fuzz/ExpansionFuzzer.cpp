@@ -456,13 +456,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Context context = [&input] { return Context(input); };
 
     engine::MemoryWorksheet memory([] { return std::uint32_t{1}; });
-    engine::MemoryMatrix& matrix = memory.matrix;
     engine::MemoryPane& minors = memory.minors;
     engine::MemoryPane& complements = memory.complements;
     engine::MemoryPane& answer = memory.answer;
     engine::Worksheet& worksheet = memory.worksheet;
     worksheet.SetDecimalSeparator(separator);
-    for (int k = 0; k < 16; ++k) matrix.SetCell({k % 4 + 1, k / 4 + 1}, input.cells[k]);
+    for (int k = 0; k < 16; ++k) worksheet.SetCell({k % 4 + 1, k / 4 + 1}, input.cells[k]);
     minors.AppendText(kUntouched);
     complements.AppendText(kUntouched);
     answer.AppendText(kUntouched);
@@ -476,7 +475,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Cells cells;
     for (int k = 0; k < 16; ++k) {
         cells[k] = DerivedCell(input.cells[k], m[k / 4][k % 4]);
-        matrix.SetCell({k % 4 + 1, k / 4 + 1}, cells[k]);
+        worksheet.SetCell({k % 4 + 1, k / 4 + 1}, cells[k]);
     }
     const int r1 = input.firstPress % 4 + 1;
     int r2 = input.secondPress % 4 + 1;

@@ -1,6 +1,7 @@
 #include "ui/EngineAdapters.h"
 #include "ui/Utf8Text.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -35,9 +36,18 @@ bool PlainTextPane::LastLineEmpty() const {
     return edit_.document()->lastBlock().text().isEmpty();
 }
 
+void GridCells::Take(engine::Worksheet& worksheet, engine::GridCell cell) {
+    if (writing_) return;
+    const QScopedValueRollback taking(taking_, true);
+    worksheet.SetCell(cell, ToUtf8(grid_.CellText(cell)));
+}
+
 std::string GridCells::Cell(engine::GridCell cell) const { return ToUtf8(grid_.CellText(cell)); }
 
 void GridCells::SetCell(engine::GridCell cell, std::string_view text) {
+    // The worksheet has the text from the grid already.
+    if (taking_) return;
+    const QScopedValueRollback writing(writing_, true);
     grid_.SetCellText(cell, ToQString(text));
 }
 

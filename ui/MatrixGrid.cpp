@@ -180,6 +180,8 @@ MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new MatrixCellDelegate(*this));
+    connect(this, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { emit CellTextChanged(CellOf(indexFromItem(item))); });
 }
 
 void MatrixGrid::DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const {

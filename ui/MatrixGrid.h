@@ -69,6 +69,8 @@ signals:
     void EditorOpened(ui::GridCell cell);
     void CellEdited(ui::GridCell cell);
     void EditorClosing();
+    // The text of the cell changed: typed into its editor or written.
+    void CellTextChanged(ui::GridCell cell);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

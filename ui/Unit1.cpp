@@ -306,6 +306,9 @@ void TForm1::ConnectHandlers() {
     connect(UndoAction, &QAction::triggered, this, &TForm1::UndoClick);
     connect(RedoAction, &QAction::triggered, this, &TForm1::RedoClick);
     history_->DriveActions(*UndoAction, *RedoAction);
+    // Every text typed or written into the grid goes to the worksheet, which owns it.
+    connect(ShMatriza, &MatrixGrid::CellTextChanged, this,
+            [this](GridCell cell) { cells_->Take(*worksheet_, cell); });
     connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
     connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
     connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::CellEditorClosing);

@@ -167,7 +167,12 @@ TEST_F(Expansion, ReadsTheOrderForEveryLoop) {
     // and two rows of complement cells for each of the six pairs (12).
     CountingOrder order;
     Worksheet counted({matrix, order, minors, complements, answer});
-    SetMatrix(WorkedExample());
+    const Rows rows = WorkedExample();
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            counted.SetCell({column, row}, rows[row - 1][column - 1]);
+        }
+    }
     counted.RowSelect(1);
     counted.RowSelect(2);
     counted.Compute();

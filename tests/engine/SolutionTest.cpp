@@ -107,7 +107,7 @@ TEST_F(Recorded, CellsAreKeptAsTypedAndNumbersAsFormatted) {
 
 TEST_F(Recorded, EditingCellsAfterwardsLeavesTheSolution) {
     ComputeWorkedExample();
-    matrix.SetCell({1, 1}, "9");
+    worksheet.SetCell({1, 1}, "9");
     worksheet.RandomFill();
     worksheet.PasteBlock({1, 1}, {{"7", "7"}});
     worksheet.RowSelect(3);
@@ -119,7 +119,7 @@ TEST_F(Recorded, EditingCellsAfterwardsLeavesTheSolution) {
 
 TEST_F(Recorded, FailedRunDropsTheSolution) {
     ComputeWorkedExample();
-    matrix.SetCell({3, 4}, "x");
+    worksheet.SetCell({3, 4}, "x");
     EXPECT_EQ(ComputeMessage(), "'x' is not a valid floating point value");
     EXPECT_EQ(worksheet.LastSolution(), nullptr);
 }

@@ -33,6 +33,25 @@ TEST_F(Worksheets, InitializeSetsEveryDataCellToZeroAndLeavesTheHeaders) {
     }
 }
 
+TEST_F(Worksheets, HoldsTheCellsItWritesAndShowsEachChange) {
+    worksheet.SetCell({2, 3}, "ж 1,5");
+    EXPECT_EQ(worksheet.Cell({2, 3}), "ж 1,5");
+    EXPECT_EQ(matrix.Cell({2, 3}), "ж 1,5");
+    // What the view holds is only shown: the worksheet's text stays.
+    matrix.SetCell({2, 3}, "other");
+    EXPECT_EQ(worksheet.Cell({2, 3}), "ж 1,5");
+    EXPECT_EQ(worksheet.State().cells[WorksheetState::Index({2, 3})], "ж 1,5");
+}
+
+TEST_F(Worksheets, FixedCellsAndCellsOutsideTakeNoText) {
+    for (const GridCell cell : {GridCell{0, 0}, GridCell{2, 0}, GridCell{0, 2}, GridCell{5, 1},
+                                GridCell{1, 5}, GridCell{-1, 1}}) {
+        worksheet.SetCell(cell, "7");
+        EXPECT_EQ(worksheet.Cell(cell), "") << cell.column << ", " << cell.row;
+        EXPECT_EQ(matrix.Cell(cell), "") << cell.column << ", " << cell.row;
+    }
+}
+
 struct SelectionCase {
     const char* name;
     std::vector<RowNumber> presses;

@@ -34,7 +34,7 @@ struct MemoryWorksheet {
     void SetMatrix(const Rows& rows) {
         for (int row = 1; row <= 4; ++row) {
             for (int column = 1; column <= 4; ++column) {
-                matrix.SetCell({column, row}, rows[row - 1][column - 1]);
+                worksheet.SetCell({column, row}, rows[row - 1][column - 1]);
             }
         }
     }

@@ -195,7 +195,8 @@ void SoakTest::thousandsOfRandomActions() {
             // The model sees the cells as the window holds them.
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
-                    model_.matrix.SetCell({c, r}, Form().ShMatriza->CellText({c, r}).toStdString());
+                    const QString shown = Form().ShMatriza->CellText({c, r});
+                    model_.worksheet.SetCell({c, r}, shown.toStdString());
                 }
             }
             const std::optional<QString> failure = model_.Compute();
