@@ -37,34 +37,59 @@ void Worksheet::Compute() {
 
 int Worksheet::Order() const { return ParseInteger(parts_.order.Text()); }
 
-void Worksheet::SetCell(GridCell cell, std::string_view text) {
+template <typename Command>
+void Worksheet::Step(Command command) {
+    const WorksheetState before = State();
+    try {
+        command();
+    } catch (...) {
+        history_.Add(before, State());
+        throw;
+    }
+    history_.Add(before, State());
+}
+
+void Worksheet::Write(GridCell cell, std::string_view text) {
     if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
     cells_.SetCell(cell, text);
     parts_.cells.SetCell(cell, text);
+}
+
+void Worksheet::SetCell(GridCell cell, std::string_view text) {
+    if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
+    std::string before = cells_.Text(cell);
+    Write(cell, text);
+    history_.Edit(WorksheetChange::OfCell(cell, std::move(before), std::string(text)));
 }
 
 void Worksheet::SetDataCellsToZero() {
     const int rows = cells_.RowCount() - 1;
     const int columns = cells_.ColumnCount() - 1;
     for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column) SetCell({column, row}, "0");
+        for (int column = 1; column <= columns; ++column) Write({column, row}, "0");
     }
 }
 
 void Worksheet::InitializeWorksheet() { SetDataCellsToZero(); }
 
 void Worksheet::RowSelect(RowNumber row) {
-    if (firstRow_ == 0) {
-        firstRow_ = row;
-    } else if (secondRow_ == 0) {
-        secondRow_ = row;
-    } else {
-        firstRow_ = 0;
-        secondRow_ = 0;
-    }
+    Step([this, row] {
+        if (firstRow_ == 0) {
+            firstRow_ = row;
+        } else if (secondRow_ == 0) {
+            secondRow_ = row;
+        } else {
+            firstRow_ = 0;
+            secondRow_ = 0;
+        }
+    });
 }
 
 void Worksheet::ClearWorksheet() {
+    Step([this] { Clear(); });
+}
+
+void Worksheet::Clear() {
     SetDataCellsToZero();
     // By design: the answer pane keeps its text, so the last determinant stays
     // in view while the next matrix is typed; pinned by
@@ -77,28 +102,32 @@ void Worksheet::ClearWorksheet() {
 }
 
 void Worksheet::RandomFill() {
-    random_.Seed(seed_());
-    const int rows = Order();
-    for (int row = 1; row <= rows; ++row) {
-        const int columns = Order();
-        for (int column = 1; column <= columns; ++column) {
-            SetCell({column, row}, IntegerText(random_.Next(9)));
+    Step([this] {
+        random_.Seed(seed_());
+        const int rows = Order();
+        for (int row = 1; row <= rows; ++row) {
+            const int columns = Order();
+            for (int column = 1; column <= columns; ++column) {
+                Write({column, row}, IntegerText(random_.Next(9)));
+            }
         }
-    }
+    });
 }
 
 void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
-    const auto [column, row] = at;
-    const int lastRow = cells_.RowCount() - 1;
-    const int lastColumn = cells_.ColumnCount() - 1;
-    if (column < 1 || row < 1) return;
-    for (std::size_t r = 0; r < block.size() && row + static_cast<int>(r) <= lastRow; ++r) {
-        const std::vector<std::string>& cells = block[r];
-        for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
-             ++c) {
-            SetCell({column + static_cast<int>(c), row + static_cast<int>(r)}, cells[c]);
+    Step([this, at, &block] {
+        const auto [column, row] = at;
+        const int lastRow = cells_.RowCount() - 1;
+        const int lastColumn = cells_.ColumnCount() - 1;
+        if (column < 1 || row < 1) return;
+        for (std::size_t r = 0; r < block.size() && row + static_cast<int>(r) <= lastRow; ++r) {
+            const std::vector<std::string>& cells = block[r];
+            for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
+                 ++c) {
+                Write({column + static_cast<int>(c), row + static_cast<int>(r)}, cells[c]);
+            }
         }
-    }
+    });
 }
 
 CellBlock Worksheet::CopyBlock(CellRange range) const {
@@ -130,18 +159,32 @@ WorksheetState Worksheet::State() const {
 void Worksheet::Restore(const WorksheetState& state) {
     for (int row = 1; row <= WorksheetState::kOrder; ++row) {
         for (int column = 1; column <= WorksheetState::kOrder; ++column) {
-            SetCell({column, row}, state.cells[WorksheetState::Index({column, row})]);
+            Write({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }
     firstRow_ = state.firstRow;
     secondRow_ = state.secondRow;
 }
 
+bool Worksheet::Undo() {
+    WorksheetState state = State();
+    if (!history_.Undo(state)) return false;
+    Restore(state);
+    return true;
+}
+
+bool Worksheet::Redo() {
+    WorksheetState state = State();
+    if (!history_.Redo(state)) return false;
+    Restore(state);
+    return true;
+}
+
 void Worksheet::OrderChanged() {
     const int order = Order();
     cells_.SetSize(order + 1, order + 1);
     parts_.cells.SetSize(order + 1, order + 1);
-    ClearWorksheet();
+    Clear();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/RandomDigits.h"
 #include "engine/RowsAndColumns.h"
 #include "engine/Solution.h"
+#include "engine/WorksheetHistory.h"
 #include "engine/WorksheetState.h"
 
 namespace engine {
@@ -26,13 +27,16 @@ struct WorksheetParts {
 };
 
 // Everything the user works on: the matrix, whose cell texts it owns, the two
-// chosen rows and the three panes, with every command that changes them. It asks nothing of the
+// chosen rows and the three panes, with every command that changes them, and
+// the undo history of the cells and rows. Each row press, clear, random fill
+// and paste is a step of the history; the texts written by SetCell are the
+// keystrokes of the open cell edit. It asks nothing of the
 // window: the window shows what the commands changed.
 class Worksheet {
 public:
     explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
 
-    // Sets every data cell to "0".
+    // Sets every data cell to "0"; no step.
     void InitializeWorksheet();
     // Fills the first empty row slot with `row`; when both are taken, empties
     // both instead.
@@ -42,7 +46,7 @@ public:
     void ClearWorksheet();
     // Every data cell a random digit 0..8, from a fresh seed.
     void RandomFill();
-    // Resizes the grid to the order in the order field, then clears.
+    // Resizes the grid to the order in the order field, then clears; no step.
     void OrderChanged();
     // Writes `block` into the data cells from `at` on, clipped to the data
     // area; the selection and the panes stay as they are.
@@ -56,14 +60,26 @@ public:
 
     // The data cells' texts and the row slots, as an undo step keeps them.
     WorksheetState State() const;
-    // Puts back the cells and the rows of `state`.
+    // Puts back the cells and the rows of `state`; no step.
     void Restore(const WorksheetState& state);
     // The cell's text exactly as stored; empty for a fixed cell and outside
     // the grid.
     std::string Cell(GridCell cell) const { return cells_.Cell(cell); }
-    // Writes a data cell's text, as typed or put there by the window; a fixed
-    // cell or one outside the grid stays empty.
+    // Writes a data cell's text, as typed or put there by the window: a
+    // keystroke of the open cell edit. A fixed cell or one outside the grid
+    // stays empty.
     void SetCell(GridCell cell, std::string_view text);
+    // The open cell edit ends: it is one step if it changed something, and
+    // what is written next starts another.
+    void EndCellEdit() { history_.EndEdit(); }
+
+    // Take the last step back, or do the next undone one again, ending the
+    // open edit first; false when there is no such step.
+    bool Undo();
+    bool Redo();
+    const WorksheetHistory& History() const noexcept { return history_; }
+    // Forgets every step and the open edit.
+    void ForgetHistory() { history_.Clear(); }
     // Column and row counts of the grid, the fixed ones included.
     int ColumnCount() const noexcept { return cells_.ColumnCount(); }
     int RowCount() const noexcept { return cells_.RowCount(); }
@@ -81,7 +97,13 @@ public:
     int Order() const;
 
 private:
+    // Runs `command` as one step of the history, also when it throws.
+    template <typename Command>
+    void Step(Command command);
+    // Writes a data cell's text and shows it; no step.
+    void Write(GridCell cell, std::string_view text);
     void SetDataCellsToZero();
+    void Clear();
 
     WorksheetParts parts_;
     // The order 4 and the fixed row and column.
@@ -92,6 +114,7 @@ private:
     RowNumber firstRow_ = 0;
     RowNumber secondRow_ = 0;
     std::optional<Solution> solution_;
+    WorksheetHistory history_;
 };
 
 }  // namespace engine

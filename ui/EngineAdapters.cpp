@@ -36,10 +36,11 @@ bool PlainTextPane::LastLineEmpty() const {
     return edit_.document()->lastBlock().text().isEmpty();
 }
 
-void GridCells::Take(engine::Worksheet& worksheet, engine::GridCell cell) {
-    if (writing_) return;
+bool GridCells::Take(engine::Worksheet& worksheet, engine::GridCell cell) {
+    if (writing_) return false;
     const QScopedValueRollback taking(taking_, true);
     worksheet.SetCell(cell, ToUtf8(grid_.CellText(cell)));
+    return true;
 }
 
 std::string GridCells::Cell(engine::GridCell cell) const { return ToUtf8(grid_.CellText(cell)); }

@@ -44,8 +44,8 @@ public:
     explicit GridCells(MatrixGrid& grid) : grid_(grid) {}
 
     // Hands the grid's text of `cell` to `worksheet`, unless it is the
-    // worksheet's own write coming back.
-    void Take(engine::Worksheet& worksheet, engine::GridCell cell);
+    // worksheet's own write coming back; true when it did.
+    bool Take(engine::Worksheet& worksheet, engine::GridCell cell);
 
     std::string Cell(engine::GridCell cell) const override;
     void SetCell(engine::GridCell cell, std::string_view text) override;

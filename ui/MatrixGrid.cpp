@@ -12,9 +12,9 @@
 
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
-#include "ui/Utf8Text.h"
 #include "ui/MatrixAccessible.h"
 #include "ui/UndoKeys.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
@@ -113,7 +113,6 @@ public:
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
-        emit grid_.EditorOpened(MatrixGrid::CellOf(index));
         return editor;
     }
 
@@ -146,7 +145,6 @@ public:
         // Closing the editor writes back too; only a change is an edit.
         if (index.data(Qt::EditRole).toString() == text) return;
         model->setData(index, text, Qt::EditRole);
-        emit grid_.CellEdited(MatrixGrid::CellOf(index));
     }
 
 private:

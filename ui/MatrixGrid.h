@@ -64,13 +64,10 @@ signals:
     // stay the editor's.
     void CopyRequested();
     void PasteRequested();
-    // A cell editor opened on the cell; a keystroke in it changed the
-    // cell's text; it is about to close.
-    void EditorOpened(ui::GridCell cell);
-    void CellEdited(ui::GridCell cell);
-    void EditorClosing();
     // The text of the cell changed: typed into its editor or written.
     void CellTextChanged(ui::GridCell cell);
+    // A cell editor is about to close: what was typed in it is one edit.
+    void EditorClosing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -307,11 +307,10 @@ void TForm1::ConnectHandlers() {
     connect(RedoAction, &QAction::triggered, this, &TForm1::RedoClick);
     history_->DriveActions(*UndoAction, *RedoAction);
     // Every text typed or written into the grid goes to the worksheet, which owns it.
-    connect(ShMatriza, &MatrixGrid::CellTextChanged, this,
-            [this](GridCell cell) { cells_->Take(*worksheet_, cell); });
-    connect(ShMatriza, &MatrixGrid::EditorOpened, history_.get(), &UndoHistory::CellEditorOpened);
-    connect(ShMatriza, &MatrixGrid::CellEdited, history_.get(), &UndoHistory::CellEdited);
-    connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::CellEditorClosing);
+    connect(ShMatriza, &MatrixGrid::CellTextChanged, this, [this](GridCell cell) {
+        if (cells_->Take(*worksheet_, cell)) history_->Update();
+    });
+    connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::EndCellEdit);
     connect(history_.get(), &UndoHistory::Changed, this, &TForm1::ShowNotices);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
@@ -358,7 +357,9 @@ void TForm1::Run(Command command) {
 
 template <typename Command>
 void TForm1::RunStep(Command command) {
-    history_->Record([this, &command] { Run(command); });
+    // The worksheet keeps the command as a step of its history.
+    Run(command);
+    history_->Update();
 }
 
 void TForm1::FlushPanes() {
