@@ -27,16 +27,6 @@ void UndoHistory::EndCellEdit() {
     emit Changed();
 }
 
-void UndoHistory::Undo() {
-    worksheet_.Undo();
-    emit Changed();
-}
-
-void UndoHistory::Redo() {
-    worksheet_.Redo();
-    emit Changed();
-}
-
 void UndoHistory::Clear() {
     worksheet_.ForgetHistory();
     emit Changed();

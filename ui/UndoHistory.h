@@ -35,9 +35,6 @@ public:
     // in the same editor starts a new step.
     void EndCellEdit();
 
-    // Take the last step back or do the next undone one again.
-    void Undo();
-    void Redo();
     // Forgets every step.
     void Clear();
 

@@ -322,8 +322,9 @@ void TForm1::ConnectHandlers() {
         });
 }
 
-template <typename Change>
-void TForm1::ShowChange(Change change) {
+template <typename Command>
+void TForm1::RunCommand(Command command, Afterwards afterwards) {
+    // 1. The chosen rows before: the grid highlights them.
     const engine::RowNumber first = worksheet_->FirstRow();
     const engine::RowNumber second = worksheet_->SecondRow();
     const auto repaintWhenRowsChanged = [&] {
@@ -331,35 +332,39 @@ void TForm1::ShowChange(Change change) {
             ShMatriza->viewport()->repaint();
         }
     };
+    std::optional<engine::EngineError> failure;
     try {
-        change();
+        // 2. The command. A step of the undo history is recorded by the
+        //    worksheet as it runs; what it writes into a cell shows at once.
+        command();
+    } catch (const engine::EngineError& error) {
+        failure = error;
     } catch (...) {
+        // Not the engine's: the application's last net shows it.
         repaintWhenRowsChanged();
         throw;
     }
+    // 3. The grid repaints at once when the chosen rows changed, also after a
+    //    failure, so that the highlight follows.
     repaintWhenRowsChanged();
-}
-
-template <typename Command>
-void TForm1::Run(Command command) {
-    try {
-        ShowChange(command);
-    } catch (const engine::EngineError& error) {
-        // What the command wrote before it failed stays in the panes.
-        FlushPanes();
-        Solution->Update();
-        application_.ShowException(ToQString(error.Message()));
-        return;
-    }
+    // 4. What the command wrote into the panes, up to a failure, goes into
+    //    their documents in one piece.
     FlushPanes();
+    // 5. The solution commands follow the worksheet's last solution.
     Solution->Update();
-}
-
-template <typename Command>
-void TForm1::RunStep(Command command) {
-    // The worksheet keeps the command as a step of its history.
-    Run(command);
-    history_->Update();
+    // 6. A failure shows in the error box.
+    if (failure) application_.ShowException(ToQString(failure->Message()));
+    // 7. The notices, and for a step the undo actions, are brought up to date.
+    switch (afterwards) {
+        case Afterwards::Nothing:
+            break;
+        case Afterwards::Notices:
+            ShowNotices();
+            break;
+        case Afterwards::HistoryStep:
+            history_->Update();
+            break;
+    }
 }
 
 void TForm1::FlushPanes() {
@@ -369,7 +374,7 @@ void TForm1::FlushPanes() {
 }
 
 void TForm1::FormCreate() {
-    Run([this] { worksheet_->InitializeWorksheet(); });
+    RunCommand([this] { worksheet_->InitializeWorksheet(); }, Afterwards::Nothing);
 }
 
 QSize TForm1::OuterSize() const {
@@ -419,13 +424,15 @@ void TForm1::Button1Click() {
     // the step that fails; the panes stop showing as old before an error box
     // opens over them.
     const bool writesPanes = (first != 0 || second != 0) && first != second;
-    Run([this, writesPanes] {
-        const auto panesWritten = qScopeGuard([this, writesPanes] {
-            if (writesPanes) answered_ = worksheet_->State();
-            ShowNotices();
-        });
-        worksheet_->Compute();
-    });
+    RunCommand(
+        [this, writesPanes] {
+            const auto panesWritten = qScopeGuard([this, writesPanes] {
+                if (writesPanes) answered_ = worksheet_->State();
+                ShowNotices();
+            });
+            worksheet_->Compute();
+        },
+        Afterwards::Nothing);
     if (first == 0 && second == 0) {
         // The run does nothing and the panes stay: say what it needs, anew
         // at every press.
@@ -436,12 +443,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    RunStep([this] { worksheet_->ClearWorksheet(); });
+    RunCommand([this] { worksheet_->ClearWorksheet(); }, Afterwards::HistoryStep);
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ChooseRow(engine::RowNumber row) {
-    RunStep([this, row] { worksheet_->RowSelect(row); });
+    RunCommand([this, row] { worksheet_->RowSelect(row); }, Afterwards::HistoryStep);
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
@@ -455,13 +462,12 @@ void TForm1::Button10Click() { ChooseRow(7); }
 void TForm1::Button9Click() { ChooseRow(8); }
 
 void TForm1::KStrokChange() {
-    Run([this] { worksheet_->OrderChanged(); });
-    ShowNotices();
+    RunCommand([this] { worksheet_->OrderChanged(); }, Afterwards::Notices);
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn1Click() {
-    RunStep([this] { worksheet_->RandomFill(); });
+    RunCommand([this] { worksheet_->RandomFill(); }, Afterwards::HistoryStep);
 }
 
 void TForm1::N1Click() { close(); }
@@ -504,7 +510,7 @@ void TForm1::PasteCells() {
     if (text.isEmpty()) return;
     const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
     const GridCell at = ShMatriza->CurrentCell();
-    RunStep([&] { worksheet_->PasteBlock(at, block); });
+    RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
     const engine::PasteNotice notice =
         engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
     if (!notice.shown) return;
@@ -547,12 +553,12 @@ void TForm1::ShowPaneColours(bool old) {
 // A step taken back or done again puts back cells and rows; the grid shows
 // them and takes the focus.
 void TForm1::UndoClick() {
-    ShowChange([this] { history_->Undo(); });
+    RunCommand([this] { worksheet_->Undo(); }, Afterwards::HistoryStep);
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::RedoClick() {
-    ShowChange([this] { history_->Redo(); });
+    RunCommand([this] { worksheet_->Redo(); }, Afterwards::HistoryStep);
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 

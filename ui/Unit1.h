@@ -143,18 +143,21 @@ private:
     void UndoClick();
     void RedoClick();
 
-    // Runs a worksheet command; a failure goes to the application's error box
-    // and the window stays usable. What the command changed shows at once.
+    // Who tells the notices and the undo actions of a command, at its end.
+    enum class Afterwards {
+        // No one: the command says what it needs itself (the computation), or
+        // it changes nothing the notices speak of (the first fill).
+        Nothing,
+        // The cells changed outside the history: the notices are updated.
+        Notices,
+        // A step was made, taken back or done again: the history says so.
+        HistoryStep,
+    };
+    // Runs a worksheet command and shows what it did, always in the same
+    // order; a failure goes to the application's error box and the window
+    // stays usable.
     template <typename Command>
-    void Run(Command command);
-    // Runs `change` and shows what it did to the worksheet: the cells repaint
-    // themselves, and when the chosen rows changed the grid repaints at once,
-    // so that the highlight follows.
-    template <typename Change>
-    void ShowChange(Change change);
-    // Runs a worksheet command as one step of the undo history.
-    template <typename Command>
-    void RunStep(Command command);
+    void RunCommand(Command command, Afterwards afterwards);
     void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
