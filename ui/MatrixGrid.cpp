@@ -98,7 +98,7 @@ public:
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
+                          const QModelIndex& /*index*/) const override {
         auto* editor = new QLineEdit(parent);
         // A cell holds any text, however long; a line edit would stop at 32767.
         editor->setMaxLength(std::numeric_limits<int>::max());
