@@ -73,7 +73,12 @@ void WindowTest::WatchModals() {
         return;
     }
     if (!modalOpenFor_.isValid()) modalOpenFor_.start();
-    if (modalOpenFor_.elapsed() < 5000) return;
+    // A hang detector, not a timing: a modal window nobody answers would
+    // block its test for good. Two minutes is far past anything a busy
+    // machine or a sanitizer build makes a box wait, and within QtTest's own
+    // five minutes per test function.
+    constexpr qint64 kStrayAfterMs = 120'000;
+    if (modalOpenFor_.elapsed() < kStrayAfterMs) return;
     strayModals_ << modal->windowTitle() + ": " + Inspect(modal).text;
     modalOpenFor_.invalidate();
     modal->close();

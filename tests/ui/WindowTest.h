@@ -135,7 +135,7 @@ private:
     // The fill colour of a data cell in `screen`, a picture of the window.
     QColor CellColourOn(const QImage& screen, int column, int row) const;
     // Answers a modal window that opened with the next answer waiting, or
-    // closes it as a stray when it has been open for five seconds.
+    // closes it as a stray when nobody has answered it for two minutes.
     void WatchModals();
 
     app::Application& application_;
