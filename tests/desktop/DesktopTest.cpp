@@ -32,7 +32,10 @@
 namespace {
 
 constexpr QRect kDesignRect(191, 126, 1117, 521);
-constexpr int kTimeout = 5000;
+// How long a check waits for the X server, the window manager and the window to
+// reach a state: a hang detector, far past anything a busy machine or a
+// sanitizer build makes them take.
+constexpr int kTimeout = 60'000;
 
 // The test plays the window manager itself (DesktopSession.sh's "stand-in").
 bool StandIn() { return qEnvironmentVariable("DESKTOP_WM") == u"stand-in"; }

@@ -408,7 +408,8 @@ void ClipboardTest::buttonsAnswerSpaceAndEnter() {
     // Enter also ends a cell edit.
     TypeIntoCell(1, 1, QStringLiteral("3"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     QCOMPARE(CellText(1, 1), QStringLiteral("3"));
 }
 
@@ -472,7 +473,7 @@ void ClipboardTest::menuIsReachableFromTheKeyboard() {
     QTest::keyClick(Form().MainMenu1, Qt::Key_Right);
     QCOMPARE(Form().MainMenu1->activeAction(), Form().N2->menuAction());
     QTest::keyClick(Form().MainMenu1, Qt::Key_Down);
-    QTRY_VERIFY(Form().N2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Form().N2->isVisible(), window_test::kSettleMs);
     const window_test::SeenBox box =
         BoxShownBy([this] { QTest::keyClick(Form().N2, Qt::Key_Return); });
     QVERIFY(box.text.startsWith(QStringLiteral("Это тестовая прога")));

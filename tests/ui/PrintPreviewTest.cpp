@@ -67,7 +67,7 @@ void PrintPreviewTest::previewOpensOnTheScreenAtFiveSixthsOfItsHeight() {
     });
     Click(Form().ShMatriza);
     QTest::keyClick(Form().ShMatriza, Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY(seen->has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(seen->has_value(), window_test::kSettleMs);
     WaitUntilActiveAgain();
     const SeenPreview preview = seen->value();
     const QString shown = QStringLiteral("preview %1 on the free %2 of a %3x%4 screen")

@@ -168,11 +168,11 @@ void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
     if (!from.isEmpty()) {
         typedIn = &Child<QWidget>(from);
         Click(typedIn);
-        QTRY_COMPARE(QApplication::focusWidget(), typedIn);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), typedIn, window_test::kSettleMs);
     }
     QTest::keyClick(typedIn, Qt::Key_Tab);
     auto* reached = &Child<QPushButton>(button);
-    QTRY_COMPARE(QApplication::focusWidget(), reached);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), reached, window_test::kSettleMs);
     QCOMPARE(Form().ShMatriza->CurrentCell().column, cell.x());
     QCOMPARE(Form().ShMatriza->CurrentCell().row, cell.y());
     QVERIFY(QAccessible::queryAccessibleInterface(reached)->state().focused);
@@ -187,7 +187,8 @@ void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
     }
     // Clicked again, the cell has the focus again.
     ClickCell(cell.x(), cell.y());
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     QVERIFY(current->state().focused);
     QCOMPARE(Matrix()->focusChild(), current);
 }

@@ -145,7 +145,7 @@ void SolutionCommandsTest::keysWorkWherever() {
     ComputeWorkedExample();
     auto* widget = &Child<QWidget>(focus);
     widget->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), widget, window_test::kSettleMs);
 
     QGuiApplication::clipboard()->clear();
     Press(widget, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -295,8 +295,9 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
                                     at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &event);
             QMenu* menu = nullptr;
-            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) !=
-                        nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr,
+                window_test::kSettleMs);
             const std::unique_ptr<QMenu> standard(pane->createStandardContextMenu());
             const QList<QAction*> own = standard->actions();
             const QList<QAction*> items = menu->actions();
@@ -684,7 +685,7 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
     });
     Click(Form().ShMatriza);
     QTest::keyClick(Form().ShMatriza, Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY(!seen->isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty(), window_test::kSettleMs);
     WaitUntilActiveAgain();
     qInfo("%s", qPrintable(*seen));
     const QString expected = qEnvironmentVariable("EXPECTED_SCREEN");

@@ -98,7 +98,8 @@ private:
         Undo();
         QCOMPARE(editor->text(), start);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                                  window_test::kSettleMs);
         QCOMPARE(CellText(column, row), start);
     }
 };
@@ -248,7 +249,8 @@ void UndoTest::eachCellEditIsAStepOfItsOwn() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     window_test::TypeText(QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     QCOMPARE(CellText(3, 3), QStringLiteral("4"));
     QCOMPARE(CellText(4, 3), QStringLiteral("5"));
 
@@ -295,7 +297,8 @@ void UndoTest::whatChangesNothingIsNoStep() {
     TypeIntoCell(3, 3, QStringLiteral("5\b"), false);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     PasteAt(1, 1, QStringLiteral("0 0\n0 0"));
     QCOMPARE(Form().History().Steps(), std::size_t(0));
     QVERIFY(!Form().UndoAction->isEnabled());
@@ -337,7 +340,8 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
     QCOMPARE(QApplication::focusWidget(), editor);
     QTest::keyClicks(editor, QStringLiteral("8"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);  // the editor closes later
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);  // the editor closes later
     QCOMPARE(CellText(1, 1), QStringLiteral("78"));
 
     // "Вычислить" ended the first step with what was typed so far.
@@ -377,7 +381,8 @@ void UndoTest::cellTextSurvivesUndoExactly() {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     const QString held = CellText(2, 2);
 
     Undo();
@@ -498,7 +503,8 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
     }
     Redo();
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+                              window_test::kSettleMs);
     QCOMPARE(CellText(2, 2), QStringLiteral("12"));
 
     // The whole edit is one step of the window.

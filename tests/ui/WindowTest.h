@@ -33,6 +33,11 @@
 
 namespace window_test {
 
+// How long a test waits for the window to reach a state (the focus moving, a
+// popup or a dialog opening): a hang detector, not a timing, so far past
+// anything a busy machine or a sanitizer build makes it take.
+inline constexpr int kSettleMs = 60'000;
+
 // What a modal message box showed.
 struct SeenBox {
     QString title;
