@@ -94,6 +94,13 @@ private:
     static QString Utf8(const std::string& text) { return QString::fromStdString(text); }
     static engine::SolutionWords Words() { return ui::SolutionCommands::Words(); }
     static QString Run(const QString& program, const QStringList& arguments);
+    // Prints `solution` as the print command does, into the PDF `file`.
+    static void PrintToPdf(const engine::Solution& solution, const QString& file) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        ui::SolutionCommands::Print(solution, printer);
+    }
 };
 
 QString SolutionCommandsTest::Run(const QString& program, const QStringList& arguments) {
@@ -395,12 +402,7 @@ void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        ui::SolutionCommands::Print(Solution(), printer);
-    }
+    PrintToPdf(Solution(), file);
     const QString info = Run(QStringLiteral("pdfinfo"), {file});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
@@ -556,12 +558,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        ui::SolutionCommands::Print(solution, printer);
-    }
+    PrintToPdf(solution, file);
     const QString kept = QStringLiteral(SCREENSHOT_DIR "/printed/") +
                          QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/printed"));
