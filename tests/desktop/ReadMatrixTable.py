@@ -19,40 +19,18 @@ Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 10.0
+from AtSpiWaits import TIMEOUT, application_of, wait_for
+
 failures = []
 
 
 def check(what, got, wanted):
     if got != wanted:
         failures.append(f"{what}: got {got!r}, expected {wanted!r}")
-
-
-def wait_for(what, probe):
-    """probe() until it returns something true; fails after TIMEOUT seconds."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        try:
-            found = probe()
-        except Exception:  # the bus may not answer while the program starts
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL: {what} within {TIMEOUT} s")
-        time.sleep(0.05)
-
-
-def application_of(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
 
 
 def matrix_of(app):

@@ -17,37 +17,13 @@ Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 30.0
+from AtSpiWaits import TIMEOUT, application_of, wait_for
+
 OLD = "Решение относится к прежней матрице"
 CHOOSE_ROWS = "Выберите две строки кнопками «=>»"
-
-
-def wait_for(what, probe, seen=None):
-    """probe() until it returns something true. After TIMEOUT seconds the test
-    fails there, saying what seen() finds then: each later step starts from
-    the state this one waits for."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        try:
-            found = probe()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL: no {what} within {TIMEOUT} s" + (f" ({seen()})" if seen else ""))
-        time.sleep(0.05)
-
-
-def application_of(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
 
 
 def named(app, role, name):
@@ -66,7 +42,7 @@ def press(app, name):
     """Presses the named button through its action, as a screen reader does.
     The button goes down at once and clicks a moment later, when the window
     gets round to it: the caller waits for what the click does."""
-    button = wait_for(f"button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
+    button = wait_for(f"no button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
     button.queryAction().doAction(0)
 
 
@@ -76,12 +52,12 @@ def text_of(accessible):
 
 
 def expect_notices(app, wanted, what):
-    wait_for(f"notices {wanted!r} {what}", lambda: shown_notifications(app) == wanted,
+    wait_for(f"no notices {wanted!r} {what}", lambda: shown_notifications(app) == wanted,
              lambda: f"shown: {shown_notifications(app)!r}")
 
 
 def expect_description(pane, wanted, what):
-    wait_for(f"answer pane described as {wanted!r} {what}", lambda: pane.description == wanted,
+    wait_for(f"no answer pane described as {wanted!r} {what}", lambda: pane.description == wanted,
              lambda: f"described {pane.description!r}")
 
 
@@ -89,8 +65,8 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
-        app = wait_for("program on the accessibility bus", lambda: application_of(program.pid))
-        answer = wait_for("answer pane", lambda: named(
+        app = wait_for("no program on the accessibility bus", lambda: application_of(program.pid))
+        answer = wait_for("no answer pane", lambda: named(
             app, pyatspi.ROLE_TEXT, "Сумма произведений и определитель"))
         expect_notices(app, [], "at the start")
 
@@ -102,7 +78,7 @@ def main():
         # The rows' clicks take the hint away before the run's click comes:
         # the run is over once the answer pane has the determinant. A key
         # typed before that would edit the matrix the run then computes.
-        wait_for("determinant in the answer pane", lambda: text_of(answer).endswith("= 0"),
+        wait_for("no determinant in the answer pane", lambda: text_of(answer).endswith("= 0"),
                  lambda: f"the pane holds {text_of(answer)!r}")
         expect_notices(app, [], "after the run")
         expect_description(answer, "", "after the run")

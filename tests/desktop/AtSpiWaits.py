@@ -1,0 +1,35 @@
+"""What the AT-SPI scripts share: waiting for a state of the program, and
+finding the program on the accessibility bus."""
+import sys
+import time
+
+import pyatspi
+
+# How long a script waits for the program to reach a state: a hang detector,
+# far past anything a busy machine or a sanitizer build makes it take.
+TIMEOUT = 60.0
+
+
+def wait_for(what, probe, seen=None):
+    """probe() until it returns something true. After TIMEOUT seconds the test
+    fails there, naming `what` and saying what seen() finds then: each later
+    step starts from the state this one waits for."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            found = probe()
+        except Exception:  # the bus may not answer yet, and the tree changes while it is read
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {what} within {TIMEOUT} s" + (f" ({seen()})" if seen else ""))
+        time.sleep(0.05)
+
+
+def application_of(pid):
+    """The program's application on the accessibility bus, once it is there."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
