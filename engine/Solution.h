@@ -94,10 +94,4 @@ struct SolutionWords {
     std::string checkDiffers;
 };
 
-// The sum in the sign's exponent, "r1+r2+a+b", as the panes' sign line adds it.
-inline std::string ExponentSum(const Solution& solution, const SolutionPair& pair) {
-    return IntegerText(solution.firstRow) + "+" + IntegerText(solution.secondRow) + "+" +
-           IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second);
-}
-
 }  // namespace engine

@@ -101,25 +101,27 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
 
 // The determinant along rows `first` and `second`, from the cells' values.
 Decimal AlongRows(const std::vector<std::vector<Decimal>>& a, int first, int second) {
+    const int i = first - 1;
+    const int j = second - 1;
+    // The two rows not chosen, which every complementary minor is taken from.
+    std::vector<int> others;
+    for (int r = 0; r < 4; ++r) {
+        if (r != i && r != j) others.push_back(r);
+    }
     Decimal total;
     for (int p = 0; p < 4; ++p) {
         for (int q = p + 1; q < 4; ++q) {
             std::vector<int> rest;
-            std::vector<int> others;
             for (int c = 0; c < 4; ++c) {
                 if (c != p && c != q) rest.push_back(c);
             }
-            for (int r = 0; r < 4; ++r) {
-                if (r != first - 1 && r != second - 1) others.push_back(r);
-            }
-            const int i = first - 1;
-            const int j = second - 1;
             const Decimal minor = a[i][p] * a[j][q] - a[i][q] * a[j][p];
             const Decimal complement =
                 a[others[0]][rest[0]] * a[others[1]][rest[1]] -
                 a[others[0]][rest[1]] * a[others[1]][rest[0]];
             const Decimal term = minor * complement;
-            total = IsNegativeSign(first + second + p + 1 + q + 1) ? total - term : total + term;
+            const bool negative = IsNegativeSign(SignExponent(first, second, {p + 1, q + 1}));
+            total = negative ? total - term : total + term;
         }
     }
     return total;
