@@ -11,16 +11,13 @@ if(NOT TARGET laplace_warnings)
     endif()
 endif()
 
-# Gives `target`, defined in the current source folder, an include root that
-# holds only that folder: code that links the target writes
+# Gives `target`, defined in the current source folder, its public headers:
+# they live in <folder>/include/<folder>/, so code that links the target writes
 # #include "<folder>/Header.h", and no other folder of the repository can be
-# reached through it. The root is a folder of the build tree with a link to
-# the source folder; LAPLACE_<FOLDER>_ROOT names it.
+# reached through it. LAPLACE_<FOLDER>_ROOT names the include root.
 function(laplace_include_root target)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    set(root ${CMAKE_BINARY_DIR}/include-roots/${folder})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    set(root ${CMAKE_CURRENT_SOURCE_DIR}/include)
     target_include_directories(${target} PUBLIC ${root})
     string(TOUPPER ${folder} name)
     set(LAPLACE_${name}_ROOT ${root} CACHE INTERNAL "The include root of ${folder}/")

@@ -5,7 +5,7 @@
 #
 #   cmake -DENGINE=<repository>/engine -P IncludesOnlyEngine.cmake
 
-file(GLOB sources ${ENGINE}/*.h ${ENGINE}/*.cpp ${ENGINE}/*.inc)
+file(GLOB sources ${ENGINE}/*.cpp ${ENGINE}/include/engine/*.h)
 if(NOT sources)
     message(FATAL_ERROR "no engine sources under '${ENGINE}'")
 endif()
@@ -22,7 +22,7 @@ foreach(source IN LISTS sources)
         elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([a-z_]+|gmpxx\\.h)>")
             continue()
         endif()
-        get_filename_component(name ${source} NAME)
+        file(RELATIVE_PATH name ${ENGINE} ${source})
         list(APPEND offences "engine/${name}: ${line}")
     endforeach()
 endforeach()
