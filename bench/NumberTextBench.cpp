@@ -56,13 +56,13 @@ const std::vector<engine::Decimal>& Values() {
                                                 "-2.5e-3000",
                                                 "0.123456789012345678",
                                                 "-9876543210.98765"};
-        std::vector<engine::Decimal> values;
-        for (const std::string& text : texts) values.push_back(engine::ParseNumber(text));
-        const std::size_t cells = values.size();
+        std::vector<engine::Decimal> read;
+        for (const std::string& text : texts) read.push_back(engine::ParseNumber(text));
+        const std::size_t cells = read.size();
         for (std::size_t k = 0; k + 1 < cells; ++k) {
-            values.push_back(values[k] * values[k + 1] - values[(k + 5) % cells]);
+            read.push_back(read[k] * read[k + 1] - read[(k + 5) % cells]);
         }
-        return values;
+        return read;
     }();
     return values;
 }

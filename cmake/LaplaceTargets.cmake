@@ -5,7 +5,11 @@
 # one; code from elsewhere (GoogleTest, Qt's generated files) keeps its own.
 if(NOT TARGET laplace_warnings)
     add_library(laplace_warnings INTERFACE)
-    target_compile_options(laplace_warnings INTERFACE -Wall -Wextra -Wpedantic)
+    target_compile_options(laplace_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+    # clang's -Wconversion also warns of every int used as an index; GCC's,
+    # the program's compiler, does not, and the fuzzers' build keeps to it.
+    target_compile_options(laplace_warnings INTERFACE
+                           $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
     if(WARNINGS_AS_ERRORS)
         target_compile_options(laplace_warnings INTERFACE -Werror)
     endif()

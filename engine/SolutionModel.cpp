@@ -142,8 +142,8 @@ SolutionCheck Check(const Solution& solution, const std::vector<int>& otherRows)
     }
     const Decimal value = AlongRows(values, otherRows[0], otherRows[1]);
     check.shown = true;
-    check.firstRow = otherRows[0];
-    check.secondRow = otherRows[1];
+    check.firstRow = static_cast<RowNumber>(otherRows[0]);
+    check.secondRow = static_cast<RowNumber>(otherRows[1]);
     check.value = Written(FormatNumber(value, solution.separator), value, solution.separator);
     check.agrees = value == solution.totalValue;
     return check;

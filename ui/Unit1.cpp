@@ -503,9 +503,9 @@ void TForm1::CopyCells() {
 void TForm1::PasteCells() {
     QString text = QGuiApplication::clipboard()->text();
     // Some browsers copy a web page's table only as HTML.
-    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        text.isEmpty() && data != nullptr && data->hasHtml()) {
-        text = HtmlTableText(data->html());
+    if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        text.isEmpty() && mime != nullptr && mime->hasHtml()) {
+        text = HtmlTableText(mime->html());
     }
     if (text.isEmpty()) return;
     const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());

@@ -435,7 +435,7 @@ TEST_P(WholeNumbers, ShowTheTrueDeterminantAlongEveryPairOfRows) {
     };
     std::int64_t low = 1;
     for (int k = 1; k < c.digits; ++k) low *= 10;
-    for (int matrix = 0; matrix < 4; ++matrix) {
+    for (int sample = 0; sample < 4; ++sample) {
         Rows rows;
         std::array<std::array<mpz_class, 4>, 4> values;
         const std::int64_t base = low + below(8 * low);

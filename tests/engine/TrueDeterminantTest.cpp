@@ -190,7 +190,7 @@ class UnimodularMatrices : public TrueDeterminant,
 TEST_P(UnimodularMatrices, ShowOneOrMinusOneAlongEveryPairOfRows) {
     const UnimodularCase& c = GetParam();
     std::mt19937_64 random(static_cast<unsigned>(c.digits) * 104729);
-    for (int matrix = 0; matrix < 8; ++matrix) {
+    for (int sample = 0; sample < 8; ++sample) {
         const Rows rows = TextsOf(Unimodular(c.digits, c.minorDigits, random));
         const Decimal determinant = DeterminantOfCells(rows);
         ASSERT_TRUE(determinant == exact_values::Exact("1") ||
@@ -242,7 +242,7 @@ class SingularMatrices : public TrueDeterminant,
 TEST_P(SingularMatrices, ShowZeroAlongEveryPairOfRows) {
     const SingularCase& c = GetParam();
     std::mt19937_64 random(static_cast<unsigned>(c.digits * 7 + c.fractionDigits + c.factor));
-    for (int matrix = 0; matrix < 4; ++matrix) {
+    for (int sample = 0; sample < 4; ++sample) {
         exact_determinant::Square<mpz_class> m;
         for (auto& row : m)
             for (mpz_class& entry : row) entry = RandomWhole(c.digits, random);
@@ -303,7 +303,7 @@ class RandomMatrices : public TrueDeterminant, public ::testing::WithParamInterf
 TEST_P(RandomMatrices, ShowTheDeterminantRoundedOnceAlongEveryPairOfRows) {
     const RandomCase& c = GetParam();
     std::mt19937_64 random(static_cast<unsigned>(c.digits * 31 + c.wholeDigits));
-    for (int matrix = 0; matrix < 6; ++matrix) {
+    for (int sample = 0; sample < 6; ++sample) {
         Rows rows;
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column)

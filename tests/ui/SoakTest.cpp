@@ -161,7 +161,7 @@ void SoakTest::thousandsOfRandomActions() {
         const qint64 processorStart = ProcessorMs();
         const int column = 1 + static_cast<int>(random_() % 4);
         const int row = 1 + static_cast<int>(random_() % 4);
-        const unsigned choice = random_() % 100;
+        const auto choice = static_cast<unsigned>(random_() % 100);
         QString kind;
         if (choice < 30) {
             kind = "type";
@@ -172,7 +172,7 @@ void SoakTest::thousandsOfRandomActions() {
             if (text.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             window_test::TypeText(text);
             // Sometimes the edit is left open for the next action.
-            const unsigned finish = random_() % 3;
+            const auto finish = static_cast<unsigned>(random_() % 3);
             if (finish == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (finish == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(CellText(column, row), text);

@@ -346,12 +346,12 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QTextTable* matrix = tables[0];
     QCOMPARE(matrix->rows(), 5);
     QCOMPARE(matrix->columns(), 5);
-    const QString row = QStringLiteral("строка") + QChar::Nbsp;
+    const QString rowWord = QStringLiteral("строка") + QChar::Nbsp;
     const QStringList expected[] = {{"", "1", "2", "3", "4"},
-                                    {row + "1", "1", "2", "3", "4"},
-                                    {row + "2", "5", "6", "7", "8"},
-                                    {row + "3", "2", "6", "4", "8"},
-                                    {row + "4", "3", "1", "1", "2"}};
+                                    {rowWord + "1", "1", "2", "3", "4"},
+                                    {rowWord + "2", "5", "6", "7", "8"},
+                                    {rowWord + "3", "2", "6", "4", "8"},
+                                    {rowWord + "4", "3", "1", "1", "2"}};
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column)
             QCOMPARE(cell(matrix, row, column), expected[row][column]);
@@ -383,8 +383,9 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QCOMPARE(cell(pairs, 4, 7), QStringLiteral("2"));
     QCOMPARE(cell(pairs, 11, 10), QStringLiteral("(−4)·(−16) = 64"));
     // The array stands between bars.
-    const auto border = [pairs](int row, int column) {
-        const QTextTableCellFormat format = pairs->cellAt(row, column).format().toTableCellFormat();
+    const auto border = [pairs](int tableRow, int column) {
+        const QTextTableCellFormat format =
+            pairs->cellAt(tableRow, column).format().toTableCellFormat();
         return std::pair{format.leftBorder() > 0, format.rightBorder() > 0};
     };
     QCOMPARE(border(3, 2), (std::pair{true, false}));
@@ -458,9 +459,9 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
 // forty characters.
 void SolutionCommandsTest::printDocumentBreaksNoNumber() {
     QFETCH(QStringList, cells);
-    QString block;
-    for (int k = 0; k < 16; ++k) block += cells[k] + (k % 4 == 3 ? "\n" : "\t");
-    PasteAt(1, 1, block);
+    QString pasted;
+    for (int k = 0; k < 16; ++k) pasted += cells[k] + (k % 4 == 3 ? "\n" : "\t");
+    PasteAt(1, 1, pasted);
     ComputeAlongRowsOneAndTwo();
     QCOMPARE(CellText(4, 4), cells[15]);
     const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(Solution());

@@ -415,8 +415,8 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
     constexpr int kPastes = 40;
     constexpr int kKept = 32;
     const auto text = [](int paste) {
-        QString text = QString::number(paste);
-        return text + QString((1 << 20) - text.size(), u'x');
+        const QString number = QString::number(paste);
+        return number + QString((1 << 20) - number.size(), u'x');
     };
     for (int paste = 1; paste <= kPastes; ++paste) PasteAt(2, 3, text(paste));
     // What was in the editor only while it was open counts against no bound.
