@@ -104,11 +104,17 @@ double CharacterWidth(char32_t c) {
     return c == 0x00B7 || c == 0x2019 ? kOtherWidth : kCodePointWidth;
 }
 
+// LaTeX and its estimated width in points: a number, a factor, a matrix, or
+// a piece of a line.
+struct Piece {
+    std::string latex;
+    double width;
+};
+
 // The sign and digits of a number, as one line or as a column of lines of
 // `chunk` characters, each line but the last ending in a mark that says the
-// number goes on.
-std::string SignAndMantissa(const ShownNumber& number, std::string_view separator,
-                            std::size_t chunk, double* width) {
+// number goes on; as wide as its widest line.
+Piece SignAndMantissa(const ShownNumber& number, std::string_view separator, std::size_t chunk) {
     const std::vector<std::string> pieces =
         chunk == kNumberChunk ? number.chunks : NumberChunks(number.mantissa, separator, chunk);
     std::vector<std::string> lines;
@@ -134,46 +140,37 @@ std::string SignAndMantissa(const ShownNumber& number, std::string_view separato
         widest = std::max(widest, lineWidth);
         lines.push_back(std::move(line));
     }
-    if (width != nullptr) *width = widest;
-    if (lines.size() == 1) return lines.front();
+    if (lines.size() == 1) return {std::move(lines.front()), widest};
     std::string text = "\\begin{array}{@{}l@{}}";
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) text.append("\\\\");
         text.append(lines[k]);
     }
-    return text.append("\\end{array}");
+    return {text.append("\\end{array}"), widest};
 }
 
-// A number and its estimated width: 10^k for 1·10^k.
-std::string SetNumber(const ShownNumber& number, std::string_view separator, double* width,
-                      std::size_t chunk = kNumberChunk) {
-    double mantissaWidth = 0;
-    std::string text;
+// A number set once, with its estimated width: 10^k for 1·10^k. Every
+// number of the solution is set here.
+Piece SetNumber(const ShownNumber& number, std::string_view separator,
+                std::size_t chunk = kNumberChunk) {
+    Piece set{"", 0};
     if (number.PowerOfTen()) {
         if (number.sign != ShownNumber::Sign::kNone) {
-            text = number.Negative() ? "{-}" : "{+}";
-            mantissaWidth = kSignWidth;
+            set = {number.Negative() ? "{-}" : "{+}", kSignWidth};
         }
     } else {
-        text = SignAndMantissa(number, separator, chunk, &mantissaWidth);
+        set = SignAndMantissa(number, separator, chunk);
     }
-    if (number.exponent.empty()) {
-        if (width != nullptr) *width = mantissaWidth;
-        return text;
-    }
-    if (width != nullptr)
-        *width = mantissaWidth + (number.PowerOfTen() ? 0 : kTimesWidth) + 2 * kDigitWidth +
-                 kScriptDigitWidth * static_cast<double>(number.exponent.size() + 1);
-    if (!number.PowerOfTen()) text.append("\\cdot ");
-    return text.append("10^{").append(number.exponent).append("}");
+    if (number.exponent.empty()) return set;
+    set.width = set.width + (number.PowerOfTen() ? 0 : kTimesWidth) + 2 * kDigitWidth +
+                kScriptDigitWidth * static_cast<double>(number.exponent.size() + 1);
+    if (!number.PowerOfTen()) set.latex.append("\\cdot ");
+    set.latex.append("10^{").append(number.exponent).append("}");
+    return set;
 }
 
-// A piece of a line, and where the line may break: before any piece of a
+// The pieces of a line, and where the line may break: before any piece of a
 // term but its first.
-struct Piece {
-    std::string latex;
-    double width;
-};
 using Term = std::vector<Piece>;
 
 // The steps of the chain of equalities in an align*: each step starts a
@@ -234,25 +231,13 @@ class Writer {
 public:
     explicit Writer(const SolutionModel& model) : model_(model) {}
 
-    std::string Number(const ShownNumber& number) const {
-        return SetNumber(number, model_.separator, nullptr);
-    }
-    double NumberWidth(const ShownNumber& number) const {
-        double width = 0;
-        SetNumber(number, model_.separator, &width);
-        return width;
-    }
-    std::string Factor(const ShownNumber& number) const {
-        return number.Bracketed() ? "(" + Number(number) + ")" : Number(number);
-    }
-    double FactorWidth(const ShownNumber& number) const {
-        return NumberWidth(number) + (number.Bracketed() ? 2 * kBracketWidth : 0);
-    }
-    std::string ProductOf(const ShownNumber& left, const ShownNumber& right) const {
-        return Factor(left) + "\\cdot " + Factor(right);
-    }
-    double ProductWidth(const ShownNumber& left, const ShownNumber& right) const {
-        return FactorWidth(left) + kTimesWidth + FactorWidth(right);
+    Piece Number(const ShownNumber& number) const { return SetNumber(number, model_.separator); }
+    // A number as a factor of a product: in brackets when it is signed or
+    // has a power of ten.
+    Piece Factor(const ShownNumber& number) const {
+        Piece set = Number(number);
+        if (!number.Bracketed()) return set;
+        return {"(" + set.latex + ")", set.width + 2 * kBracketWidth};
     }
 
     std::string Sign(const ShownPair& pair) const {
@@ -263,24 +248,25 @@ public:
     // The rows of a vmatrix. Its numbers are set as columns of lines short
     // enough that the matrix is at most `room` wide, when that can be done
     // with lines of a few characters; never longer than the usual lines.
-    std::string MatrixRows(const std::vector<std::vector<const ShownNumber*>>& rows, double room,
-                           std::string_view rowEnd, double* width) const {
+    Piece MatrixRows(const std::vector<std::vector<const ShownNumber*>>& rows, double room,
+                     std::string_view rowEnd) const {
         constexpr std::size_t kShortestLine = 4;
         std::vector<std::vector<std::string>> set(rows.size());
+        double width = 0;
         for (std::size_t chunk = kNumberChunk;; --chunk) {
             std::vector<double> columns;
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 set[r].clear();
                 for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                    double cell = 0;
-                    set[r].push_back(SetNumber(*rows[r][c], model_.separator, &cell, chunk));
+                    Piece cell = SetNumber(*rows[r][c], model_.separator, chunk);
                     if (columns.size() <= c) columns.push_back(0);
-                    columns[c] = std::max(columns[c], cell);
+                    columns[c] = std::max(columns[c], cell.width);
+                    set[r].push_back(std::move(cell.latex));
                 }
             }
-            *width = kMatrixBarsWidth;
-            for (const double column : columns) *width += column + kMatrixColumnSpacing;
-            if (*width <= room || chunk == kShortestLine) break;
+            width = kMatrixBarsWidth;
+            for (const double column : columns) width += column + kMatrixColumnSpacing;
+            if (width <= room || chunk == kShortestLine) break;
         }
         std::string text;
         for (std::size_t r = 0; r < set.size(); ++r) {
@@ -290,15 +276,14 @@ public:
             }
             if (r + 1 < set.size()) text.append(rowEnd);
         }
-        return text;
+        return {std::move(text), width};
     }
 
-    std::string TwoByTwo(const ShownArray& array, double* width) const {
+    Piece TwoByTwo(const ShownArray& array) const {
         constexpr double kRoom = kStepWidth - kSignTermWidth - kTimesWidth - kIndentWidth;
         const auto& c = array.cells;
-        return "\\begin{vmatrix}" +
-               MatrixRows({{&c[0], &c[1]}, {&c[2], &c[3]}}, kRoom, "\\\\", width) +
-               "\\end{vmatrix}";
+        Piece rows = MatrixRows({{&c[0], &c[1]}, {&c[2], &c[3]}}, kRoom, "\\\\");
+        return {"\\begin{vmatrix}" + rows.latex + "\\end{vmatrix}", rows.width};
     }
 
     void Matrix(std::string& latex) const {
@@ -307,12 +292,10 @@ public:
             std::vector<const ShownNumber*>& row = rows.emplace_back();
             for (const ShownNumber& cell : cells) row.push_back(&cell);
         }
-        double width = 0;
-        const std::string text =
-            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth - kMatrixSlack,
-                       "\\\\\n", &width);
+        const Piece set =
+            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth - kMatrixSlack, "\\\\\n");
         latex.append("\\[\n\\Delta=\\begin{vmatrix}\n")
-            .append(text)
+            .append(set.latex)
             .append("\n\\end{vmatrix}\n\\]\n");
     }
 
@@ -330,30 +313,31 @@ public:
                     const ShownNumber& left, const ShownNumber& right, std::string_view after,
                     double afterWidth) const {
         constexpr double kRoom = kStepWidth - kContinuedIndentWidth - kBinaryWidth;
-        const double width = beforeWidth + ProductWidth(left, right) + afterWidth;
+        const Piece leftFactor = Factor(left);
+        const Piece rightFactor = Factor(right);
+        const double width =
+            beforeWidth + (leftFactor.width + kTimesWidth + rightFactor.width) + afterWidth;
         if (width <= kRoom) {
-            term.push_back(
-                {std::string(before) + ProductOf(left, right) + std::string(after), width});
+            term.push_back({std::string(before) + leftFactor.latex + "\\cdot " + rightFactor.latex +
+                                std::string(after),
+                            width});
             return;
         }
-        term.push_back({std::string(before) + Factor(left), beforeWidth + FactorWidth(left)});
-        term.push_back({"\\cdot " + Factor(right) + std::string(after),
-                        kTimesWidth + FactorWidth(right) + afterWidth});
+        term.push_back({std::string(before) + leftFactor.latex, beforeWidth + leftFactor.width});
+        term.push_back({"\\cdot " + rightFactor.latex + std::string(after),
+                        kTimesWidth + rightFactor.width + afterWidth});
     }
 
     // "M^{12}_{13}&=|…|=a·d−b·c=value".
     void ArrayStep(Chain& chain, const std::string& symbol, const ShownArray& array) const {
         chain.Step(symbol);
-        double width = 0;
-        std::string matrix = TwoByTwo(array, &width);
-        chain.Add("", {{std::move(matrix), width}});
+        chain.Add("", {TwoByTwo(array)});
         const auto& c = array.cells;
         Term arithmetic;
         AddProduct(arithmetic, "", 0, c[0], c[3], "", 0);
         AddProduct(arithmetic, "-", kBinaryWidth, c[1], c[2], "", 0);
         chain.Add("=", std::move(arithmetic));
-        chain.Add(RelationOperator(array.value.exact),
-                  {{Number(array.value), NumberWidth(array.value)}});
+        chain.Add(RelationOperator(array.value.exact), {Number(array.value)});
         chain.EndStep();
     }
 
@@ -367,11 +351,11 @@ public:
             chain.Add("", {{Sign(pair) + "M'" + indices, kSignTermWidth + 20}});
             const ShownNumber& complementMinor = pair.complementMinor.value;
             if (pair.negative && !complementMinor.Zero()) {
-                chain.Add("=", {{"-(" + Number(complementMinor) + ")",
-                                 kSignWidth + 2 * kBracketWidth + NumberWidth(complementMinor)}});
+                const Piece set = Number(complementMinor);
+                chain.Add("=",
+                          {{"-(" + set.latex + ")", kSignWidth + 2 * kBracketWidth + set.width}});
             }
-            chain.Add(RelationOperator(pair.complement.exact),
-                      {{Number(pair.complement), NumberWidth(pair.complement)}});
+            chain.Add(RelationOperator(pair.complement.exact), {Number(pair.complement)});
             chain.EndStep();
         }
     }
@@ -383,11 +367,10 @@ public:
         chain.Step("\\Delta");
         for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
             const ShownPair& pair = model_.pairs[p];
-            const ShownNumber& minor = pair.minor.value;
+            const Piece complement = Factor(pair.complement);
             chain.Add(p == 0 ? "" : "+",
-                      {{Factor(minor), FactorWidth(minor)},
-                       {"\\cdot " + Factor(pair.complement),
-                        kTimesWidth + FactorWidth(pair.complement)}});
+                      {Factor(pair.minor.value),
+                       {"\\cdot " + complement.latex, kTimesWidth + complement.width}});
         }
         chain.EndStep();
         bool exact = true;
@@ -397,11 +380,11 @@ public:
             ShownNumber product = model_.pairs[p].product;
             const bool negative = product.Negative();
             if (p > 0) product.sign = ShownNumber::Sign::kNone;
-            chain.Add(p == 0 ? "" : negative ? "-" : "+", {{Number(product), NumberWidth(product)}});
+            chain.Add(p == 0 ? "" : negative ? "-" : "+", {Number(product)});
         }
         chain.EndStep();
         chain.Step("", SumShownExactly(model_));
-        chain.Add("", {{Number(model_.total), NumberWidth(model_.total)}});
+        chain.Add("", {Number(model_.total)});
         chain.Text("\n");
     }
 
@@ -436,18 +419,17 @@ public:
             paragraph(sentence);
         }
         if (model_.exactTotal.shown) {
-            paragraph(TextOf(model_.exactWords) + ": $\\Delta" +
-                      Relation(!model_.exactTotal.cut) + Number(model_.exactTotal.value) +
-                      "$ (" + TextOf(model_.digitsWords) + ": " +
-                      IntegerText(model_.exactTotal.digitCount) + ")");
+            paragraph(TextOf(model_.exactWords) + ": $\\Delta" + Relation(!model_.exactTotal.cut) +
+                      Number(model_.exactTotal.value).latex + "$ (" + TextOf(model_.digitsWords) +
+                      ": " + IntegerText(model_.exactTotal.digitCount) + ")");
         }
         if (model_.check.shown) {
-            paragraph(TextOf(model_.checkWords) + " $\\Delta" +
-                      Relation(model_.check.value.exact) + Number(model_.check.value) + "$~--- " +
+            paragraph(TextOf(model_.checkWords) + " $\\Delta" + Relation(model_.check.value.exact) +
+                      Number(model_.check.value).latex + "$~--- " +
                       TextOf(model_.check.agrees ? model_.checkAgrees : model_.checkDiffers));
         }
         paragraph(TextOf(model_.answerWords) + " $\\Delta" + Relation(model_.total.exact) +
-                  Number(model_.total) + "$");
+                  Number(model_.total).latex + "$");
         return latex;
     }
 
@@ -489,7 +471,7 @@ private:
 }  // namespace
 
 std::string LatexNumber(std::string_view number) {
-    return SetNumber(ShownText(number, "."), ".", nullptr);
+    return SetNumber(ShownText(number, "."), ".").latex;
 }
 
 std::string SolutionLatex(const SolutionModel& model) { return Writer(model).Write(); }
