@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/QtInternals.h"
+
 namespace ui {
 namespace {
 
@@ -23,7 +25,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         FitLines();
-        // Centred on the screen for the size it has now.
+        // Centred on the screen for the size it has now (a Qt internal: ui/QtInternals.h).
         adjustPosition(parentWidget());
     }
 
@@ -39,7 +41,7 @@ protected:
 
 private:
     void FitLines() {
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* const label = qt_internals::MessageBoxLabel(*this);
         if (label == nullptr || layout() == nullptr) return;
         const int limit = screen()->geometry().width() / 2;
         int widest = 0;

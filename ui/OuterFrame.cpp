@@ -85,6 +85,7 @@ OuterFrame::Placement OuterFrame::Now() const {
                        (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0};
     if (x11_ == nullptr) return qt;
     xcb_connection_t* const connection = x11_->connection;
+    // internalWinId() as the X window is a Qt internal: see ui/QtInternals.h.
     const auto window = static_cast<xcb_window_t>(window_.internalWinId());
     const xcb_get_property_cookie_t state =
         xcb_get_property(connection, 0, window, x11_->state, XCB_ATOM_ATOM, 0, 64);
@@ -197,6 +198,7 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
 bool OuterFrame::nativeEventFilter(const QByteArray& eventType, void* message,
                                    qintptr* /*result*/) {
     // Qt reads the new frame only after the filters have seen the event.
+    // internalWinId() as the X window is a Qt internal: see ui/QtInternals.h.
     if (eventType == "xcb_generic_event_t" && window_.internalWinId() != 0 &&
         FrameEventWindow(*static_cast<const xcb_generic_event_t*>(message)) ==
             window_.internalWinId()) {

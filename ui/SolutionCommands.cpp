@@ -26,6 +26,7 @@
 #include "engine/SolutionModel.h"
 #include "engine/SolutionText.h"
 #include "ui/FormTexts.h"
+#include "ui/QtInternals.h"
 #include "ui/Utf8Text.h"
 
 namespace ui {
@@ -250,7 +251,7 @@ void SolutionCommands::PrintSolution() {
         window_.windowHandle() != nullptr ? window_.windowHandle()->frameMargins() : QMargins();
     preview.setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).marginsRemoved(frame));
-    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+    if (QAction* const fitWidth = qt_internals::FitWidthAction(preview))
         fitWidth->trigger();
     preview.exec();
 }

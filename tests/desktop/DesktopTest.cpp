@@ -28,6 +28,7 @@
 
 #include "WindowTest.h"
 #include "ui/Painting.h"
+#include "ui/QtInternals.h"
 
 namespace {
 
@@ -782,7 +783,7 @@ void DesktopTest::howItWorksLinesStayWhole() {
     int boxWidth = 0;
     AnswerNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* const label = box != nullptr ? ui::qt_internals::MessageBoxLabel(*box) : nullptr;
         if (box == nullptr || label == nullptr) return;
         const QFontMetrics metrics = label->fontMetrics();
         const QStringList text = label->text().split(u'\n');

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "WindowTest.h"
+#include "ui/QtInternals.h"
 
 using window_test::SeenBox;
 
@@ -113,7 +114,8 @@ void MenuTest::messageWrapsOnlyBeyondHalfTheScreen() {
     int labelWidth = -1;
     int lines = 0;
     AnswerNextModal([&](QWidget* modal) {
-        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QLabel* const label = box != nullptr ? ui::qt_internals::MessageBoxLabel(*box) : nullptr;
         if (label == nullptr) return;
         const QFontMetrics metrics = label->fontMetrics();
         for (const QString& line : label->text().split(u'\n')) {

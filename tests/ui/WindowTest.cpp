@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "ui/Colours.h"
+#include "ui/QtInternals.h"
 
 namespace window_test {
 namespace {
@@ -28,7 +29,7 @@ SeenBox Inspect(QWidget* modal) {
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        if (QLabel* const label = ui::qt_internals::MessageBoxLabel(*box)) {
             seen.format = label->textFormat();
         }
     }
