@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "WindowBenchmarkMain.h"
+#include "WindowParts.h"
 
 namespace {
 
@@ -73,15 +74,16 @@ void Paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest
 
 // The cell editor open on the current cell, if any.
 QLineEdit* Editor() {
-    return qobject_cast<QLineEdit*>(
-        form->ShMatriza->indexWidget(form->ShMatriza->currentIndex()));
+    const ui::MatrixGrid& grid = bench::Grid(*form);
+    return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
 }
 
 QLineEdit* OpenEditor(int column, int row) {
     form->activateWindow();
-    form->ShMatriza->setFocus(Qt::OtherFocusReason);
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({column, row}));
-    QTest::keyClick(form->ShMatriza, Qt::Key_F2);
+    ui::MatrixGrid& grid = bench::Grid(*form);
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentIndex(grid.IndexOf({column, row}));
+    QTest::keyClick(&grid, Qt::Key_F2);
     Paint();
     return Editor();
 }
@@ -96,8 +98,8 @@ void CloseEditor() {
 
 void ClearCells() {
     CloseEditor();
-    form->Button2->click();  // every cell 0
-    form->History().Clear();
+    bench::ClearButton(*form).click();  // every cell 0
+    form->ForgetHistory();
     Paint();
 }
 
@@ -106,7 +108,7 @@ std::unique_ptr<QLineEdit> BareLineEdit() {
     auto edit = std::make_unique<QLineEdit>();
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setFrame(false);
-    edit->setFont(form->ShMatriza->font());
+    edit->setFont(bench::Grid(*form).font());
     edit->resize(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
     edit->show();
     edit->activateWindow();
@@ -118,7 +120,7 @@ std::unique_ptr<QLineEdit> BareLineEdit() {
 // A bare table of the grid's size, cells and font, every data cell 0.
 std::unique_ptr<QTableWidget> BareTable() {
     auto table = std::make_unique<QTableWidget>(5, 5);
-    table->setFont(form->ShMatriza->font());
+    table->setFont(bench::Grid(*form).font());
     for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(1);
@@ -132,7 +134,7 @@ std::unique_ptr<QTableWidget> BareTable() {
             table->setItem(row, column, new QTableWidgetItem(QStringLiteral("0")));
         }
     }
-    table->resize(form->ShMatriza->size());
+    table->resize(bench::Grid(*form).size());
     table->show();
     table->activateWindow();
     if (!QTest::qWaitForWindowExposed(table.get())) return nullptr;
@@ -159,7 +161,7 @@ void PasteIntoCellEditor(benchmark::State& state) {
     }
     Paste(editor);
     CloseEditor();
-    if (form->ShMatriza->CellText({1, 1}) != LongText())
+    if (bench::Grid(*form).CellText({1, 1}) != LongText())
         state.SkipWithError("the cell does not hold the pasted text");
     ClearCells();
 }
@@ -201,7 +203,7 @@ void TypeAfterPasteInCellEditor(benchmark::State& state) {
     }
     QTest::keyClick(editor, Qt::Key_X);
     CloseEditor();
-    if (form->ShMatriza->CellText({1, 1}) != LongText() + u'x')
+    if (bench::Grid(*form).CellText({1, 1}) != LongText() + u'x')
         state.SkipWithError("the cell does not hold the typed character");
     ClearCells();
 }
@@ -230,18 +232,20 @@ BENCHMARK(TypeAfterPasteInBareLineEdit)->Unit(benchmark::kMillisecond);
 void PasteOntoGrid(benchmark::State& state) {
     ClearCells();
     QGuiApplication::clipboard()->setText(LongText());
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({2, 2}));
+    ui::MatrixGrid& grid = bench::Grid(*form);
+    QAction& undo = bench::UndoAction(*form);
+    grid.setCurrentIndex(grid.IndexOf({2, 2}));
     for (auto _ : state) {
-        Paste(form->ShMatriza);
+        Paste(&grid);
         Paint();
         state.PauseTiming();
-        form->UndoAction->trigger();
-        form->History().Clear();
+        undo.trigger();
+        form->ForgetHistory();
         Paint();
         state.ResumeTiming();
     }
-    Paste(form->ShMatriza);
-    if (form->ShMatriza->CellText({2, 2}) != LongText())
+    Paste(&grid);
+    if (grid.CellText({2, 2}) != LongText())
         state.SkipWithError("the cell does not hold the pasted text");
     ClearCells();
 }
@@ -266,10 +270,11 @@ BENCHMARK(SetTextInBareTable)->Unit(benchmark::kMillisecond);
 // A repaint of the grid with `cells` cells holding `length` characters.
 void RepaintGrid(benchmark::State& state, int cells, const QString& text) {
     ClearCells();
-    for (int k = 0; k < cells; ++k) form->ShMatriza->SetCellText({k % 4 + 1, k / 4 + 1}, text);
+    ui::MatrixGrid& grid = bench::Grid(*form);
+    for (int k = 0; k < cells; ++k) grid.SetCellText({k % 4 + 1, k / 4 + 1}, text);
     Paint();
-    for (auto _ : state) form->ShMatriza->viewport()->repaint();
-    if (form->ShMatriza->CellText({1, 1}) != text) state.SkipWithError("the cell lost its text");
+    for (auto _ : state) grid.viewport()->repaint();
+    if (grid.CellText({1, 1}) != text) state.SkipWithError("the cell lost its text");
     ClearCells();
 }
 
@@ -300,13 +305,14 @@ BENCHMARK(RepaintBareTableOfHugeCells)->Unit(benchmark::kMillisecond);
 // F2 on a cell of several MiB, up to the editor painted with the whole text.
 void OpenEditorOnHugeCell(benchmark::State& state) {
     ClearCells();
-    form->ShMatriza->SetCellText({3, 3}, HugeText());
+    ui::MatrixGrid& grid = bench::Grid(*form);
+    grid.SetCellText({3, 3}, HugeText());
     form->activateWindow();
-    form->ShMatriza->setFocus(Qt::OtherFocusReason);
-    form->ShMatriza->setCurrentIndex(form->ShMatriza->IndexOf({3, 3}));
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentIndex(grid.IndexOf({3, 3}));
     Paint();
     for (auto _ : state) {
-        QTest::keyClick(form->ShMatriza, Qt::Key_F2);
+        QTest::keyClick(&grid, Qt::Key_F2);
         Paint();
         state.PauseTiming();
         const QLineEdit* editor = Editor();

@@ -17,6 +17,7 @@
 
 #include "SolutionOf.h"
 #include "WindowBenchmarkMain.h"
+#include "WindowParts.h"
 #include "WorkedExample.h"
 #include "engine/SolutionHtml.h"
 #include "engine/SolutionLatex.h"
@@ -68,23 +69,24 @@ BENCHMARK(WriteLatex)->Apply(NameCases)->Unit(benchmark::kMicrosecond);
 
 // Types the case into the window and computes along rows 1 and 2.
 bool ComputeInWindow(std::int64_t which) {
-    form->Button2->click();
+    bench::ClearButton(*form).click();
     const worked_example::Rows rows = Case(which);
+    ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column)
-            form->ShMatriza->SetCellText({column, row},
-                                         QString::fromStdString(rows[row - 1][column - 1]));
+            grid.SetCellText({column, row}, QString::fromStdString(rows[row - 1][column - 1]));
     }
-    form->Button3->click();
-    form->Button4->click();
-    form->Button1->click();
+    bench::FirstRowButton(*form).click();
+    bench::SecondRowButton(*form).click();
+    bench::ComputeButton(*form).click();
     return form->Worksheet().LastSolution() != nullptr &&
            form->Worksheet().LastSolution()->total == "72";
 }
 
 void CopySolutionCommand(benchmark::State& state) {
     if (!ComputeInWindow(state.range(0))) return Fail(state, "the case did not compute to 72");
-    for (auto _ : state) form->Solution->CopySolutionAction->trigger();
+    QAction* const copy = bench::Solution(*form).CopySolutionAction;
+    for (auto _ : state) copy->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->text().endsWith(QStringLiteral("= 72\n")) ||
         !data->html().contains(QStringLiteral("Δ = 72")))
@@ -94,7 +96,8 @@ BENCHMARK(CopySolutionCommand)->Apply(NameCases)->Unit(benchmark::kMillisecond);
 
 void CopyLatexCommand(benchmark::State& state) {
     if (!ComputeInWindow(state.range(0))) return Fail(state, "the case did not compute to 72");
-    for (auto _ : state) form->Solution->CopyLatexAction->trigger();
+    QAction* const copy = bench::Solution(*form).CopyLatexAction;
+    for (auto _ : state) copy->trigger();
     if (!QGuiApplication::clipboard()->text().contains(QStringLiteral("=72\n\\end{align*}")))
         Fail(state, "the clipboard does not hold the LaTeX");
 }

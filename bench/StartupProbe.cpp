@@ -2,6 +2,7 @@
 // the start-up time of the program, measured from outside as a whole process.
 
 #include "EndAtFirstPaint.h"
+#include "WindowParts.h"
 #include "app/Application.h"
 #include "ui/Unit1.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     app::Application application(argc, argv);
     ui::TForm1 form(application);
     EndAtFirstPaint probe;
-    form.ClientArea->installEventFilter(&probe);
+    bench::ClientArea(form).installEventFilter(&probe);
     form.show();
     return application.exec();
 }

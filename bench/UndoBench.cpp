@@ -11,6 +11,7 @@
 #include <array>
 
 #include "WindowBenchmarkMain.h"
+#include "WindowParts.h"
 
 namespace {
 
@@ -41,21 +42,22 @@ void TriggerAndPaint(QAction* action) {
 
 Cells ReadCells() {
     Cells cells;
-    for (int k = 0; k < 16; ++k) cells[k] = form->ShMatriza->CellText({k % 4 + 1, k / 4 + 1});
+    const ui::MatrixGrid& grid = bench::Grid(*form);
+    for (int k = 0; k < 16; ++k) cells[k] = grid.CellText({k % 4 + 1, k / 4 + 1});
     return cells;
 }
 
 // One step to take back and forth: the random fill over a matrix of zeros,
 // rows 1 and 2 chosen.
 Cells StepOfOrdinaryCells(benchmark::State& state) {
-    form->Button2->click();
-    form->Button3->click();
-    form->Button4->click();
-    form->BitBtn1->click();
+    bench::ClearButton(*form).click();
+    bench::FirstRowButton(*form).click();
+    bench::SecondRowButton(*form).click();
+    bench::RandomFillButton(*form).click();
     const Cells filled = ReadCells();
-    TriggerAndPaint(form->UndoAction);
+    TriggerAndPaint(&bench::UndoAction(*form));
     const bool undone = ReadCells() != filled;
-    TriggerAndPaint(form->RedoAction);
+    TriggerAndPaint(&bench::RedoAction(*form));
     if (!undone || ReadCells() != filled)
         Fail(state, "undo and redo do not take the random fill back and forth");
     return filled;
@@ -64,13 +66,15 @@ Cells StepOfOrdinaryCells(benchmark::State& state) {
 void UndoStep(benchmark::State& state) {
     const Cells filled = StepOfOrdinaryCells(state);
     PaintCounter counter;
-    form->ShMatriza->viewport()->installEventFilter(&counter);
+    bench::Grid(*form).viewport()->installEventFilter(&counter);
+    QAction* const undo = &bench::UndoAction(*form);
+    QAction* const redo = &bench::RedoAction(*form);
     for (auto _ : state) {
         const int paints = counter.paints;
-        TriggerAndPaint(form->UndoAction);
+        TriggerAndPaint(undo);
         state.PauseTiming();
         const bool painted = counter.paints != paints;
-        TriggerAndPaint(form->RedoAction);
+        TriggerAndPaint(redo);
         if (!painted) {
             Fail(state, "the grid was not painted after undo");
             break;
@@ -84,13 +88,15 @@ BENCHMARK(UndoStep)->Unit(benchmark::kMicrosecond);
 void RedoStep(benchmark::State& state) {
     const Cells filled = StepOfOrdinaryCells(state);
     PaintCounter counter;
-    form->ShMatriza->viewport()->installEventFilter(&counter);
+    bench::Grid(*form).viewport()->installEventFilter(&counter);
+    QAction* const undo = &bench::UndoAction(*form);
+    QAction* const redo = &bench::RedoAction(*form);
     for (auto _ : state) {
         state.PauseTiming();
-        TriggerAndPaint(form->UndoAction);
+        TriggerAndPaint(undo);
         const int paints = counter.paints;
         state.ResumeTiming();
-        TriggerAndPaint(form->RedoAction);
+        TriggerAndPaint(redo);
         if (counter.paints == paints) {
             Fail(state, "the grid was not painted after redo");
             break;
@@ -103,13 +109,14 @@ BENCHMARK(RedoStep)->Unit(benchmark::kMicrosecond);
 // The floor: the same sixteen texts written into the grid, repainted at once.
 void WriteCellsAndRepaint(benchmark::State& state) {
     const Cells filled = StepOfOrdinaryCells(state);
-    form->UndoAction->trigger();
+    bench::UndoAction(*form).trigger();
     const Cells zeros = ReadCells();
+    ui::MatrixGrid& grid = bench::Grid(*form);
     bool forth = true;
     for (auto _ : state) {
         const Cells& cells = forth ? filled : zeros;
-        for (int k = 0; k < 16; ++k) form->ShMatriza->SetCellText({k % 4 + 1, k / 4 + 1}, cells[k]);
-        form->ShMatriza->viewport()->repaint();
+        for (int k = 0; k < 16; ++k) grid.SetCellText({k % 4 + 1, k / 4 + 1}, cells[k]);
+        grid.viewport()->repaint();
         forth = !forth;
     }
 }

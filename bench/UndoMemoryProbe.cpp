@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "WindowParts.h"
 #include "app/Application.h"
 #include "ui/Unit1.h"
 
@@ -34,10 +35,10 @@ int main(int argc, char** argv) {
         text += QString(kCellBytes - text.size(), u'x');
         QGuiApplication::clipboard()->setText(text);
         const int cell = (paste - 1) % 16;
-        form.ShMatriza->setCurrentIndex(form.ShMatriza->IndexOf({cell % 4 + 1, cell / 4 + 1}));
-        form.PasteAction->trigger();
-        form.ShMatriza->viewport()->repaint();
-        if (!keep) form.History().Clear();
+        bench::Grid(form).setCurrentIndex(bench::Grid(form).IndexOf({cell % 4 + 1, cell / 4 + 1}));
+        bench::PasteAction(form).trigger();
+        bench::Grid(form).viewport()->repaint();
+        if (!keep) form.ForgetHistory();
     }
 
     const ui::UndoHistory& history = form.History();
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
                       history.Bytes() > engine::WorksheetHistory::kByteLimit - 2 * kCellBytes;
     bool filled = true;
     for (int cell = 0; cell < 16; ++cell) {
-        const QString text = form.ShMatriza->CellText({cell % 4 + 1, cell / 4 + 1});
+        const QString text = bench::Grid(form).CellText({cell % 4 + 1, cell / 4 + 1});
         filled = filled && text.size() == kCellBytes;
     }
     if (!filled || (keep ? !full : history.Steps() != 0)) {

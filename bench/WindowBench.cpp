@@ -9,6 +9,7 @@
 #include <string>
 
 #include "WindowBenchmarkMain.h"
+#include "WindowParts.h"
 #include "WorkedExample.h"
 #include "ui/Unit1.h"
 
@@ -17,26 +18,29 @@ namespace {
 ui::TForm1* form = nullptr;
 
 void SetMatrix(const worked_example::Rows& rows) {
+    ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            form->ShMatriza->SetCellText({column, row},
-                                         QString::fromStdString(rows[row - 1][column - 1]));
+            grid.SetCellText({column, row}, QString::fromStdString(rows[row - 1][column - 1]));
         }
     }
 }
 
 void ChooseRowsOneAndTwo() {
-    form->Button2->click();  // no row chosen, every cell 0
-    form->Button3->click();
-    form->Button4->click();
+    bench::ClearButton(*form).click();  // no row chosen, every cell 0
+    bench::FirstRowButton(*form).click();
+    bench::SecondRowButton(*form).click();
 }
 
 void ComputeThroughWindow(benchmark::State& state) {
     ChooseRowsOneAndTwo();
     SetMatrix(worked_example::Matrix());
-    for (auto _ : state) form->Button1->click();
-    if (form->Memo3->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString() !=
-        worked_example::kAnswer) {
+    QPushButton& compute = bench::ComputeButton(*form);
+    for (auto _ : state) compute.click();
+    if (bench::AnswerPane(*form)
+            .toPlainText()
+            .replace(u'\n', QStringLiteral("\r\n"))
+            .toStdString() != worked_example::kAnswer) {
         state.SkipWithError("the answer pane does not hold the worked example's answer");
     }
 }
@@ -47,10 +51,13 @@ void SetFinalTextsOnce(benchmark::State& state) {
     const QString minors = QString::fromStdString(worked_example::kMinors);
     const QString complements = QString::fromStdString(worked_example::kComplements);
     const QString answer = QString::fromStdString(worked_example::kAnswer);
+    QPlainTextEdit& minorsPane = bench::MinorsPane(*form);
+    QPlainTextEdit& complementsPane = bench::ComplementsPane(*form);
+    QPlainTextEdit& answerPane = bench::AnswerPane(*form);
     for (auto _ : state) {
-        form->Memo1->setPlainText(minors);
-        form->Memo2->setPlainText(complements);
-        form->Memo3->setPlainText(answer);
+        minorsPane.setPlainText(minors);
+        complementsPane.setPlainText(complements);
+        answerPane.setPlainText(answer);
     }
 }
 BENCHMARK(SetFinalTextsOnce)->Unit(benchmark::kMicrosecond);
@@ -63,8 +70,9 @@ void ComputeWithLongCell(benchmark::State& state) {
     const std::string blanks(static_cast<std::size_t>(state.range(0)) / 2, ' ');
     rows[0][0] = blanks + "1" + blanks;
     SetMatrix(rows);
-    for (auto _ : state) form->Button1->click();
-    if (!form->Memo3->toPlainText().endsWith(QStringLiteral("= 72"))) {
+    QPushButton& compute = bench::ComputeButton(*form);
+    for (auto _ : state) compute.click();
+    if (!bench::AnswerPane(*form).toPlainText().endsWith(QStringLiteral("= 72"))) {
         state.SkipWithError("the long cell was not computed as 1");
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -89,12 +97,13 @@ void ComputeWithHugeNumber(benchmark::State& state) {
         rows[1] = {"5", "0", "0", "0"};
     }
     SetMatrix(rows);
-    form->Button1->click();
-    const QString ordinary = form->Memo3->toPlainText();
+    QPushButton& compute = bench::ComputeButton(*form);
+    compute.click();
+    const QString ordinary = bench::AnswerPane(*form).toPlainText();
     if (state.range(0) == 1) rows[0][0] = "1E4000";
     SetMatrix(rows);
-    for (auto _ : state) form->Button1->click();
-    if (form->Memo3->toPlainText() != ordinary || ordinary.isEmpty()) {
+    for (auto _ : state) compute.click();
+    if (bench::AnswerPane(*form).toPlainText() != ordinary || ordinary.isEmpty()) {
         state.SkipWithError("the huge cell changed the answer");
     }
 }

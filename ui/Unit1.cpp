@@ -128,6 +128,7 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
     Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
+    Solution->setObjectName(QStringLiteral("Solution"));
     Solution->AddToActionsMenu(*ShMatriza);
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) Solution->AddToPaneMenu(*pane);
 
@@ -215,8 +216,10 @@ void TForm1::CreateComponents() {
     // in the window but in an open cell editor or a pane, which keep the
     // keys for their own undo.
     UndoAction = new QAction(ToQString(text::kUndo), ShMatriza);
+    UndoAction->setObjectName(QStringLiteral("UndoAction"));
     UndoAction->setShortcuts(UndoKeys());
     RedoAction = new QAction(ToQString(text::kRedo), ShMatriza);
+    RedoAction->setObjectName(QStringLiteral("RedoAction"));
     RedoAction->setShortcuts(RedoKeys());
     auto* undoSeparator = new QAction(ShMatriza);
     undoSeparator->setSeparator(true);
@@ -228,8 +231,10 @@ void TForm1::CreateComponents() {
 
     // The grid's own context menu; Ctrl+C and Ctrl+V do the same.
     CopyAction = new QAction(ToQString(text::kCopy), ShMatriza);
+    CopyAction->setObjectName(QStringLiteral("CopyAction"));
     CopyAction->setShortcut(QKeySequence::Copy);
     PasteAction = new QAction(ToQString(text::kPaste), ShMatriza);
+    PasteAction->setObjectName(QStringLiteral("PasteAction"));
     PasteAction->setShortcut(QKeySequence::Paste);
     for (QAction* action : {CopyAction, PasteAction}) {
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -407,7 +407,7 @@ void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
              qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
     QCOMPARE(Form().size(), kDesignRect.size().shrunkBy(decoration));
     QCOMPARE(Form().windowHandle()->frameGeometry().size(), kDesignRect.size());
-    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+    QCOMPARE(Panel().pos(), QPoint(53, 53));
 }
 
 void DesktopTest::ExpectOuter(const QRect& outer) {
@@ -436,9 +436,8 @@ void DesktopTest::outerRectangleIsTheDesign() {
     }
     ExpectOuter(kDesignRect);
     // The panel sits where the design's outer size puts it.
-    QCOMPARE(Form().Panel1->pos(),
-             ui::CentredPanelPosition(kDesignRect.size(), Form().Panel1->size()));
-    QCOMPARE(Form().Panel1->pos(), QPoint(53, 53));
+    QCOMPARE(Panel().pos(), ui::CentredPanelPosition(kDesignRect.size(), Panel().size()));
+    QCOMPARE(Panel().pos(), QPoint(53, 53));
 }
 
 void DesktopTest::resizeCentresThePanelForTheOuterSize_data() {
@@ -461,8 +460,7 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize() {
     const QMargins frame = FrameExtents(Window()).value_or(QMargins());
     const QRect outer = OuterOnScreen(Window());
     QCOMPARE(outer.size(), client.grownBy(frame));
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
-                              ui::CentredPanelPosition(outer.size(), Form().Panel1->size()),
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), ui::CentredPanelPosition(outer.size(), Panel().size()),
                               kTimeout);
 }
 
@@ -506,17 +504,17 @@ void DesktopTest::frameChangeKeepsTheOuterRectangle() {
     const QRect outer = MoveAndResize(by, grow);
     if (QTest::currentTestFailed()) return;
     ExpectOuter(outer);
-    const QPoint panel = ui::CentredPanelPosition(outer.size(), Form().Panel1->size());
+    const QPoint panel = ui::CentredPanelPosition(outer.size(), Panel().size());
     const QMargins decorated = FrameExtents(Window()).value();
     SetUndecorated(Window(), true);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) != decorated, kTimeout);
     ExpectOuter(outer);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), panel, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), panel, kTimeout);
 
     SetUndecorated(Window(), false);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) == decorated, kTimeout);
     ExpectOuter(outer);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), panel, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), panel, kTimeout);
 }
 
 void DesktopTest::restoreGivesBackTheOuterRectangle_data() {
@@ -563,9 +561,8 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
     ExpectOuter(screen);
     QTRY_VERIFY_WITH_TIMEOUT(Form().windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
                              kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
-                              ui::CentredPanelPosition(screen.size(), Form().Panel1->size()),
-                              kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(),
+                              ui::CentredPanelPosition(screen.size(), Panel().size()), kTimeout);
     // Kept above the other windows for a while, as a user may keep a big
     // window: the window manager changes the window's states again.
     for (const QString& change : {QStringLiteral("add"), QStringLiteral("remove")}) {
@@ -579,9 +576,8 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
     QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(state), kTimeout);
     ExpectOuter(before);
     QCOMPARE(FrameExtents(Window()).value(), frame);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(),
-                              ui::CentredPanelPosition(before.size(), Form().Panel1->size()),
-                              kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(),
+                              ui::CentredPanelPosition(before.size(), Panel().size()), kTimeout);
 }
 
 void DesktopTest::frameExtentsComeOutOfTheOuterRectangle_data() {
@@ -614,7 +610,7 @@ void DesktopTest::frameExtentsComeOutOfTheOuterRectangle() {
         QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(frame), kDesignRect,
                                   kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), kDesignRect, kTimeout);
-        QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), QPoint(53, 53), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), QPoint(53, 53), kTimeout);
     }
 }
 
@@ -666,7 +662,7 @@ void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle() {
     // The widget's own copy of its frame waits for the next resize; the
     // platform window's is the one on screen.
     QCOMPARE(Form().windowHandle()->frameGeometry(), kDesignRect);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().Panel1->pos(), QPoint(53, 53), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), QPoint(53, 53), kTimeout);
 }
 
 // Full screen, the window is the window manager's to place: a new frame
@@ -762,7 +758,7 @@ void DesktopTest::contextMenusAreRussian_data() {
 // Qt's own context menus speak the window's language, whatever the user's.
 void DesktopTest::contextMenusAreRussian() {
     QFETCH(QString, widget);
-    Form().Memo1->setPlainText(QStringLiteral("1"));
+    MinorsPane().setPlainText(QStringLiteral("1"));
     auto* target = &Child<QWidget>(widget);
     if (auto* pane = qobject_cast<QAbstractScrollArea*>(target)) target = pane->viewport();
     const QStringList texts = ContextMenuTexts(target);
@@ -797,7 +793,7 @@ void DesktopTest::howItWorksLinesStayWhole() {
         boxWidth = box->width();
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    Form().N4->trigger();
+    HowItWorksItem().trigger();
     WaitUntilActiveAgain();
     QCOMPARE(lines, 5);
     QVERIFY2(widest > 500 && widest <= 960, qPrintable(QString::number(widest)));
@@ -810,12 +806,12 @@ void DesktopTest::howItWorksLinesStayWhole() {
 // Confirmed untouched, the font dialog gives a pane the window's own font,
 // 11 pixels on this screen as on any other.
 void DesktopTest::fontDialogStartsWithTheWindowFont() {
-    QCOMPARE(Form().FontDialog1->Choice().font.pixelSize(), 11);
+    QCOMPARE(SharedFontDialog().Choice().font.pixelSize(), 11);
     AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
-    Form().N6->trigger();
+    MinorsFontItem().trigger();
     WaitUntilActiveAgain();
-    QCOMPARE(QFontInfo(Form().Memo1->font()).pixelSize(), 11);
-    QCOMPARE(QFontInfo(Form().Memo1->font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
+    QCOMPARE(QFontInfo(MinorsPane().font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(MinorsPane().font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
 }
 
 WINDOW_TEST_MAIN(DesktopTest)

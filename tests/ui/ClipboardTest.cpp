@@ -50,7 +50,7 @@ private:
         data->setHtml(html);
         QGuiApplication::clipboard()->setMimeData(data);
         ClickCell(column, row);
-        QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     }
     QStringList Row(int row) {
         QStringList cells;
@@ -136,9 +136,9 @@ void ClipboardTest::matrixFromElsewhereIsOneStep() {
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), expected[r - 1]);
     QCOMPARE(CellText(0, row), QString());
 
-    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
-    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), expected[r - 1]);
 }
 
@@ -200,7 +200,7 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
     QFETCH(QString, notice);
     PasteAt(column, row, text);
     QCOMPARE(CellText(column, row), QStringLiteral("1"));
-    ui::NoticeLine& line = *Form().PasteNote;
+    ui::NoticeLine& line = PasteNotice();
     QCOMPARE(line.isVisible(), !notice.isEmpty());
     QCOMPARE(line.Text(), notice);
     // Whole on its line.
@@ -214,7 +214,7 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
     if (!notice.isEmpty()) QCOMPARE(reader->text(QAccessible::Name), notice);
 
     // Still one step, and its notice goes with it.
-    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(!line.isVisible());
 }
@@ -222,7 +222,7 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
 void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
     const QString threeByThree = QStringLiteral("1 2 3\n4 5 6\n7 8 9");
     PasteAt(1, 1, threeByThree);
-    QVERIFY(Form().PasteNote->isVisible());
+    QVERIFY(PasteNotice().isVisible());
     // The same paste again is said again: the line shows anew.
     int shows = 0;
     struct ShowFilter final : QObject {
@@ -233,28 +233,28 @@ void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
         }
         int& count_;
     } filter(shows);
-    Form().PasteNote->installEventFilter(&filter);
+    PasteNotice().installEventFilter(&filter);
     PasteAt(1, 1, threeByThree);
-    Form().PasteNote->removeEventFilter(&filter);
+    PasteNotice().removeEventFilter(&filter);
     QCOMPARE(shows, 1);
-    QVERIFY(Form().PasteNote->isVisible());
+    QVERIFY(PasteNotice().isVisible());
     TypeIntoCell(4, 4, QStringLiteral("5"), false);
-    QVERIFY(!Form().PasteNote->isVisible());
+    QVERIFY(!PasteNotice().isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     PasteAt(1, 1, threeByThree);
-    QVERIFY(Form().PasteNote->isVisible());
+    QVERIFY(PasteNotice().isVisible());
     ChooseRow(1);
-    QVERIFY(!Form().PasteNote->isVisible());
+    QVERIFY(!PasteNotice().isVisible());
 
     // A run changes no cell: the notice stays.
     ChooseRow(2);
     PasteAt(1, 1, QStringLiteral("1 2 3 4 5"));
-    QVERIFY(Form().PasteNote->isVisible());
-    Click(Form().Button1);
-    QVERIFY(Form().PasteNote->isVisible());
-    Click(Form().Button2);
-    QVERIFY(!Form().PasteNote->isVisible());
+    QVERIFY(PasteNotice().isVisible());
+    Click(&ComputeButton());
+    QVERIFY(PasteNotice().isVisible());
+    Click(&ClearButton());
+    QVERIFY(!PasteNotice().isVisible());
 }
 
 void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
@@ -291,9 +291,9 @@ void ClipboardTest::htmlTableOnlyPastesItsCells() {
     QFETCH(QString, notice);
     PasteHtmlAt(1, 1, html);
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), rows[r - 1]);
-    QCOMPARE(Form().PasteNote->Text(), notice);
+    QCOMPARE(PasteNotice().Text(), notice);
     // One step, as any paste.
-    QTest::keyClick(Form().ShMatriza, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
     for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), (QStringList{"0", "0", "0", "0"}));
 }
 
@@ -303,20 +303,20 @@ void ClipboardTest::plainTextWinsOverHtml() {
     data->setHtml(QStringLiteral("<table><tr><td>7</td><td>8</td></tr></table>"));
     QGuiApplication::clipboard()->setMimeData(data);
     ClickCell(1, 1);
-    QTest::keyClick(Form().ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {
     ComputeAlongRowsOneAndTwo();
-    const QString minors = Form().Memo1->toPlainText();
-    const QString answer = Form().Memo3->toPlainText();
+    const QString minors = MinorsPane().toPlainText();
+    const QString answer = AnswerPane().toPlainText();
     PasteAt(1, 1, QStringLiteral("5 6\n7 8"));
     QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
     QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QCOMPARE(Form().Worksheet().SecondRow(), 2);
-    QCOMPARE(Form().Memo1->toPlainText(), minors);
-    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(MinorsPane().toPlainText(), minors);
+    QCOMPARE(AnswerPane().toPlainText(), answer);
     QCOMPARE(CellColour(2, 2), ui::kChosenRowColour);
 }
 
@@ -340,20 +340,20 @@ void ClipboardTest::insideTheCellEditorPasteIsTheEditors() {
 void ClipboardTest::copyPutsTheRangeAsTabSeparatedRows() {
     PasteAt(1, 1, QStringLiteral("1 2 3 4\n5 6 7 8"));
     ClickCell(2, 1);
-    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       CellRect(3, 2).center());
-    QTest::keyClick(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2\t3\n6\t7"));
     // Without a range, the current cell alone.
     ClickCell(4, 2);
-    QTest::keyClick(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8"));
 }
 
 void ClipboardTest::contextMenuCopiesAndPastes() {
-    QCOMPARE(Form().ShMatriza->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(Grid().contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList items;
-    for (QAction* action : Form().ShMatriza->actions()) items << action->text();
+    for (QAction* action : Grid().actions()) items << action->text();
     // Undo and redo, the grid's own items, then the solution's commands
     // behind a separator.
     QCOMPARE(items,
@@ -362,10 +362,10 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
                           "Копировать решение в LaTeX (документ)", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
-    Form().CopyAction->trigger();
+    Child<QAction>(QStringLiteral("CopyAction")).trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
     ClickCell(4, 4);
-    Form().PasteAction->trigger();
+    Child<QAction>(QStringLiteral("PasteAction")).trigger();
     QCOMPARE(CellText(4, 4), QStringLiteral("42"));
 }
 
@@ -391,11 +391,11 @@ void ClipboardTest::keysOutsideTheGridLeaveGridAndClipboard() {
 
 void ClipboardTest::paneTextCanBeSelectedAndCopied() {
     ComputeAlongRowsOneAndTwo();
-    Form().Memo3->setFocus();
-    QTest::keyClick(Form().Memo3, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Form().Memo3, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Form().Memo3->toPlainText());
-    QCOMPARE(Form().Memo3->contextMenuPolicy(), Qt::DefaultContextMenu);
+    AnswerPane().setFocus();
+    QTest::keyClick(&AnswerPane(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&AnswerPane(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), AnswerPane().toPlainText());
+    QCOMPARE(AnswerPane().contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 void ClipboardTest::buttonsAnswerSpaceAndEnter() {
@@ -408,30 +408,29 @@ void ClipboardTest::buttonsAnswerSpaceAndEnter() {
     // Enter also ends a cell edit.
     TypeIntoCell(1, 1, QStringLiteral("3"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     QCOMPARE(CellText(1, 1), QStringLiteral("3"));
 }
 
 void ClipboardTest::everyControlHasARussianName() {
     const QList<QPair<QWidget*, QString>> names = {
-        {Form().ShMatriza, "Матрица"},
+        {&Grid(), "Матрица"},
         {RowButton(1), "Выбрать строку 1"},
         {RowButton(7), "Выбрать строку 7"},
         {RowButton(8), "Выбрать строку 8"},
-        {Form().Button1, "Вычислить"},
-        {Form().Button2, "Зачистка"},
-        {Form().BitBtn1, "Заполнить случайными цифрами"},
-        {Form().KStrok, "Ранг матрицы"},
-        {Form().Memo1, "Миноры"},
-        {Form().Memo2, "Алгебраические дополнения"},
-        {Form().Memo3, "Сумма произведений и определитель"}};
+        {&ComputeButton(), "Вычислить"},
+        {&ClearButton(), "Зачистка"},
+        {&RandomFillButton(), "Заполнить случайными цифрами"},
+        {&OrderField(), "Ранг матрицы"},
+        {&MinorsPane(), "Миноры"},
+        {&ComplementsPane(), "Алгебраические дополнения"},
+        {&AnswerPane(), "Сумма произведений и определитель"}};
     for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
-    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+    for (QPushButton* button : Panel().findChildren<QPushButton*>()) {
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
     }
 
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().ShMatriza);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&Grid());
     QVERIFY(grid != nullptr && grid->tableInterface() != nullptr);
     // The table holds the matrix's own cells, counted from 0, under headers
     // that name its rows and columns 1-4; the grid's fixed cells are not in it.
@@ -457,7 +456,7 @@ void ClipboardTest::rowButtonNameSaysTheRowItChooses() {
     // A screen reader user finds the button by its name and presses it.
     const QString name = QStringLiteral("Выбрать строку %1").arg(row);
     QList<QPushButton*> named;
-    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+    for (QPushButton* button : Panel().findChildren<QPushButton*>()) {
         if (button->accessibleName() == name) named << button;
     }
     QCOMPARE(named.size(), 1);
@@ -468,14 +467,14 @@ void ClipboardTest::rowButtonNameSaysTheRowItChooses() {
 
 void ClipboardTest::menuIsReachableFromTheKeyboard() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
-    QCOMPARE(Form().MainMenu1->activeAction(), Form().N1);
-    QTest::keyClick(Form().MainMenu1, Qt::Key_Right);
-    QTest::keyClick(Form().MainMenu1, Qt::Key_Right);
-    QCOMPARE(Form().MainMenu1->activeAction(), Form().N2->menuAction());
-    QTest::keyClick(Form().MainMenu1, Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(Form().N2->isVisible(), window_test::kSettleMs);
+    QCOMPARE(MenuBar().activeAction(), &ExitItem());
+    QTest::keyClick(&MenuBar(), Qt::Key_Right);
+    QTest::keyClick(&MenuBar(), Qt::Key_Right);
+    QCOMPARE(MenuBar().activeAction(), HelpMenu().menuAction());
+    QTest::keyClick(&MenuBar(), Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(HelpMenu().isVisible(), window_test::kSettleMs);
     const window_test::SeenBox box =
-        BoxShownBy([this] { QTest::keyClick(Form().N2, Qt::Key_Return); });
+        BoxShownBy([this] { QTest::keyClick(&HelpMenu(), Qt::Key_Return); });
     QVERIFY(box.text.startsWith(QStringLiteral("Это тестовая прога")));
 }
 

@@ -30,7 +30,7 @@ private slots:
 void ComputeTest::workedExampleEndToEnd() {
     ComputeWorkedExample();
     // The caret is behind the text that was written.
-    QCOMPARE(Form().Memo3->textCursor().position(), Form().Memo3->toPlainText().size());
+    QCOMPARE(AnswerPane().textCursor().position(), AnswerPane().toPlainText().size());
 }
 
 void ComputeTest::cellBeingEditedComputesWithWhatWasTyped() {
@@ -46,47 +46,47 @@ void ComputeTest::cellBeingEditedComputesWithWhatWasTyped() {
     QCOMPARE(editor->text(), QStringLiteral("152"));
 
     ComputeAlongRowsOneAndTwo();
-    QVERIFY2(PaneText(Form().Memo1).starts_with("7 | 0 | \r\n|          |=7*152-0*0 = 1064\r\n"),
-             PaneText(Form().Memo1).c_str());
+    QVERIFY2(PaneText(&MinorsPane()).starts_with("7 | 0 | \r\n|          |=7*152-0*0 = 1064\r\n"),
+             PaneText(&MinorsPane()).c_str());
 }
 
 void ComputeTest::nothingChosenLeavesThePanes() {
-    QTest::keyClicks(Form().Memo3, QStringLiteral("notes"));
-    Click(Form().Button1);
-    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("notes"));
-    QCOMPARE(Form().Memo1->toPlainText(), QString());
+    QTest::keyClicks(&AnswerPane(), QStringLiteral("notes"));
+    Click(&ComputeButton());
+    QCOMPARE(AnswerPane().toPlainText(), QStringLiteral("notes"));
+    QCOMPARE(MinorsPane().toPlainText(), QString());
 }
 
 void ComputeTest::badCellShowsTheErrorBoxAndTheWindowStaysUsable() {
     TypeIntoCell(2, 2, QStringLiteral("6x"));
     ChooseRow(1);
     ChooseRow(2);
-    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);
-    QCOMPARE(PaneText(Form().Memo1), std::string("0 | 0 | "));
+    QCOMPARE(PaneText(&MinorsPane()), std::string("0 | 0 | "));
 
     // Mend the cell and compute again: the window works on.
     TypeIntoCell(2, 2, QStringLiteral("6"));
-    Click(Form().Button1);
-    QVERIFY(PaneText(Form().Memo3).ends_with("\r\n= 0"));
+    Click(&ComputeButton());
+    QVERIFY(PaneText(&AnswerPane()).ends_with("\r\n= 0"));
 }
 
 void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
     ComputeAlongRowsOneAndTwo();
-    QVERIFY(!Form().Memo2->toPlainText().isEmpty());
+    QVERIFY(!ComplementsPane().toPlainText().isEmpty());
     TypeIntoCell(2, 2, QStringLiteral("6x"));
     // The user reads the panes behind the open box to find the bad cell.
     SeenBox box;
     std::array<std::string, 3> seen;
     AnswerNextModal([this, &box, &seen](QWidget* modal) {
         box = window_test::Inspect(modal);
-        seen = {PaneText(Form().Memo1), PaneText(Form().Memo2), PaneText(Form().Memo3)};
+        seen = {PaneText(&MinorsPane()), PaneText(&ComplementsPane()), PaneText(&AnswerPane())};
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    Click(Form().Button1);
+    Click(&ComputeButton());
     WaitUntilActiveAgain();
     QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
     QCOMPARE(seen[0], std::string("0 | 0 | "));
@@ -95,14 +95,14 @@ void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
 }
 
 void ComputeTest::sameRowTwiceIsRefused() {
-    QTest::keyClicks(Form().Memo3, QStringLiteral("earlier answer"));
+    QTest::keyClicks(&AnswerPane(), QStringLiteral("earlier answer"));
     ChooseRow(3);
     ChooseRow(3);
-    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); }, Qt::Key_Escape);
+    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); }, Qt::Key_Escape);
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("earlier answer"));
+    QCOMPARE(AnswerPane().toPlainText(), QStringLiteral("earlier answer"));
 }
 
 void ComputeTest::markupInACellIsShownAsText() {
@@ -110,10 +110,10 @@ void ComputeTest::markupInACellIsShownAsText() {
         TypeIntoCell(1, 1, cell);
         ChooseRow(1);
         ChooseRow(2);
-        const SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+        const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
         QCOMPARE(box.text, "'" + cell + "' is not a valid floating point value.");
         QCOMPARE(box.format, Qt::PlainText);
-        QVERIFY(PaneText(Form().Memo1).starts_with(cell.toStdString() + " | 0 | "));
+        QVERIFY(PaneText(&MinorsPane()).starts_with(cell.toStdString() + " | 0 | "));
         ChooseRow(1);  // the third press empties both slots
     }
 }
@@ -157,8 +157,8 @@ void ComputeTest::decimalSeparatorComesFromTheLocale() {
     ComputeAlongRowsOneAndTwo();
     const QString expected =
         half + " | 0 | \r\n|          |=" + half + "*" + half + "-0*0 = 0" + separator + "25\r\n";
-    QVERIFY2(PaneText(Form().Memo1).starts_with(expected.toStdString()),
-             PaneText(Form().Memo1).c_str());
+    QVERIFY2(PaneText(&MinorsPane()).starts_with(expected.toStdString()),
+             PaneText(&MinorsPane()).c_str());
 }
 
 using Matrix = std::array<std::array<std::string, 4>, 4>;
@@ -204,9 +204,9 @@ void ComputeTest::theDeterminantIsExact() {
     TypeMatrix(matrix);
     ChooseRow(first);
     ChooseRow(second);
-    Click(Form().Button1);
-    QVERIFY2(Form().Memo3->toPlainText().endsWith(answerEnd),
-             qPrintable(Form().Memo3->toPlainText()));
+    Click(&ComputeButton());
+    QVERIFY2(AnswerPane().toPlainText().endsWith(answerEnd),
+             qPrintable(AnswerPane().toPlainText()));
 }
 
 WINDOW_TEST_MAIN(ComputeTest)

@@ -20,6 +20,8 @@ private slots:
     void paneOptions();
     void orderFieldAndSpinner();
     void tabOrder();
+    void everyPartIsFoundByItsName_data();
+    void everyPartIsFoundByItsName();
 };
 
 void LayoutTest::windowCaptionPlaceAndSize() {
@@ -28,8 +30,8 @@ void LayoutTest::windowCaptionPlaceAndSize() {
              QStringLiteral("Нахождение определителя по теореме Лапласса        От Ксантомб"));
     QCOMPARE(Form().frameGeometry(), QRect(191, 126, 1117, 521));
     QVERIFY(!Form().windowIcon().isNull());
-    QCOMPARE(Form().Panel1->parentWidget(), Form().ClientArea);
-    QCOMPARE(Form().ClientArea->mapTo(&Form(), QPoint(0, 0)).y(), Form().MainMenu1->height());
+    QCOMPARE(Panel().parentWidget(), &ClientArea());
+    QCOMPARE(ClientArea().mapTo(&Form(), QPoint(0, 0)).y(), MenuBar().height());
 }
 
 void LayoutTest::components_data() {
@@ -80,69 +82,126 @@ void LayoutTest::components() {
 }
 
 void LayoutTest::captionsFitTheirControls() {
-    for (QLabel* label : Form().Panel1->findChildren<QLabel*>()) {
+    for (QLabel* label : Panel().findChildren<QLabel*>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
     }
-    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+    for (QPushButton* button : Panel().findChildren<QPushButton*>()) {
         const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
         QVERIFY2(textWidth + 8 <= button->width(), qPrintable(button->objectName()));
     }
-    QCOMPARE(Form().BitBtn1->iconSize(), QSize(18, 18));
+    QCOMPARE(RandomFillButton().iconSize(), QSize(18, 18));
 }
 
 void LayoutTest::designFontsAreInstalledFaces() {
     QCOMPARE(QFontInfo(Form().font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(Form().font()).pixelSize(), 11);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(Form().Label4), static_cast<QWidget*>(Form().Label5),
-          static_cast<QWidget*>(Form().ShMatriza)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(&Child<QLabel>(QStringLiteral("Label4"))),
+                            static_cast<QWidget*>(&Child<QLabel>(QStringLiteral("Label5"))),
+                            static_cast<QWidget*>(&Grid())}) {
         QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(QFontInfo(widget->font()).pixelSize(), 16);
     }
-    QCOMPARE(Form().Memo1->font(), Form().font());
+    QCOMPARE(MinorsPane().font(), Form().font());
 }
 
 void LayoutTest::paneOptions() {
-    for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2}) {
+    for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane()}) {
         QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    QCOMPARE(Form().Memo3->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(Form().Memo3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(Form().Memo3->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+    QCOMPARE(AnswerPane().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(AnswerPane().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(AnswerPane().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
         QVERIFY(!pane->isReadOnly());
     }
 }
 
 void LayoutTest::orderFieldAndSpinner() {
-    QVERIFY(Form().KStrok->isReadOnly());
-    QVERIFY(!Form().UpDown2->isVisible());
-    QCOMPARE(Form().UpDown2->minimum(), 4);
-    QCOMPARE(Form().UpDown2->maximum(), 4);
+    QVERIFY(OrderField().isReadOnly());
+    const QSpinBox& spinner = Child<QSpinBox>(QStringLiteral("UpDown2"));
+    QVERIFY(!spinner.isVisible());
+    QCOMPARE(spinner.minimum(), 4);
+    QCOMPARE(spinner.maximum(), 4);
     // Entering the field by Tab leaves its text unselected.
-    Form().Button3->setFocus();
-    QTest::keyClick(Form().Button3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form().KStrok);
-    QVERIFY(!Form().KStrok->hasSelectedText());
+    RowButton(1)->setFocus();
+    QTest::keyClick(RowButton(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &OrderField());
+    QVERIFY(!OrderField().hasSelectedText());
 }
 
 void LayoutTest::tabOrder() {
-    const QList<QWidget*> expected = {
-        Form().Button1, Form().Button2, Form().Memo1,   Form().Button3,
-        Form().KStrok,  Form().Button4, Form().Button5, Form().Button6,
-        Form().Button7, Form().Button8, Form().Button9, Form().Button10,
-        Form().Memo2,   Form().BitBtn1, Form().Memo3,   Form().ShMatriza};
+    // By design name: Button9, row 8, comes before Button10, row 7.
+    QList<QWidget*> expected;
+    for (const char* name :
+         {"Button1", "Button2", "Memo1", "Button3", "KStrok", "Button4", "Button5", "Button6",
+          "Button7", "Button8", "Button9", "Button10", "Memo2", "BitBtn1", "Memo3", "ShMatriza"}) {
+        expected << &Child<QWidget>(QString::fromLatin1(name));
+    }
     // The matrix keeps Tab for moving between its cells, so start after it.
-    Form().Button1->setFocus();
+    ComputeButton().setFocus();
     QList<QWidget*> visited = {QApplication::focusWidget()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
     QCOMPARE(visited, expected);
+}
+
+void LayoutTest::everyPartIsFoundByItsName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const auto part = [](const char* name, const char* kind) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    };
+    part("ClientArea", "QWidget");
+    part("Panel1", "QFrame");
+    part("Label2", "QLabel");
+    part("KStrok", "QLineEdit");
+    part("UpDown2", "QSpinBox");
+    part("Button2", "QPushButton");
+    part("BitBtn1", "QPushButton");
+    part("Label4", "QLabel");
+    part("Label5", "QLabel");
+    part("Memo1", "QPlainTextEdit");
+    part("Memo2", "QPlainTextEdit");
+    part("ShMatriza", "ui::MatrixGrid");
+    for (const char* button : {"Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
+                               "Button10", "Button9"}) {
+        part(button, "QPushButton");
+    }
+    part("Button1", "QPushButton");
+    part("Memo3", "QPlainTextEdit");
+    part("UndoAction", "QAction");
+    part("RedoAction", "QAction");
+    part("CopyAction", "QAction");
+    part("PasteAction", "QAction");
+    part("MainMenu1", "QMenuBar");
+    part("N1", "QAction");
+    part("N5", "QMenu");
+    part("N6", "QAction");
+    part("N7", "QAction");
+    part("N8", "QAction");
+    part("N9", "QAction");
+    part("N2", "QMenu");
+    part("N3", "QAction");
+    part("N4", "QAction");
+    part("FontDialog1", "ui::FontDialog");
+    part("Solution", "ui::SolutionCommands");
+    part("PasteNote", "ui::NoticeLine");
+    part("AnswerNote", "ui::NoticeLine");
+}
+
+// Tests and benchmarks reach each part by its name alone: one object of the
+// window has it, and of the right kind.
+void LayoutTest::everyPartIsFoundByItsName() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QList<QObject*> named = Form().findChildren<QObject*>(name);
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.front()->inherits(qPrintable(kind)), named.front()->metaObject()->className());
 }
 
 WINDOW_TEST_MAIN(LayoutTest)

@@ -29,9 +29,9 @@ private slots:
 };
 
 void MatrixTest::opensWithTheFirstCellFocused() {
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
-    QCOMPARE(Form().ShMatriza->currentRow(), 1);
-    QCOMPARE(Form().ShMatriza->currentColumn(), 1);
+    QCOMPARE(QApplication::focusWidget(), &Grid());
+    QCOMPARE(Grid().currentRow(), 1);
+    QCOMPARE(Grid().currentColumn(), 1);
     QCOMPARE(CellColour(1, 1), ui::kFocusCellColour);
     QCOMPARE(CellColour(2, 1), ui::kCellColour);
     for (int k = 1; k <= 4; ++k) QCOMPARE(CellText(k, k), QStringLiteral("0"));
@@ -42,15 +42,15 @@ void MatrixTest::typingReplacesTheCellAndTabMovesOn() {
     TypeIntoCell(3, 2, QStringLiteral("-1,5e3"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(CellText(3, 2), QStringLiteral("-1,5e3"));
-    QCOMPARE(Form().ShMatriza->currentColumn(), 4);
-    QCOMPARE(Form().ShMatriza->currentRow(), 2);
+    QCOMPARE(Grid().currentColumn(), 4);
+    QCOMPARE(Grid().currentRow(), 2);
     // Tab at the end of a row goes on to the next data row, past the fixed column.
-    QTest::keyClick(Form().ShMatriza, Qt::Key_Tab);
-    QCOMPARE(Form().ShMatriza->currentColumn(), 1);
-    QCOMPARE(Form().ShMatriza->currentRow(), 3);
+    QTest::keyClick(&Grid(), Qt::Key_Tab);
+    QCOMPARE(Grid().currentColumn(), 1);
+    QCOMPARE(Grid().currentRow(), 3);
     // Fixed cells cannot be edited.
-    QTest::mouseDClick(Form().ShMatriza->viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
+    QCOMPARE(QApplication::focusWidget(), &Grid());
 }
 
 void MatrixTest::chosenRowsAreHighlighted() {
@@ -59,7 +59,7 @@ void MatrixTest::chosenRowsAreHighlighted() {
     QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QCOMPARE(Form().Worksheet().SecondRow(), 3);
     // The row buttons give the focus back to the matrix.
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(QApplication::focusWidget(), &Grid());
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
             QColor expected = row == 1 || row == 3 ? ui::kChosenRowColour : ui::kCellColour;
@@ -77,7 +77,7 @@ void MatrixTest::highlightOnScreenFollowsTheChosenRows() {
     };
     ChooseRow(2);
     ExpectHighlight({2});
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(QApplication::focusWidget(), &Grid());
     // Undo and redo from the grid itself, whose focus does not change.
     press(Qt::Key_Z, Qt::ControlModifier);
     ExpectHighlight({});
@@ -90,10 +90,10 @@ void MatrixTest::highlightOnScreenFollowsTheChosenRows() {
     press(Qt::Key_Z, Qt::ControlModifier);
     ExpectHighlight({2, 4});
     // Undo from another control hands the focus back to the grid.
-    Form().BitBtn1->setFocus();
+    RandomFillButton().setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     ExpectHighlight({2});
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(QApplication::focusWidget(), &Grid());
 }
 
 void MatrixTest::fixedRowKeepsTheButtonFace() {
@@ -108,17 +108,17 @@ void MatrixTest::fixedRowKeepsTheButtonFace() {
 
 void MatrixTest::focusColourLeavesTheGridWithTheFocus() {
     ChooseRow(1);
-    Click(Form().BitBtn1);
-    QCOMPARE(QApplication::focusWidget(), Form().BitBtn1);
+    Click(&RandomFillButton());
+    QCOMPARE(QApplication::focusWidget(), &RandomFillButton());
     QCOMPARE(CellColour(1, 1), ui::kChosenRowColour);
     QCOMPARE(CellColour(2, 2), ui::kCellColour);
 }
 
 void MatrixTest::rangeSelectionDoesNotShowOnDataCells() {
-    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
-    QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       CellRect(3, 3).center());
-    QCOMPARE(Form().ShMatriza->selectedItems().size(), 9);
+    QCOMPARE(Grid().selectedItems().size(), 9);
     QCOMPARE(CellColour(2, 2), ui::kCellColour);
     QCOMPARE(CellColour(3, 3), ui::kFocusCellColour);
     // The focused cell carries its focus frame on top of its colour.
@@ -143,13 +143,12 @@ void MatrixTest::rowButtonsLieOnTheirRows() {
     QFETCH(int, top);
     QFETCH(int, row);
     // The button found at that place of the panel selects that row.
-    auto* button = qobject_cast<QPushButton*>(Form().Panel1->childAt(405, top + 3));
+    auto* button = qobject_cast<QPushButton*>(Panel().childAt(405, top + 3));
     QVERIFY(button != nullptr);
     QCOMPARE(button->geometry(), QRect(401, top, 64, 25));
     QCOMPARE(button->text(), QStringLiteral("=>"));
     if (row <= 4) {
-        const QPoint rowTop =
-            Form().ShMatriza->viewport()->mapTo(Form().Panel1, CellRect(1, row).topLeft());
+        const QPoint rowTop = Grid().viewport()->mapTo(&Panel(), CellRect(1, row).topLeft());
         QCOMPARE(rowTop.y(), top);
     }
     Click(button);
@@ -161,14 +160,14 @@ void MatrixTest::rowButtonsLieOnTheirRows() {
 void MatrixTest::clearResetsCellsRowsAndTwoPanes() {
     TypeIntoCell(2, 3, QStringLiteral("5"));
     ComputeAlongRowsOneAndTwo();
-    const QString answer = Form().Memo3->toPlainText();
+    const QString answer = AnswerPane().toPlainText();
     QVERIFY(!answer.isEmpty());
-    Click(Form().Button2);
+    Click(&ClearButton());
     QCOMPARE(CellText(2, 3), QStringLiteral("0"));
-    QCOMPARE(Form().Memo1->toPlainText(), QString());
-    QCOMPARE(Form().Memo2->toPlainText(), QString());
-    QCOMPARE(Form().Memo3->toPlainText(), answer);
-    QCOMPARE(QApplication::focusWidget(), Form().ShMatriza);
+    QCOMPARE(MinorsPane().toPlainText(), QString());
+    QCOMPARE(ComplementsPane().toPlainText(), QString());
+    QCOMPARE(AnswerPane().toPlainText(), answer);
+    QCOMPARE(QApplication::focusWidget(), &Grid());
     QCOMPARE(CellColour(2, 1), ui::kCellColour);
     QCOMPARE(CellColour(2, 2), ui::kCellColour);
 }
@@ -177,7 +176,7 @@ void MatrixTest::randomFillWritesDigitsZeroToEight() {
     ChooseRow(2);
     QSet<QString> seen;
     for (int fill = 0; fill < 20; ++fill) {
-        Click(Form().BitBtn1);
+        Click(&RandomFillButton());
         for (int row = 1; row <= 4; ++row) {
             for (int column = 1; column <= 4; ++column) seen << CellText(column, row);
         }
@@ -200,10 +199,10 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
             .setCurrentIndex(2);  // bold
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    Form().N8->trigger();
+    MatrixFontItem().trigger();
     WaitUntilActiveAgain();
-    QCOMPARE(Form().ShMatriza->font().pointSize(), 20);
-    QVERIFY(Form().ShMatriza->font().bold());
+    QCOMPARE(Grid().font().pointSize(), 20);
+    QVERIFY(Grid().font().bold());
     TypeIntoCell(2, 2, QStringLiteral("88888"), false);
     // The cell editor shows the chosen colour ...
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -213,7 +212,7 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
     // Enter closes the editor by a queued call, which deletes it later.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Form().ShMatriza->findChildren<QLineEdit*>().isEmpty());
+    QVERIFY(Grid().findChildren<QLineEdit*>().isEmpty());
     // ... the drawn cell text stays black: no pixel of the cell is reddish.
     const QImage screen = Screen();
     const QRect cell = CellRect(2, 2);
@@ -232,7 +231,7 @@ void MatrixTest::aPastedLongTextFitsACell() {
     const QString text = QString(40000, u' ') + "7";
     QGuiApplication::clipboard()->setText(text);
     ClickCell(2, 3);
-    QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+    QTest::keyClick(&Grid(), Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

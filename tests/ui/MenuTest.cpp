@@ -57,16 +57,17 @@ QStringList MenuTest::FontDialogOpenedBy(QAction* command) {
 
 void MenuTest::menuHoldsTheCommandsInOrder() {
     QStringList titles;
-    for (QAction* item : Form().MainMenu1->actions()) titles << item->text();
+    for (QAction* item : MenuBar().actions()) titles << item->text();
     QCOMPARE(titles, (QStringList{"Выход", "Настройки", "?"}));
     QStringList settings;
-    for (QAction* item : Form().N5->actions()) settings << item->objectName() + "=" + item->text();
+    for (QAction* item : SettingsMenu().actions())
+        settings << item->objectName() + "=" + item->text();
     QCOMPARE(settings, (QStringList{"N6=Шрифт миноров", "N7=Шрифт алг д-й", "N8=Шрифт матрицы",
                                     "N9=Шрифт конечного ответа"}));
     QStringList help;
-    for (QAction* item : Form().N2->actions()) help << item->objectName() + "=" + item->text();
+    for (QAction* item : HelpMenu().actions()) help << item->objectName() + "=" + item->text();
     QCOMPARE(help, (QStringList{"N3=О программе", "N4=Как работает"}));
-    QCOMPARE(Form().N1->objectName(), QStringLiteral("N1"));
+    QCOMPARE(ExitItem().objectName(), QStringLiteral("N1"));
 }
 
 void MenuTest::messages_data() {
@@ -125,7 +126,7 @@ void MenuTest::messageWrapsOnlyBeyondHalfTheScreen() {
         lines = qRound(static_cast<double>(label->height()) / metrics.lineSpacing());
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    Form().N4->trigger();
+    HowItWorksItem().trigger();
     WaitUntilActiveAgain();
     QVERIFY2(widest > half, qPrintable(QStringLiteral("%1 <= %2").arg(widest).arg(half)));
     QCOMPARE(labelWidth, half);
@@ -146,33 +147,34 @@ void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int
 }
 
 void MenuTest::fontConfirmedGoesToItsPane() {
-    ChooseFont(Form().N6, QStringLiteral("Liberation Mono"), 14, 12, true);  // blue
-    QCOMPARE(Form().Memo1->font().family(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(Form().Memo1->font().pointSize(), 14);
-    QCOMPARE(Form().Memo1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    ChooseFont(&MinorsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true);  // blue
+    QCOMPARE(MinorsPane().font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(MinorsPane().font().pointSize(), 14);
+    QCOMPARE(MinorsPane().palette().color(QPalette::Text), QColor(0, 0, 255));
     // Only the pane of that command changes.
-    QCOMPARE(Form().Memo2->font(), Form().font());
-    QCOMPARE(Form().Memo3->font(), Form().font());
+    QCOMPARE(ComplementsPane().font(), Form().font());
+    QCOMPARE(AnswerPane().font(), Form().font());
 
-    ChooseFont(Form().N9, QStringLiteral("Liberation Serif"), 10, 1, true);  // maroon
-    QCOMPARE(Form().Memo3->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(Form().Memo3->palette().color(QPalette::Text), QColor(128, 0, 0));
+    ChooseFont(&AnswerFontItem(), QStringLiteral("Liberation Serif"), 10, 1, true);  // maroon
+    QCOMPARE(AnswerPane().font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(AnswerPane().palette().color(QPalette::Text), QColor(128, 0, 0));
 }
 
 void MenuTest::fontCancelledChangesNothing() {
-    ChooseFont(Form().N7, QStringLiteral("Liberation Mono"), 14, 12, true);
-    const QFont chosen = Form().Memo2->font();
-    ChooseFont(Form().N7, QStringLiteral("Liberation Serif"), 30, 9, false);
-    QCOMPARE(Form().Memo2->font(), chosen);
-    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), QColor(0, 0, 255));
+    ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true);
+    const QFont chosen = ComplementsPane().font();
+    ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Serif"), 30, 9, false);
+    QCOMPARE(ComplementsPane().font(), chosen);
+    QCOMPARE(ComplementsPane().palette().color(QPalette::Text), QColor(0, 0, 255));
 
     // The next command opens the dialog with the font confirmed last.
-    QCOMPARE(FontDialogOpenedBy(Form().N6), (QStringList{"Liberation Mono", "14", "Синий"}));
-    QCOMPARE(Form().Memo1->font(), Form().font());
+    QCOMPARE(FontDialogOpenedBy(&MinorsFontItem()),
+             (QStringList{"Liberation Mono", "14", "Синий"}));
+    QCOMPARE(MinorsPane().font(), Form().font());
 }
 
 void MenuTest::fontDialogOpensWithTheDesignFont() {
-    QCOMPARE(FontDialogOpenedBy(Form().N8), (QStringList{"MS Sans Serif", "8", "Черный"}));
+    QCOMPARE(FontDialogOpenedBy(&MatrixFontItem()), (QStringList{"MS Sans Serif", "8", "Черный"}));
 }
 
 void MenuTest::fontEffectReachesThePaneAsItself_data() {
@@ -191,10 +193,10 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
         window_test::Child<QCheckBox>(*dialog, box).setChecked(true);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    Form().N7->trigger();
+    ComplementsFontItem().trigger();
     WaitUntilActiveAgain();
-    QCOMPARE(Form().Memo2->font().underline(), underline);
-    QCOMPARE(Form().Memo2->font().strikeOut(), strikeOut);
+    QCOMPARE(ComplementsPane().font().underline(), underline);
+    QCOMPARE(ComplementsPane().font().strikeOut(), strikeOut);
 
     // The dialog opens again with that box alone checked.
     QStringList checked;
@@ -204,7 +206,7 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Form().N7->trigger();
+    ComplementsFontItem().trigger();
     WaitUntilActiveAgain();
     QCOMPARE(checked, QStringList{box});
 }
@@ -229,21 +231,21 @@ void MenuTest::fontStyleReopensAsItself() {
         window_test::Child<QComboBox>(*dialog, QStringLiteral("StyleBox")).setCurrentText(style);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    Form().N7->trigger();
+    ComplementsFontItem().trigger();
     WaitUntilActiveAgain();
-    QCOMPARE(Form().Memo2->font().italic(), italic);
-    QCOMPARE(Form().Memo2->font().bold(), bold);
+    QCOMPARE(ComplementsPane().font().italic(), italic);
+    QCOMPARE(ComplementsPane().font().bold(), bold);
 
     QString reopened;
     AnswerNextModal([&reopened](QWidget* dialog) {
         reopened = window_test::Child<QComboBox>(*dialog, QStringLiteral("StyleBox")).currentText();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    Form().N7->trigger();
+    ComplementsFontItem().trigger();
     WaitUntilActiveAgain();
     QCOMPARE(reopened, style);
-    QCOMPARE(Form().Memo2->font().italic(), italic);
-    QCOMPARE(Form().Memo2->font().bold(), bold);
+    QCOMPARE(ComplementsPane().font().italic(), italic);
+    QCOMPARE(ComplementsPane().font().bold(), bold);
 }
 
 void MenuTest::fontSampleShowsTheChosenColour_data() {
@@ -277,7 +279,7 @@ void MenuTest::fontSampleShowsTheChosenColour() {
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Form().N6->trigger();
+    MinorsFontItem().trigger();
     WaitUntilActiveAgain();
     QVERIFY2(inColour > 50, qPrintable(QString::number(inColour)));
     QCOMPARE(inBlack, 0);
@@ -299,7 +301,7 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
     QFETCH(QString, target);
     auto* action = &Child<QAction>(command);
     auto* widget = &Child<QWidget>(target);
-    QCOMPARE(Form().FontDialog1->Choice().font.pixelSize(), 11);
+    QCOMPARE(SharedFontDialog().Choice().font.pixelSize(), 11);
 
     int samplePixels = 0;
     AnswerNextModal([&samplePixels](QWidget* dialog) {
@@ -328,7 +330,7 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
 
 void MenuTest::exitClosesTheWindow() {
     QVERIFY(Form().isVisible());
-    Form().N1->trigger();
+    ExitItem().trigger();
     QVERIFY(!Form().isVisible());
 }
 

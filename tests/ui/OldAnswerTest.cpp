@@ -51,23 +51,22 @@ private slots:
     void notesSitInTheStripUnderTheGrid();
 
 private:
-    ui::NoticeLine& AnswerNote() { return *Form().AnswerNote; }
     QStringList Panes() {
-        return {Form().Memo1->toPlainText(), Form().Memo2->toPlainText(),
-                Form().Memo3->toPlainText()};
+        return {MinorsPane().toPlainText(), ComplementsPane().toPlainText(),
+                AnswerPane().toPlainText()};
     }
     // What the student sees and a screen reader reads of the answer's state.
     void ExpectMarkedOld(bool old) {
-        QCOMPARE(AnswerNote().isVisible(), old);
-        if (old) QCOMPARE(AnswerNote().Text(), kOld);
-        for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+        QCOMPARE(AnswerNotice().isVisible(), old);
+        if (old) QCOMPARE(AnswerNotice().Text(), kOld);
+        for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pane);
             QVERIFY(reader != nullptr);
             QCOMPARE(reader->text(QAccessible::Description), old ? kOld : QString());
             const QColor text = pane->palette().color(QPalette::Text);
             QVERIFY2((text == kGrey) == old, qPrintable(pane->objectName() + text.name()));
         }
-        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNote());
+        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNotice());
         QVERIFY(note != nullptr);
         QCOMPARE(note->role(), QAccessible::Notification);
         QCOMPARE(note->state().invisible, !old);
@@ -84,21 +83,22 @@ void OldAnswerTest::changeAfterARunMarksTheAnswerOld_data() {
     QTest::addRow("a cell edit") << Change(
         [](OldAnswerTest& t) { t.TypeIntoCell(3, 4, QStringLiteral("9")); });
     QTest::addRow("a row press") << Change([](OldAnswerTest& t) { t.ChooseRow(3); });
-    QTest::addRow("Зачистка") << Change([](OldAnswerTest& t) { t.Click(t.Form().Button2); });
+    QTest::addRow("Зачистка") << Change([](OldAnswerTest& t) { t.Click(&t.ClearButton()); });
     QTest::addRow("a paste") << Change(
         [](OldAnswerTest& t) { t.PasteAt(2, 2, QStringLiteral("7\t7\n7\t7")); });
-    QTest::addRow("the random fill") << Change([](OldAnswerTest& t) { t.Click(t.Form().BitBtn1); });
+    QTest::addRow("the random fill")
+        << Change([](OldAnswerTest& t) { t.Click(&t.RandomFillButton()); });
 }
 
 void OldAnswerTest::changeAfterARunMarksTheAnswerOld() {
     QFETCH(std::function<void(OldAnswerTest&)>, change);
     ComputeWorkedExample();
     ExpectMarkedOld(false);
-    const QString answer = Form().Memo3->toPlainText();
+    const QString answer = AnswerPane().toPlainText();
 
     change(*this);
     ExpectMarkedOld(true);
-    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(AnswerPane().toPlainText(), answer);
 
     // Back to the matrix and rows the panes were written for.
     Undo();
@@ -110,7 +110,7 @@ void OldAnswerTest::changeAfterARunMarksTheAnswerOld() {
     while (Form().Worksheet().FirstRow() != 0) ChooseRow(1);
     ChooseRow(1);
     ChooseRow(2);
-    Click(Form().Button1);
+    Click(&ComputeButton());
     ExpectMarkedOld(false);
 }
 
@@ -131,7 +131,7 @@ void OldAnswerTest::sameRowTwiceLeavesTheAnswerMarkedOld() {
     ChooseRow(3);  // the third press clears both marks
     ChooseRow(3);
     ChooseRow(3);
-    const SeenBox box = BoxShownBy([this] { Click(Form().Button1); }, Qt::Key_Escape);
+    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); }, Qt::Key_Escape);
     QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
     QCOMPARE(Panes(), panes);
     ExpectMarkedOld(true);
@@ -142,10 +142,10 @@ void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
     TypeIntoCell(1, 1, QStringLiteral("x"));
     bool oldDuringBox = true;
     AnswerNextModal([&](QWidget* modal) {
-        oldDuringBox = AnswerNote().isVisible();
+        oldDuringBox = AnswerNotice().isVisible();
         modal->close();
     });
-    Click(Form().Button1);
+    Click(&ComputeButton());
     WaitUntilActiveAgain();
     // The panes hold what this matrix's run wrote before it failed.
     QVERIFY(!oldDuringBox);
@@ -153,56 +153,56 @@ void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
 }
 
 void OldAnswerTest::computeWithoutRowsSaysToChooseThem() {
-    QTest::keyClicks(Form().Memo3, QStringLiteral("notes"));
-    Click(Form().Button1);
-    QCOMPARE(Form().Memo3->toPlainText(), QStringLiteral("notes"));
-    QVERIFY(AnswerNote().isVisible());
-    QCOMPARE(AnswerNote().Text(), kChooseRows);
-    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNote());
+    QTest::keyClicks(&AnswerPane(), QStringLiteral("notes"));
+    Click(&ComputeButton());
+    QCOMPARE(AnswerPane().toPlainText(), QStringLiteral("notes"));
+    QVERIFY(AnswerNotice().isVisible());
+    QCOMPARE(AnswerNotice().Text(), kChooseRows);
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNotice());
     QCOMPARE(note->text(QAccessible::Name), kChooseRows);
     // Pressed again: said again.
-    ShowCounter counter(AnswerNote());
-    Click(Form().Button1);
-    QCOMPARE(AnswerNote().Text(), kChooseRows);
+    ShowCounter counter(AnswerNotice());
+    Click(&ComputeButton());
+    QCOMPARE(AnswerNotice().Text(), kChooseRows);
     QCOMPARE(counter.shows, 1);
     ChooseRow(2);
-    QVERIFY(!AnswerNote().isVisible());
+    QVERIFY(!AnswerNotice().isVisible());
 }
 
 void OldAnswerTest::computeWithoutRowsAfterClearingSaysBoth() {
     ComputeWorkedExample();
-    Click(Form().Button2);
+    Click(&ClearButton());
     TypeIntoCell(1, 1, QStringLiteral("3"));
-    Click(Form().Button1);
-    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
-    QCOMPARE(AnswerNote().Text(), kOld + QStringLiteral(". ") + kChooseRows);
-    QVERIFY(AnswerNote().fontMetrics().horizontalAdvance(AnswerNote().Text()) <=
-            AnswerNote().width());
+    Click(&ComputeButton());
+    QCOMPARE(PaneText(&AnswerPane()), worked_example::kAnswer);
+    QCOMPARE(AnswerNotice().Text(), kOld + QStringLiteral(". ") + kChooseRows);
+    QVERIFY(AnswerNotice().fontMetrics().horizontalAdvance(AnswerNotice().Text()) <=
+            AnswerNotice().width());
     ChooseRow(1);
-    QCOMPARE(AnswerNote().Text(), kOld);
+    QCOMPARE(AnswerNotice().Text(), kOld);
 }
 
 void OldAnswerTest::panesKeepTheColourTheyWereGiven() {
-    const QColor given = Form().Memo2->palette().color(QPalette::Text);
+    const QColor given = ComplementsPane().palette().color(QPalette::Text);
     QVERIFY(given != kGrey);
     ComputeWorkedExample();
     TypeIntoCell(1, 1, QStringLiteral("2"));
-    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), kGrey);
+    QCOMPARE(ComplementsPane().palette().color(QPalette::Text), kGrey);
     Undo();
-    QCOMPARE(Form().Memo2->palette().color(QPalette::Text), given);
+    QCOMPARE(ComplementsPane().palette().color(QPalette::Text), given);
 }
 
 void OldAnswerTest::notesSitInTheStripUnderTheGrid() {
     // Both lines at their longest: a paste's notice, the old answer and the hint.
     ComputeWorkedExample();
-    Click(Form().Button2);
+    Click(&ClearButton());
     PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
-    Click(Form().Button1);
-    QCOMPARE(Form().AnswerNote->Text(), kOld + QStringLiteral(". ") + kChooseRows);
-    const QRect grid = Form().ShMatriza->geometry();
-    const QRect answer = Form().Memo3->geometry();
-    const QRect compute = Form().Button1->geometry();
-    for (ui::NoticeLine* note : {Form().PasteNote, Form().AnswerNote}) {
+    Click(&ComputeButton());
+    QCOMPARE(AnswerNotice().Text(), kOld + QStringLiteral(". ") + kChooseRows);
+    const QRect grid = Grid().geometry();
+    const QRect answer = AnswerPane().geometry();
+    const QRect compute = ComputeButton().geometry();
+    for (ui::NoticeLine* note : {&PasteNotice(), &AnswerNotice()}) {
         QVERIFY2(note->isVisible(), qPrintable(note->objectName()));
         const QRect at = note->geometry();
         QVERIFY(at.top() >= grid.bottom() && at.bottom() < answer.top());
@@ -212,7 +212,7 @@ void OldAnswerTest::notesSitInTheStripUnderTheGrid() {
                  qPrintable(note->Text()));
         QVERIFY2(note->fontMetrics().height() <= at.height(), qPrintable(note->objectName()));
     }
-    QVERIFY(!Form().PasteNote->geometry().intersects(Form().AnswerNote->geometry()));
+    QVERIFY(!PasteNotice().geometry().intersects(AnswerNotice().geometry()));
 #ifdef SCREENSHOT_DIR
     QDir().mkpath(SCREENSHOT_DIR);
     Screen().save(SCREENSHOT_DIR "/window-with-notes.png");

@@ -18,8 +18,8 @@ public:
 private:
     // The client area's own painting, without the panel on top of it.
     QImage Background() {
-        QImage image(Form().ClientArea->size(), QImage::Format_RGB32);
-        Form().ClientArea->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        QImage image(ClientArea().size(), QImage::Format_RGB32);
+        ClientArea().render(&image, {}, {}, QWidget::DrawWindowBackground);
         return image;
     }
 
@@ -85,8 +85,8 @@ void PaintingTest::panelPosition() {
     const QSize frame = Form().frameGeometry().size() - Form().size();
     Form().resize(window - frame);
     QCOMPARE(Form().frameGeometry().size(), window);
-    QCOMPARE(Form().Panel1->pos(), panel);
-    QCOMPARE(Form().Panel1->size(), QSize(1001, 374));
+    QCOMPARE(Panel().pos(), panel);
+    QCOMPARE(Panel().size(), QSize(1001, 374));
     // The gradient follows the new height at once.
     QCOMPARE(Background().pixelColor(0, 4), ui::GradientColour(window.height(), 4));
 }
@@ -123,12 +123,12 @@ void PaintingTest::longCellText_data() {
 void PaintingTest::longCellText() {
     QFETCH(QString, text);
     PasteAt(1, 2, text);
-    QCOMPARE(Form().ShMatriza->CellText({1, 2}), text);
+    QCOMPARE(Grid().CellText({1, 2}), text);
     ClickCell(4, 4);
-    const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf({1, 2}));
+    const QRect cell = Grid().visualRect(Grid().IndexOf({1, 2}));
     const QSize inside(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
-    const QImage shown = Form()
-                             .ShMatriza->viewport()
+    const QImage shown = Grid()
+                             .viewport()
                              ->grab(QRect(cell.topLeft(), inside))
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
@@ -137,7 +137,7 @@ void PaintingTest::longCellText() {
     expected.fill(ui::kCellColour);
     {
         QPainter painter(&expected);
-        painter.setFont(Form().ShMatriza->font());
+        painter.setFont(Grid().font());
         painter.setPen(ui::kCellTextColour);
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(ui::kCellColour);
@@ -160,9 +160,9 @@ void PaintingTest::editorOverALongText() {
     PasteAt(1, 2, text);
     const auto editorAt = [this](int column, int row) {
         ClickCell(column, row);
-        QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+        QTest::keyClick(&Grid(), Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        const QRect cell = Form().ShMatriza->visualRect(Form().ShMatriza->IndexOf({column, row}));
+        const QRect cell = Grid().visualRect(Grid().IndexOf({column, row}));
         const QString held = editor != nullptr ? editor->text() : QString();
         const QRect place = editor != nullptr ? editor->geometry().translated(-cell.topLeft()) : QRect();
         if (editor != nullptr) QTest::keyClick(editor, Qt::Key_Escape);

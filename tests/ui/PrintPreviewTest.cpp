@@ -65,8 +65,8 @@ void PrintPreviewTest::previewOpensOnTheScreenAtFiveSixthsOfItsHeight() {
             pages != nullptr && pages->zoomMode() == QPrintPreviewWidget::FitToWidth, frameKnown};
         modal->close();
     });
-    Click(Form().ShMatriza);
-    QTest::keyClick(Form().ShMatriza, Qt::Key_P, Qt::ControlModifier);
+    Click(&Grid());
+    QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(seen->has_value(), window_test::kSettleMs);
     WaitUntilActiveAgain();
     const SeenPreview preview = seen->value();

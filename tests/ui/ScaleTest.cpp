@@ -157,8 +157,8 @@ void ScaleTest::windowIsAtScaleTwo() {
              "run with QT_SCALE_FACTOR=2 in the environment");
     // Logical geometry is the design's at any scale.
     QCOMPARE(Form().frameGeometry().size(), QSize(1117, 521));
-    QCOMPARE(Form().BitBtn1->size(), QSize(25, 25));
-    QCOMPARE(Form().BitBtn1->iconSize(), QSize(18, 18));
+    QCOMPARE(RandomFillButton().size(), QSize(25, 25));
+    QCOMPARE(RandomFillButton().iconSize(), QSize(18, 18));
 }
 
 void ScaleTest::randomFillIcon_data() {
@@ -169,7 +169,7 @@ void ScaleTest::randomFillIcon_data() {
 
 void ScaleTest::randomFillIcon() {
     QFETCH(bool, enabled);
-    QPushButton* button = Form().BitBtn1;
+    QPushButton* button = &RandomFillButton();
     button->setEnabled(enabled);
     const QIcon icon = button->icon();
     const QIcon drawing = ui::WalkingFigureIcon();
@@ -221,14 +221,14 @@ void ScaleTest::programIcons() {
 void ScaleTest::captionsFitTheirControls() {
     // Text metrics differ between scales (no hinting at scale 2): each
     // caption must still lie wholly inside its control.
-    for (QLabel* label : Form().Panel1->findChildren<QLabel*>()) {
+    for (QLabel* label : Panel().findChildren<QLabel*>()) {
         const QRect ink = CaptionInk(label);
         QVERIFY2(!ink.isEmpty(), qPrintable(label->objectName()));
         QVERIFY2(label->rect().contains(ink) && ink.right() < label->width() - 1,
                  qPrintable(Describe(label, ink)));
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
     }
-    for (QPushButton* button : Form().Panel1->findChildren<QPushButton*>()) {
+    for (QPushButton* button : Panel().findChildren<QPushButton*>()) {
         if (button->text().trimmed().isEmpty()) continue;
         const QRect ink = CaptionInk(button);
         // Clear of the button's bevel on every side.
@@ -245,14 +245,14 @@ void ScaleTest::partsDoNotOverlap() {
         QRect rect;
     };
     QList<Part> parts;
-    for (QObject* child : Form().Panel1->children()) {
+    for (QObject* child : Panel().children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || !widget->isVisible()) continue;
         QRect rect = widget->geometry();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             rect = CaptionInk(label).translated(widget->pos());
         }
-        QVERIFY2(Form().Panel1->rect().contains(rect), qPrintable(Describe(widget, rect)));
+        QVERIFY2(Panel().rect().contains(rect), qPrintable(Describe(widget, rect)));
         parts.append({widget, rect});
     }
     // Every part but the hidden spinner.
@@ -260,7 +260,7 @@ void ScaleTest::partsDoNotOverlap() {
 
     // The row buttons are the grid's row headers: they lie on its fixed
     // column, inside its border, and on nothing else.
-    const QRect grid = Form().ShMatriza->geometry();
+    const QRect grid = Grid().geometry();
     const int border = ui::MatrixGrid::kBorder;
     const QRect fixedColumn(grid.left() + border, grid.top() + border, ui::MatrixGrid::kCellWidth,
                             grid.height() - 2 * border);
@@ -273,24 +273,23 @@ void ScaleTest::partsDoNotOverlap() {
             const Part& a = parts[i];
             const Part& b = parts[j];
             if (!a.rect.intersects(b.rect)) continue;
-            const Part& other = a.widget == Form().ShMatriza ? b : a;
-            const bool headerOnGrid =
-                (a.widget == Form().ShMatriza || b.widget == Form().ShMatriza) &&
-                isRowButton(other.widget) && fixedColumn.contains(other.rect);
+            const Part& other = a.widget == &Grid() ? b : a;
+            const bool headerOnGrid = (a.widget == &Grid() || b.widget == &Grid()) &&
+                                      isRowButton(other.widget) && fixedColumn.contains(other.rect);
             QVERIFY2(headerOnGrid,
                      qPrintable(Describe(a.widget, a.rect) + QStringLiteral(" overlaps ") +
                                 Describe(b.widget, b.rect)));
         }
     }
     // The menu bar sits above the client area, which holds the panel.
-    QVERIFY(!Form().MainMenu1->geometry().intersects(Form().ClientArea->geometry()));
-    QVERIFY(Form().ClientArea->rect().contains(Form().Panel1->geometry()));
+    QVERIFY(!MenuBar().geometry().intersects(ClientArea().geometry()));
+    QVERIFY(ClientArea().rect().contains(Panel().geometry()));
 }
 
 void ScaleTest::screenshotOfTheWorkedExample() {
     TypeMatrix(worked_example::Matrix());
     ComputeAlongRowsOneAndTwo();
-    QCOMPARE(PaneText(Form().Memo3), worked_example::kAnswer);
+    QCOMPARE(PaneText(&AnswerPane()), worked_example::kAnswer);
 
     const QPixmap screenshot = Form().grab();
     QCOMPARE(screenshot.devicePixelRatio(), kScale);

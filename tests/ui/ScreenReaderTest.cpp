@@ -36,9 +36,7 @@ private slots:
     void selectedRowsAndColumnsAreWholeOnes();
 
 private:
-    QAccessibleInterface* Matrix() {
-        return QAccessible::queryAccessibleInterface(Form().ShMatriza);
-    }
+    QAccessibleInterface* Matrix() { return QAccessible::queryAccessibleInterface(&Grid()); }
     QAccessibleTableInterface* Table() {
         QAccessibleInterface* matrix = Matrix();
         return matrix != nullptr ? matrix->tableInterface() : nullptr;
@@ -47,7 +45,7 @@ private:
     // selected, as a user selects them with the mouse.
     void SelectCells(QPoint first, QPoint last) {
         ClickCell(first.x(), first.y());
-        QTest::mouseClick(Form().ShMatriza->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           CellRect(last.x(), last.y()).center());
     }
 };
@@ -74,8 +72,8 @@ void ScreenReaderTest::eachCellReadsItsOwnValueAndPlace() {
             QCOMPARE(matrix->child(index), cell);
             // It lies where the grid draws that cell.
             const QRect drawn = CellRect(column + 1, row + 1);
-            QCOMPARE(cell->rect(), QRect(Form().ShMatriza->viewport()->mapToGlobal(drawn.topLeft()),
-                                         drawn.size()));
+            QCOMPARE(cell->rect(),
+                     QRect(Grid().viewport()->mapToGlobal(drawn.topLeft()), drawn.size()));
         }
     }
 }
@@ -99,8 +97,7 @@ void ScreenReaderTest::headersNameAndFlankTheirRowsAndColumns() {
         QCOMPARE(rows ? table->rowDescription(line) : table->columnDescription(line), number);
         // The fixed cell the grid draws as that line's header.
         const QRect drawn = rows ? CellRect(0, line + 1) : CellRect(line + 1, 0);
-        const QRect onScreen(Form().ShMatriza->viewport()->mapToGlobal(drawn.topLeft()),
-                             drawn.size());
+        const QRect onScreen(Grid().viewport()->mapToGlobal(drawn.topLeft()), drawn.size());
         for (int across = 0; across < 4; ++across) {
             const int row = rows ? line : across;
             const int column = rows ? across : line;
@@ -164,7 +161,7 @@ void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
     ClickCell(cell.x(), cell.y());
     QAccessibleInterface* current = Table()->cellAt(cell.y() - 1, cell.x() - 1);
     QVERIFY(current->state().focused);
-    QWidget* typedIn = Form().ShMatriza;
+    QWidget* typedIn = &Grid();
     if (!from.isEmpty()) {
         typedIn = &Child<QWidget>(from);
         Click(typedIn);
@@ -173,8 +170,8 @@ void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
     QTest::keyClick(typedIn, Qt::Key_Tab);
     auto* reached = &Child<QPushButton>(button);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), reached, window_test::kSettleMs);
-    QCOMPARE(Form().ShMatriza->CurrentCell().column, cell.x());
-    QCOMPARE(Form().ShMatriza->CurrentCell().row, cell.y());
+    QCOMPARE(Grid().CurrentCell().column, cell.x());
+    QCOMPARE(Grid().CurrentCell().row, cell.y());
     QVERIFY(QAccessible::queryAccessibleInterface(reached)->state().focused);
     QCOMPARE(Matrix()->focusChild(), nullptr);
     for (int row = 0; row < 4; ++row) {
@@ -187,8 +184,7 @@ void ScreenReaderTest::noCellIsFocusedWhileAButtonHasTheFocus() {
     }
     // Clicked again, the cell has the focus again.
     ClickCell(cell.x(), cell.y());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     QVERIFY(current->state().focused);
     QCOMPARE(Matrix()->focusChild(), current);
 }
@@ -200,8 +196,7 @@ void ScreenReaderTest::pointerFindsTheCellUnderIt() {
     QVERIFY(matrix != nullptr);
     for (int row = 0; row <= 4; ++row) {
         for (int column = 0; column <= 4; ++column) {
-            const QPoint pointer =
-                Form().ShMatriza->viewport()->mapToGlobal(CellRect(column, row).center());
+            const QPoint pointer = Grid().viewport()->mapToGlobal(CellRect(column, row).center());
             QAccessibleInterface* found = matrix->childAt(pointer.x(), pointer.y());
             const QString where = QStringLiteral("grid cell %1, %2").arg(column).arg(row);
             if (row == 0 || column == 0) {

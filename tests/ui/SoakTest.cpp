@@ -149,9 +149,9 @@ void SoakTest::CheckPanes(int action) {
                  qPrintable(QString::fromStdString(expected.Text()).left(400)));
         return false;
     };
-    QVERIFY(check(Form().Memo1, model_.minors));
-    QVERIFY(check(Form().Memo2, model_.complements));
-    QVERIFY(check(Form().Memo3, model_.answer));
+    QVERIFY(check(&MinorsPane(), model_.minors));
+    QVERIFY(check(&ComplementsPane(), model_.complements));
+    QVERIFY(check(&AnswerPane(), model_.answer));
 }
 
 void SoakTest::thousandsOfRandomActions() {
@@ -167,7 +167,7 @@ void SoakTest::thousandsOfRandomActions() {
             kind = "type";
             const QString text = ShortText();
             ClickCell(column, row);
-            QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+            QTest::keyClick(&Grid(), Qt::Key_F2);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             if (text.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             window_test::TypeText(text);
@@ -180,7 +180,7 @@ void SoakTest::thousandsOfRandomActions() {
             kind = "paste";
             const QString text = LongText();
             ClickCell(column, row);
-            QTest::keyClick(Form().ShMatriza, Qt::Key_F2);
+            QTest::keyClick(&Grid(), Qt::Key_F2);
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -195,12 +195,12 @@ void SoakTest::thousandsOfRandomActions() {
             // The model sees the cells as the window holds them.
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
-                    const QString shown = Form().ShMatriza->CellText({c, r});
+                    const QString shown = Grid().CellText({c, r});
                     model_.worksheet.SetCell({c, r}, shown.toStdString());
                 }
             }
             const std::optional<QString> failure = model_.Compute();
-            const std::optional<SeenBox> box = ClickAndAnswer(Form().Button1);
+            const std::optional<SeenBox> box = ClickAndAnswer(&ComputeButton());
             QCOMPARE(box.has_value(), failure.has_value());
             if (box) {
                 QCOMPARE(box->text, *failure);
@@ -209,14 +209,14 @@ void SoakTest::thousandsOfRandomActions() {
             }
         } else if (choice < 77) {
             kind = "clear";
-            QVERIFY(!ClickAndAnswer(Form().Button2).has_value());
+            QVERIFY(!ClickAndAnswer(&ClearButton()).has_value());
             model_.worksheet.ClearWorksheet();
         } else if (choice < 82) {
             kind = "random fill";
-            QVERIFY(!ClickAndAnswer(Form().BitBtn1).has_value());
+            QVERIFY(!ClickAndAnswer(&RandomFillButton()).has_value());
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
-                    const QString digit = Form().ShMatriza->CellText({c, r});
+                    const QString digit = Grid().CellText({c, r});
                     QVERIFY2(digit.size() == 1 && digit[0] >= u'0' && digit[0] <= u'8',
                              qPrintable(digit));
                 }
@@ -227,11 +227,12 @@ void SoakTest::thousandsOfRandomActions() {
                               200 + static_cast<int>(random_() % 700));
             const QSize frame = Form().frameGeometry().size() - Form().size();
             Form().resize(outer - frame);
-            QCOMPARE(Form().Panel1->pos(), ui::CentredPanelPosition(Form().frameGeometry().size(),
-                                                                    Form().Panel1->size()));
+            QCOMPARE(Panel().pos(),
+                     ui::CentredPanelPosition(Form().frameGeometry().size(), Panel().size()));
         } else if (choice < 97) {
             kind = "font";
-            QAction* const commands[] = {Form().N6, Form().N7, Form().N8, Form().N9};
+            QAction* const commands[] = {&MinorsFontItem(), &ComplementsFontItem(),
+                                         &MatrixFontItem(), &AnswerFontItem()};
             const bool confirm = random_() % 2 == 0;
             const int size = 6 + static_cast<int>(random_() % 30);
             const int colour = static_cast<int>(random_() % 16);
@@ -246,7 +247,7 @@ void SoakTest::thousandsOfRandomActions() {
             WaitUntilActiveAgain();
         } else {
             kind = "message";
-            QAction* const command = random_() % 2 == 0 ? Form().N3 : Form().N4;
+            QAction* const command = random_() % 2 == 0 ? &AboutItem() : &HowItWorksItem();
             const SeenBox box = BoxShownBy([command] { command->trigger(); });
             QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
         }

@@ -58,8 +58,8 @@ private slots:
 
 private:
     QList<QAction*> Commands() {
-        return {Form().Solution->CopySolutionAction, Form().Solution->CopyLatexAction,
-                Form().Solution->CopyLatexDocumentAction, Form().Solution->PrintSolutionAction};
+        return {SolutionCommands().CopySolutionAction, SolutionCommands().CopyLatexAction,
+                SolutionCommands().CopyLatexDocumentAction, SolutionCommands().PrintSolutionAction};
     }
     const engine::Solution& Solution() {
         const engine::Solution* solution = Form().Worksheet().LastSolution();
@@ -116,11 +116,11 @@ QString SolutionCommandsTest::Run(const QString& program, const QStringList& arg
 void SolutionCommandsTest::ExpectDisabled() {
     for (QAction* action : Commands()) QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    Press(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(!PrintPreviewOpensFrom(Form().ShMatriza));
+    QVERIFY(!PrintPreviewOpensFrom(&Grid()));
 }
 
 void SolutionCommandsTest::disabledBeforeARun() { ExpectDisabled(); }
@@ -129,14 +129,14 @@ void SolutionCommandsTest::disabledAfterAFailedRun() {
     ComputeWorkedExample();
     for (QAction* action : Commands()) QVERIFY(action->isEnabled());
     TypeIntoCell(2, 3, QStringLiteral("x"));
-    const window_test::SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+    const window_test::SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
     QCOMPARE(box.text, QStringLiteral("'x' is not a valid floating point value."));
     ExpectDisabled();
 }
 
 void SolutionCommandsTest::disabledAfterClearing() {
     ComputeWorkedExample();
-    Click(Form().Button2);
+    Click(&ClearButton());
     ExpectDisabled();
 }
 
@@ -172,9 +172,9 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
     ComputeWorkedExample();
     // What the user does afterwards does not change the solution.
     TypeIntoCell(1, 1, QStringLiteral("9"));
-    Form().Memo1->setFocus();
-    QTest::keyClicks(Form().Memo1, QStringLiteral("edited"));
-    Form().Solution->CopySolutionAction->trigger();
+    MinorsPane().setFocus();
+    QTest::keyClicks(&MinorsPane(), QStringLiteral("edited"));
+    SolutionCommands().CopySolutionAction->trigger();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr && data->hasText() && data->hasHtml());
@@ -223,7 +223,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
 
 void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     ComputeWorkedExample();
-    Form().Solution->CopyLatexAction->trigger();
+    SolutionCommands().CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
     QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
@@ -232,7 +232,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
-    Form().Solution->CopyLatexDocumentAction->trigger();
+    SolutionCommands().CopyLatexDocumentAction->trigger();
     const QString document = QGuiApplication::clipboard()->text();
     QVERIFY(document.startsWith(QStringLiteral("\\documentclass")));
     for (const QString& line :
@@ -248,25 +248,25 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
     const QString mebibyte = blanks + "6" + blanks;
     const QString digits = "1." + QString(3998, u'0');
     TypeMatrix(worked_example::Matrix());
-    Form().ShMatriza->SetCellText({2, 2}, mebibyte);
-    Form().ShMatriza->SetCellText({1, 1}, digits);
+    Grid().SetCellText({2, 2}, mebibyte);
+    Grid().SetCellText({1, 1}, digits);
     ComputeAlongRowsOneAndTwo();
     QCOMPARE(Form().Worksheet().LastSolution()->total, std::string("72"));
 
-    Press(Form().ShMatriza, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->text().contains("\t" + mebibyte + "\t"));
     QVERIFY(data->text().contains("\n" + digits + "\t"));
     QVERIFY(data->html().contains("<b>" + mebibyte + "</b>"));
     QVERIFY(data->html().contains("<b>" + digits + "</b>"));
-    Press(Form().ShMatriza, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(!latex.contains(QStringLiteral("  ")));
     QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1.000")));
 }
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
-    const QList<QAction*> actions = Form().ShMatriza->actions();
+    const QList<QAction*> actions = Grid().actions();
     QVERIFY(actions.size() >= 5);
     QVERIFY(actions[actions.size() - 5]->isSeparator());
     QCOMPARE(actions.mid(actions.size() - 4), Commands());
@@ -280,7 +280,7 @@ void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
     QCOMPARE(Commands()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     // The main menu stays as designed.
     for (QAction* action : Commands()) {
-        for (QAction* item : Form().MainMenu1->actions()) {
+        for (QAction* item : MenuBar().actions()) {
             QVERIFY(item != action);
             if (item->menu() != nullptr) QVERIFY(!item->menu()->actions().contains(action));
         }
@@ -290,10 +290,10 @@ void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
 void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
     for (const bool solved : {false, true}) {
         if (solved) ComputeWorkedExample();
-        for (QPlainTextEdit* pane : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+        for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
             // A right click reaches the viewport, the menu key the pane.
             const QPoint at(20, 20);
-            const bool byKey = pane == Form().Memo3;
+            const bool byKey = pane == &AnswerPane();
             QWidget* target = byKey ? static_cast<QWidget*>(pane) : pane->viewport();
             // A right click or the menu key reaches a pane that has the focus;
             // only then are its own undo keys shown in the menu.
@@ -327,7 +327,7 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
 
 void SolutionCommandsTest::htmlReadsBackAsTables() {
     ComputeWorkedExample();
-    Form().Solution->CopySolutionAction->trigger();
+    SolutionCommands().CopySolutionAction->trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
     QList<QTextTable*> tables;
@@ -681,8 +681,8 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
         modal->screen()->grabWindow(0).save(SCREENSHOT_DIR "/print-preview.png");
         modal->close();
     });
-    Click(Form().ShMatriza);
-    QTest::keyClick(Form().ShMatriza, Qt::Key_P, Qt::ControlModifier);
+    Click(&Grid());
+    QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty(), window_test::kSettleMs);
     WaitUntilActiveAgain();
     qInfo("%s", qPrintable(*seen));

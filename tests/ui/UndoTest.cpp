@@ -72,8 +72,8 @@ private:
         return cells;
     }
     QStringList Panes() {
-        return {Form().Memo1->toPlainText(), Form().Memo2->toPlainText(),
-                Form().Memo3->toPlainText()};
+        return {MinorsPane().toPlainText(), ComplementsPane().toPlainText(),
+                AnswerPane().toPlainText()};
     }
     // The keys go to whatever has the focus, as a user's would.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -81,7 +81,7 @@ private:
     }
     static void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     static void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), Form().ShMatriza); }
+    void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), &Grid()); }
     // An edit that ends where it started: the cell editor opened by typing,
     // `pasted` pasted into it, all of it taken back with the editor's own
     // Ctrl+Z, then Enter.
@@ -98,8 +98,7 @@ private:
         Undo();
         QCOMPARE(editor->text(), start);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                                  window_test::kSettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
         QCOMPARE(CellText(column, row), start);
     }
 };
@@ -120,12 +119,12 @@ void UndoTest::undoBringsBackCellsAndRows() {
 
     switch (action) {
         case Action::Clear:
-            Click(Form().Button2);
+            Click(&ClearButton());
             break;
         case Action::RandomFill:
-            Form().BitBtn1->setFocus();
-            QTest::keyClick(Form().BitBtn1, Qt::Key_Space);
-            QCOMPARE(QApplication::focusWidget(), Form().BitBtn1);
+            RandomFillButton().setFocus();
+            QTest::keyClick(&RandomFillButton(), Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), &RandomFillButton());
             break;
         case Action::BlockPaste:
             PasteAt(2, 2, QStringLiteral("9\t9\t9\n9\t9\t9\n9\t9\t9"));
@@ -152,7 +151,7 @@ void UndoTest::undoBringsBackCellsAndRows() {
     ExpectGridFocused();
     // The panes are output: undo leaves them as the action left them.
     QCOMPARE(Panes(), panes);
-    Click(Form().Button1);
+    Click(&ComputeButton());
     ExpectWorkedExamplePanes();
 
     Redo();
@@ -181,7 +180,7 @@ void UndoTest::redoWithEitherKey() {
     QCOMPARE(Cells(), QStringList(16, QStringLiteral("0")));
     ExpectHighlight({});
 
-    Form().Button2->setFocus();
+    ClearButton().setFocus();
     Press(key.key(), key.keyboardModifiers());
     ExpectGridFocused();
     ExpectHighlight({3});
@@ -189,7 +188,7 @@ void UndoTest::redoWithEitherKey() {
     Press(key.key(), key.keyboardModifiers());
     QCOMPARE(CellText(1, 4), QStringLiteral("5"));
     // Nothing left to redo.
-    QVERIFY(!Form().RedoAction->isEnabled());
+    QVERIFY(!RedoAction().isEnabled());
     Press(key.key(), key.keyboardModifiers());
     QCOMPARE(CellText(1, 4), QStringLiteral("5"));
     ExpectHighlight({3});
@@ -235,10 +234,10 @@ void UndoTest::firstCellEditOfAFreshWindowIsOneStep() {
     QCOMPARE(CellText(3, 2), QStringLiteral("123"));
     Undo();
     QCOMPARE(CellText(3, 2), QStringLiteral("0"));
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
     Redo();
     QCOMPARE(CellText(3, 2), QStringLiteral("123"));
-    QVERIFY(!Form().RedoAction->isEnabled());
+    QVERIFY(!RedoAction().isEnabled());
 }
 
 void UndoTest::eachCellEditIsAStepOfItsOwn() {
@@ -249,8 +248,7 @@ void UndoTest::eachCellEditIsAStepOfItsOwn() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     window_test::TypeText(QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     QCOMPARE(CellText(3, 3), QStringLiteral("4"));
     QCOMPARE(CellText(4, 3), QStringLiteral("5"));
 
@@ -271,10 +269,10 @@ void UndoTest::newChangeDropsWhatCouldBeRedone() {
     TypeIntoCell(3, 3, QStringLiteral("8"));
     Undo();
     QCOMPARE(CellText(3, 3), QStringLiteral("0"));
-    QVERIFY(Form().RedoAction->isEnabled());
+    QVERIFY(RedoAction().isEnabled());
 
     ChooseRow(1);
-    QVERIFY(!Form().RedoAction->isEnabled());
+    QVERIFY(!RedoAction().isEnabled());
     Redo();
     Press(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(CellText(3, 3), QStringLiteral("0"));
@@ -284,29 +282,28 @@ void UndoTest::newChangeDropsWhatCouldBeRedone() {
     ExpectHighlight({});
     Undo();
     QCOMPARE(CellText(2, 2), QStringLiteral("0"));
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
 }
 
 void UndoTest::whatChangesNothingIsNoStep() {
     // A fresh window: every cell 0, no row chosen.
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
     Undo();  // nothing to undo; the key opens no cell editor either
     ExpectGridFocused();
-    Click(Form().Button2);
+    Click(&ClearButton());
     TypeIntoCell(2, 2, QStringLiteral("0"));
     TypeIntoCell(3, 3, QStringLiteral("5\b"), false);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     PasteAt(1, 1, QStringLiteral("0 0\n0 0"));
     QCOMPARE(Form().History().Steps(), std::size_t(0));
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
 
     // "Вычислить" writes only the panes, even when it swaps the two slots.
     ChooseRow(2);
     ChooseRow(1);
-    Click(Form().Button1);
+    Click(&ComputeButton());
     QCOMPARE(Form().History().Steps(), std::size_t(2));
     Undo();
     ExpectHighlight({2});
@@ -318,7 +315,7 @@ void UndoTest::editTakenBackKeepsWhatCouldBeRedone() {
     QCOMPARE(CellText(1, 1), QStringLiteral("0"));
     EditTakenBackInTheEditor(2, 2, QStringLiteral("34"));
     if (QTest::currentTestFailed()) return;
-    QVERIFY(Form().RedoAction->isEnabled());
+    QVERIFY(RedoAction().isEnabled());
     Redo();
     QCOMPARE(CellText(1, 1), QStringLiteral("7"));
     QCOMPARE(Form().History().Steps(), std::size_t(1));
@@ -332,15 +329,15 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
     QVERIFY(editor != nullptr);
     // Pressed through its accessible action, as a screen reader does, the
     // button leaves the focus in the open cell editor.
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form().Button1);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&ComputeButton());
     QVERIFY(button != nullptr && button->actionInterface() != nullptr);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY2(Form().Memo1->toPlainText().startsWith(QStringLiteral("7 | 0 | ")),
-                 qPrintable(Form().Memo1->toPlainText()));
+    QTRY_VERIFY2(MinorsPane().toPlainText().startsWith(QStringLiteral("7 | 0 | ")),
+                 qPrintable(MinorsPane().toPlainText()));
     QCOMPARE(QApplication::focusWidget(), editor);
     QTest::keyClicks(editor, QStringLiteral("8"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(),
                               window_test::kSettleMs);  // the editor closes later
     QCOMPARE(CellText(1, 1), QStringLiteral("78"));
 
@@ -381,8 +378,7 @@ void UndoTest::cellTextSurvivesUndoExactly() {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     const QString held = CellText(2, 2);
 
     Undo();
@@ -401,7 +397,7 @@ void UndoTest::historyKeepsTheNewestHundredSteps() {
     for (int step = 0; step < 100; ++step) Undo();
     // The first step is gone: its paste stays.
     QCOMPARE(CellText(1, 1), QStringLiteral("1"));
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
     Undo();
     QCOMPARE(CellText(1, 1), QStringLiteral("1"));
     for (int step = 0; step < 100; ++step) Redo();
@@ -426,7 +422,7 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
     QVERIFY(Form().History().Bytes() <= engine::WorksheetHistory::kByteLimit);
 
     for (int step = 0; step < kKept; ++step) Undo();
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
     QCOMPARE(CellText(2, 3), text(kPastes - kKept));
     Redo();
     QCOMPARE(CellText(2, 3), text(kPastes - kKept + 1));
@@ -503,8 +499,7 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
     }
     Redo();
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().ShMatriza,
-                              window_test::kSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
     QCOMPARE(CellText(2, 2), QStringLiteral("12"));
 
     // The whole edit is one step of the window.
@@ -515,20 +510,20 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
 
 void UndoTest::insideAPaneUndoIsThePanes() {
     ComputeWorkedExample();
-    const QString answer = Form().Memo3->toPlainText();
-    Form().Memo3->setFocus();
-    Form().Memo3->moveCursor(QTextCursor::End);
-    QTest::keyClicks(Form().Memo3, QStringLiteral(" ok"));
-    QCOMPARE(Form().Memo3->toPlainText(), answer + QStringLiteral(" ok"));
+    const QString answer = AnswerPane().toPlainText();
+    AnswerPane().setFocus();
+    AnswerPane().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&AnswerPane(), QStringLiteral(" ok"));
+    QCOMPARE(AnswerPane().toPlainText(), answer + QStringLiteral(" ok"));
 
     Undo();
-    QCOMPARE(Form().Memo3->toPlainText(), answer);
-    QCOMPARE(QApplication::focusWidget(), Form().Memo3);
+    QCOMPARE(AnswerPane().toPlainText(), answer);
+    QCOMPARE(QApplication::focusWidget(), &AnswerPane());
     Press(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Form().Memo3->toPlainText(), answer + QStringLiteral(" ok"));
+    QCOMPARE(AnswerPane().toPlainText(), answer + QStringLiteral(" ok"));
     Undo();
     Undo();
-    QCOMPARE(Form().Memo3->toPlainText(), answer);
+    QCOMPARE(AnswerPane().toPlainText(), answer);
     // The window's steps are untouched.
     QCOMPARE(Cells(), ExampleCells());
     ExpectHighlight({1, 2});
@@ -546,7 +541,7 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
     QFETCH(QString, pane);
     auto* edit = &Child<QPlainTextEdit>(pane);
     ComputeWorkedExample();
-    Click(Form().Button1);  // written a second time over the first
+    Click(&ComputeButton());  // written a second time over the first
     const QString written = edit->toPlainText();
     QVERIFY(!written.isEmpty());
 
@@ -557,7 +552,7 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
 
     // Also after text the program wrote before a failure.
     TypeIntoCell(4, 4, QStringLiteral("x"));
-    const window_test::SeenBox box = BoxShownBy([this] { Click(Form().Button1); });
+    const window_test::SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
     QVERIFY(box.text.contains(QStringLiteral("'x'")));
     const QString partial = edit->toPlainText();
     edit->setFocus();
@@ -566,13 +561,13 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
 }
 
 void UndoTest::contextMenuOffersUndoAndRedo() {
-    QCOMPARE(Form().UndoAction->text(), QStringLiteral("Отменить"));
-    QCOMPARE(Form().RedoAction->text(), QStringLiteral("Повторить"));
-    QCOMPARE(Form().UndoAction->shortcut(), QKeySequence(QKeySequence::Undo));
-    QVERIFY(Form().RedoAction->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
-    QVERIFY(Form().RedoAction->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
-    QVERIFY(Form().UndoAction->isShortcutVisibleInContextMenu());
-    QVERIFY(Form().RedoAction->isShortcutVisibleInContextMenu());
+    QCOMPARE(UndoAction().text(), QStringLiteral("Отменить"));
+    QCOMPARE(RedoAction().text(), QStringLiteral("Повторить"));
+    QCOMPARE(UndoAction().shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(RedoAction().shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    QVERIFY(RedoAction().shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    QVERIFY(UndoAction().isShortcutVisibleInContextMenu());
+    QVERIFY(RedoAction().isShortcutVisibleInContextMenu());
 
     // Opens the grid's context menu, and returns whether its two items are
     // enabled; with `pick`, picks that item.
@@ -602,17 +597,17 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
         });
         const QRect cell = CellRect(3, 3);
         QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
-                                Form().ShMatriza->viewport()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(Form().ShMatriza->viewport(), &event);
+                                Grid().viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(Grid().viewport(), &event);
         WaitUntilActiveAgain();
         return *seen;
     };
 
     QCOMPARE(menu(), std::optional(std::pair(false, false)));
     TypeIntoCell(1, 2, QStringLiteral("4"));
-    Click(Form().Button2);
+    Click(&ClearButton());
     QCOMPARE(menu(), std::optional(std::pair(true, false)));
-    Form().Button2->setFocus();
+    ClearButton().setFocus();
     QCOMPARE(menu(QStringLiteral("Отменить")), std::optional(std::pair(true, false)));
     QCOMPARE(CellText(1, 2), QStringLiteral("4"));
     ExpectGridFocused();
@@ -625,29 +620,29 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
 
 void UndoTest::editorsMenusShowTheirOwnKeys() {
     ChooseRow(1);  // a step the window could undo
-    QVERIFY(Form().UndoAction->isEnabled());
+    QVERIFY(UndoAction().isEnabled());
     const QString undoKey =
         u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
 
     // Inside a pane or an open cell editor the keys are the editor's: the
     // window's undo steps aside, and the editor's menu names its keys.
-    Form().Memo2->setFocus();
-    QVERIFY(!Form().UndoAction->isEnabled());
-    const std::unique_ptr<QMenu> paneMenu(Form().Memo2->createStandardContextMenu());
+    ComplementsPane().setFocus();
+    QVERIFY(!UndoAction().isEnabled());
+    const std::unique_ptr<QMenu> paneMenu(ComplementsPane().createStandardContextMenu());
     QVERIFY2(paneMenu->actions().first()->text().endsWith(undoKey),
              qPrintable(paneMenu->actions().first()->text()));
     TypeIntoCell(2, 2, QStringLiteral("5"), false);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
-    QVERIFY(!Form().UndoAction->isEnabled());
+    QVERIFY(!UndoAction().isEnabled());
     const std::unique_ptr<QMenu> editorMenu(editor->createStandardContextMenu());
     QVERIFY2(editorMenu->actions().first()->text().endsWith(undoKey),
              qPrintable(editorMenu->actions().first()->text()));
 
     // The read-only order field has no undo of its own.
-    Form().KStrok->setFocus();
-    QVERIFY(Form().UndoAction->isEnabled());
-    QVERIFY(!Form().RedoAction->isEnabled());
+    OrderField().setFocus();
+    QVERIFY(UndoAction().isEnabled());
+    QVERIFY(!RedoAction().isEnabled());
 }
 
 WINDOW_TEST_MAIN(UndoTest)

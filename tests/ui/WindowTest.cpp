@@ -86,17 +86,14 @@ void WindowTest::WatchModals() {
 }
 
 QRect WindowTest::CellRect(int column, int row) const {
-    const ui::MatrixGrid& grid = *form_->ShMatriza;
+    const ui::MatrixGrid& grid = Grid();
     return grid.visualRect(grid.IndexOf({column, row}));
 }
 
-QString WindowTest::CellText(int column, int row) const {
-    return form_->ShMatriza->CellText({column, row});
-}
+QString WindowTest::CellText(int column, int row) const { return Grid().CellText({column, row}); }
 
 void WindowTest::ClickCell(int column, int row) {
-    QTest::mouseClick(form_->ShMatriza->viewport(), Qt::LeftButton, {},
-                      CellRect(column, row).center());
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(column, row).center());
 }
 
 void TypeText(const QString& text) {
@@ -142,18 +139,17 @@ void WindowTest::TypeMatrix(const std::array<std::array<std::string, 4>, 4>& row
 void WindowTest::PasteAt(int column, int row, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     ClickCell(column, row);
-    QTest::keyClick(form_->ShMatriza, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
 }
 
 void WindowTest::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 QPushButton* WindowTest::RowButton(int row) const {
     // The design names run out of order at the bottom.
-    QPushButton* const buttons[] = {form_->Button3,  form_->Button4, form_->Button5,
-                                    form_->Button6,  form_->Button7, form_->Button8,
-                                    form_->Button10, form_->Button9};
+    static const char* const names[] = {"Button3", "Button4", "Button5",  "Button6",
+                                        "Button7", "Button8", "Button10", "Button9"};
     if (row < 1 || row > 8) qFatal("no row button for row %d", row);
-    return buttons[row - 1];
+    return &Child<QPushButton>(QString::fromLatin1(names[row - 1]));
 }
 
 void WindowTest::ChooseRow(int row) { Click(RowButton(row)); }
@@ -161,7 +157,7 @@ void WindowTest::ChooseRow(int row) { Click(RowButton(row)); }
 void WindowTest::ComputeAlongRowsOneAndTwo() {
     ChooseRow(1);
     ChooseRow(2);
-    Click(form_->Button1);
+    Click(&ComputeButton());
 }
 
 void WindowTest::ComputeWorkedExample() {
@@ -171,9 +167,9 @@ void WindowTest::ComputeWorkedExample() {
 }
 
 void WindowTest::ExpectWorkedExamplePanes() {
-    QCOMPARE(PaneText(form_->Memo1), worked_example::kMinors);
-    QCOMPARE(PaneText(form_->Memo2), worked_example::kComplements);
-    QCOMPARE(PaneText(form_->Memo3), worked_example::kAnswer);
+    QCOMPARE(PaneText(&MinorsPane()), worked_example::kMinors);
+    QCOMPARE(PaneText(&ComplementsPane()), worked_example::kComplements);
+    QCOMPARE(PaneText(&AnswerPane()), worked_example::kAnswer);
 }
 
 std::string WindowTest::PaneText(const QPlainTextEdit* pane) {
@@ -186,7 +182,7 @@ QImage WindowTest::Screen() const {
 }
 
 QColor WindowTest::GridPixelOn(const QImage& screen, QPoint inViewport) const {
-    const QPoint inWindow = form_->ShMatriza->viewport()->mapTo(form_.get(), inViewport);
+    const QPoint inWindow = Grid().viewport()->mapTo(form_.get(), inViewport);
     return screen.pixelColor((QPointF(inWindow) * form_->devicePixelRatio()).toPoint());
 }
 
@@ -203,8 +199,7 @@ void WindowTest::ExpectHighlight(const QList<int>& chosen) const {
     const QImage screen = Screen();
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            if (column == form_->ShMatriza->currentColumn() &&
-                row == form_->ShMatriza->currentRow()) {
+            if (column == Grid().currentColumn() && row == Grid().currentRow()) {
                 continue;
             }
             const QColor expected = chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;

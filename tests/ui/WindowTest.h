@@ -85,6 +85,46 @@ protected:
         return window_test::Child<T>(*form_, name);
     }
 
+    // The parts the tests use most, by what they are for (each line names
+    // the part it finds).
+    ui::MatrixGrid& Grid() const { return Child<ui::MatrixGrid>(QStringLiteral("ShMatriza")); }
+    QPlainTextEdit& MinorsPane() const { return Child<QPlainTextEdit>(QStringLiteral("Memo1")); }
+    QPlainTextEdit& ComplementsPane() const {
+        return Child<QPlainTextEdit>(QStringLiteral("Memo2"));
+    }
+    QPlainTextEdit& AnswerPane() const { return Child<QPlainTextEdit>(QStringLiteral("Memo3")); }
+    QPushButton& ComputeButton() const { return Child<QPushButton>(QStringLiteral("Button1")); }
+    QPushButton& ClearButton() const { return Child<QPushButton>(QStringLiteral("Button2")); }
+    QPushButton& RandomFillButton() const { return Child<QPushButton>(QStringLiteral("BitBtn1")); }
+    QLineEdit& OrderField() const { return Child<QLineEdit>(QStringLiteral("KStrok")); }
+    QWidget& ClientArea() const { return Child<QWidget>(QStringLiteral("ClientArea")); }
+    QWidget& Panel() const { return Child<QWidget>(QStringLiteral("Panel1")); }
+    ui::NoticeLine& PasteNotice() const {
+        return Child<ui::NoticeLine>(QStringLiteral("PasteNote"));
+    }
+    ui::NoticeLine& AnswerNotice() const {
+        return Child<ui::NoticeLine>(QStringLiteral("AnswerNote"));
+    }
+    QAction& UndoAction() const { return Child<QAction>(QStringLiteral("UndoAction")); }
+    QAction& RedoAction() const { return Child<QAction>(QStringLiteral("RedoAction")); }
+    ui::SolutionCommands& SolutionCommands() const {
+        return Child<ui::SolutionCommands>(QStringLiteral("Solution"));
+    }
+    ui::FontDialog& SharedFontDialog() const {
+        return Child<ui::FontDialog>(QStringLiteral("FontDialog1"));
+    }
+    // The menu.
+    QMenuBar& MenuBar() const { return Child<QMenuBar>(QStringLiteral("MainMenu1")); }
+    QAction& ExitItem() const { return Child<QAction>(QStringLiteral("N1")); }
+    QMenu& SettingsMenu() const { return Child<QMenu>(QStringLiteral("N5")); }
+    QAction& MinorsFontItem() const { return Child<QAction>(QStringLiteral("N6")); }
+    QAction& ComplementsFontItem() const { return Child<QAction>(QStringLiteral("N7")); }
+    QAction& MatrixFontItem() const { return Child<QAction>(QStringLiteral("N8")); }
+    QAction& AnswerFontItem() const { return Child<QAction>(QStringLiteral("N9")); }
+    QMenu& HelpMenu() const { return Child<QMenu>(QStringLiteral("N2")); }
+    QAction& AboutItem() const { return Child<QAction>(QStringLiteral("N3")); }
+    QAction& HowItWorksItem() const { return Child<QAction>(QStringLiteral("N4")); }
+
     QRect CellRect(int column, int row) const;
     QString CellText(int column, int row) const;
     void ClickCell(int column, int row);

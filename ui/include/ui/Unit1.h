@@ -42,7 +42,11 @@ public:
     ~TForm1() override;
 
     const engine::Worksheet& Worksheet() const { return *worksheet_; }
-    UndoHistory& History() { return *history_; }
+    // The undo steps kept and their bytes, which nothing in the window shows.
+    const UndoHistory& History() const { return *history_; }
+    // Forgets every undo step; nothing in the window does, the memory
+    // benchmarks do it to weigh the window without its history.
+    void ForgetHistory() { history_->Clear(); }
 
     // The components, named as the window's parts.
     QWidget* ClientArea;
