@@ -48,52 +48,6 @@ public:
     // benchmarks do it to weigh the window without its history.
     void ForgetHistory() { history_->Clear(); }
 
-    // The components, named as the window's parts.
-    QWidget* ClientArea;
-    QWidget* Panel1;
-    QLabel* Label2;
-    QLineEdit* KStrok;
-    QSpinBox* UpDown2;
-    QPushButton* Button2;
-    QPushButton* BitBtn1;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
-    MatrixGrid* ShMatriza;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* Button7;
-    QPushButton* Button8;
-    QPushButton* Button10;
-    QPushButton* Button9;
-    QPushButton* Button1;
-    QPlainTextEdit* Memo3;
-    QAction* UndoAction;
-    QAction* RedoAction;
-    QAction* CopyAction;
-    QAction* PasteAction;
-    QMenuBar* MainMenu1;
-    QAction* N1;
-    QMenu* N5;
-    QAction* N6;
-    QAction* N7;
-    QAction* N8;
-    QAction* N9;
-    QMenu* N2;
-    QAction* N3;
-    QAction* N4;
-    FontDialog* FontDialog1;
-    // Copying and printing the last solution.
-    SolutionCommands* Solution;
-    // Under the grid, beside "Вычислить": what the last paste dropped or
-    // kept, and, just above the answer pane, whether the panes describe an
-    // earlier matrix or a run needs two chosen rows.
-    NoticeLine* PasteNote;
-    NoticeLine* AnswerNote;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +55,92 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's parts. Each has the object name it has here, by which
+    // the tests and the benchmarks find it.
+
+    // The window's client area, painted with the gradient, holding the panel.
+    QWidget* ClientArea;
+    // The raised panel, centred in the client area, that holds every control.
+    QWidget* Panel1;
+    // "Ранг": the order field's caption.
+    QLabel* Label2;
+    // The matrix order, "4", read-only.
+    QLineEdit* KStrok;
+    // The order field's spinner, hidden, fixed at 4.
+    QSpinBox* UpDown2;
+    // "Зачистка": sets every cell to "0", unchooses the rows and empties the
+    // minors and complements panes; the answer stays.
+    QPushButton* Button2;
+    // The walking-figure button: fills the cells with random digits 0 to 8.
+    QPushButton* BitBtn1;
+    // "Миноры": the minors pane's caption.
+    QLabel* Label4;
+    // "Алг. дополнения": the complements pane's caption.
+    QLabel* Label5;
+    // The minors pane: each minor, its working and its value.
+    QPlainTextEdit* Memo1;
+    // The complements pane: each algebraic complement with its sign.
+    QPlainTextEdit* Memo2;
+    // The matrix: the 4 x 4 cells the user types into.
+    MatrixGrid* ShMatriza;
+    // "=>" of row 1: chooses that row for the expansion.
+    QPushButton* Button3;
+    // "=>" of row 2.
+    QPushButton* Button4;
+    // "=>" of row 3.
+    QPushButton* Button5;
+    // "=>" of row 4.
+    QPushButton* Button6;
+    // "=>" of row 5, over the grid's empty strip.
+    QPushButton* Button7;
+    // "=>" of row 6, over the grid's empty strip.
+    QPushButton* Button8;
+    // "=>" of row 7, over the grid's empty strip.
+    QPushButton* Button10;
+    // "=>" of row 8, the last, over the grid's empty strip.
+    QPushButton* Button9;
+    // "Вычислить": expands the determinant along the two chosen rows.
+    QPushButton* Button1;
+    // The answer pane: the sum of the products, the determinant.
+    QPlainTextEdit* Memo3;
+    // Takes back the last step of the cells and chosen rows (Ctrl+Z).
+    QAction* UndoAction;
+    // Does again the step taken back last (Ctrl+Y, Ctrl+Shift+Z).
+    QAction* RedoAction;
+    // Copies the grid's selected cells as tab-separated text (Ctrl+C).
+    QAction* CopyAction;
+    // Pastes the clipboard's cells at the grid's current cell (Ctrl+V).
+    QAction* PasteAction;
+    // The main menu bar.
+    QMenuBar* MainMenu1;
+    // "Выход": closes the window and ends the program.
+    QAction* N1;
+    // "Настройки": the submenu of the four font commands.
+    QMenu* N5;
+    // "Шрифт миноров": chooses the minors pane's font.
+    QAction* N6;
+    // "Шрифт алг д-й": chooses the complements pane's font.
+    QAction* N7;
+    // "Шрифт матрицы": chooses the matrix's font.
+    QAction* N8;
+    // "Шрифт конечного ответа": chooses the answer pane's font.
+    QAction* N9;
+    // "?": the submenu of the two messages.
+    QMenu* N2;
+    // "О программе": the about message.
+    QAction* N3;
+    // "Как работает": the message on how to use the program.
+    QAction* N4;
+    // The one font dialog of the four font commands; it keeps the last font.
+    FontDialog* FontDialog1;
+    // The commands that copy and print the last solution.
+    SolutionCommands* Solution;
+    // Under the grid, beside "Вычислить": what the last paste dropped or kept.
+    NoticeLine* PasteNote;
+    // Just above the answer pane: that the panes describe an earlier matrix,
+    // or that a run needs two chosen rows.
+    NoticeLine* AnswerNote;
+
     void CreateComponents();
     void CreateMenu();
     void SetTabOrder();
