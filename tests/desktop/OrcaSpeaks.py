@@ -62,6 +62,10 @@ class Speech:
     # ^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT: 'x' (53) ^^^^^ -- then Orca answers
     # the window of that key.
     RELEASED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: ")
+    # EVENT MANAGER: Dequeued object:text-changed:insert [text | ] (1,1,2) from
+    # [application | ...]: the editor's text got "2" at offset 1.
+    INSERTED = re.compile(r"Dequeued object:text-changed:insert \[text \|.*?\] "
+                          r"\((\d+),\d+,(.*)\) from \[")
 
     def __init__(self, fd):
         self.heard = []
@@ -70,6 +74,7 @@ class Speech:
         self.dequeued = 0
         self.handling = False
         self.released = 0
+        self.inserted = []
         self.lock = threading.Lock()
         threading.Thread(target=self._read, args=(fd,), daemon=True).start()
 
@@ -100,6 +105,9 @@ class Speech:
                     elif self.DEQUEUED in text:
                         self.dequeued += 1
                         self.handling = True
+                        match = self.INSERTED.search(text)
+                        if match:
+                            self.inserted.append((int(match.group(1)), match.group(2)))
                     elif self.HANDLED.search(text):
                         self.handling = False
                     elif self.RELEASED.search(text):
@@ -124,6 +132,14 @@ class Speech:
     def keys_released(self):
         with self.lock:
             return self.released
+
+    def insertions(self):
+        with self.lock:
+            return len(self.inserted)
+
+    def inserted_since(self, start):
+        with self.lock:
+            return self.inserted[start:]
 
     def idle(self):
         """Whether Orca has handled every event it queued."""
@@ -191,8 +207,24 @@ def type_into_cell(speech, text, what):
     # closed again; its focus then stays on the grid, and the grid's focus
     # after Enter is no change to speak. So Enter waits, as a user's would,
     # until Orca is in the editor.
+    # And each character waits, as a user watching the cell would, until
+    # Orca has handled the editor's insertion of the one before. The window
+    # inserts a character only once Orca has answered its key, and Orca,
+    # idle until the insertion comes, would otherwise take the next key
+    # (Enter, which closes the editor) first and only then come to the
+    # editor's events: it then asks a closed editor of its text and, its
+    # focus leaving that editor for the grid, speaks nothing of the grid.
+    # Busy with those events, it also answers the next key late.
     start = speech.focus_mark()
-    key(speech, *text)
+    for offset, character in enumerate(text):
+        inserted = speech.insertions()
+        key(speech, character)
+        if not wait_for(f"the editor's {character!r}", lambda o=offset, c=character: (
+                (o, c) in speech.inserted_since(inserted) and speech.idle())):
+            failures.append(f"typing into {what}: Orca never handled the insertion of "
+                            f"{character!r} at {offset} (it handled "
+                            f"{speech.inserted_since(inserted)!r})")
+            return False
     if not wait_for("the editor", lambda: "text" in speech.focused_since(start)):
         failures.append(f"typing into {what}: Orca never went into the editor "
                         f"(its focus went to {speech.focused_since(start)!r})")
