@@ -3,8 +3,6 @@ finding the program on the accessibility bus."""
 import sys
 import time
 
-import pyatspi
-
 # How long a script waits for the program to reach a state: a hang detector,
 # far past anything a busy machine or a sanitizer build makes it take.
 TIMEOUT = 60.0
@@ -29,6 +27,9 @@ def wait_for(what, probe, seen=None):
 
 def application_of(pid):
     """The program's application on the accessibility bus, once it is there."""
+    # Read where it is needed: the Orca script waits with the rest of this
+    # file and reads no accessibility tree of its own until its click case.
+    import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
             return app

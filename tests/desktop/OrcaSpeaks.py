@@ -27,11 +27,9 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
-# How long one step may take: Orca, a Python program that logs every event,
-# falls far behind on a busy machine.
-TIMEOUT = 30.0
+from AtSpiWaits import wait_for
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The designed tab order of the controls after the grid, by the names a
 # screen reader gives them; the order field's is its label's, "Ранг".
@@ -42,6 +40,13 @@ CONTROLS = ["Вычислить", "Зачистка", "Миноры", "Выбр�
             "Заполнить случайными цифрами", "Сумма произведений и определитель"]
 MESSAGE = "'x' is not a valid floating point value."
 failures = []
+
+
+def fail(failure):
+    """A wrong utterance: said at once, and the test goes on. A step that
+    never comes stops the test where it waits (wait_for)."""
+    print("FAIL:", failure, flush=True)
+    failures.append(failure)
 
 
 def value(row, column):
@@ -152,17 +157,6 @@ def presented(utterances):
     return [u for u in utterances if not u.endswith(" ")]
 
 
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        found = probe()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
-
-
 def key(speech, *keys):
     """Presses the keys one by one, each once Orca has answered the one
     before it and handled every event before it. Qt holds each key until
@@ -175,7 +169,7 @@ def key(speech, *keys):
     still held, as the key's events come only after it. A user, who listens
     before the next key, gives Orca that time."""
     for k in keys:
-        wait_for("Orca to be idle", speech.idle)
+        wait_for(f"Orca to be idle before the key {k}", speech.idle)
         released = speech.keys_released()
         subprocess.run(["xdotool", "key", k], check=True)
         wait_for(f"Orca to answer the key {k}", lambda: speech.keys_released() > released)
@@ -183,14 +177,13 @@ def key(speech, *keys):
 
 def press(speech, keys, until, what):
     """Presses the keys and returns what was presented until an utterance
-    satisfies until(); None, and a failure, when none did in time."""
+    satisfies until()."""
     start = speech.mark()
     key(speech, *keys)
-    said = wait_for(what, lambda: any(until(u) for u in presented(speech.since(start))))
+    wait_for(what, lambda: any(until(u) for u in presented(speech.since(start))),
+             lambda: f"heard {presented(speech.since(start))!r} "
+                     f"(before: {speech.since(max(0, start - 20))[:20]!r})")
     heard = presented(speech.since(start))
-    if not said:
-        failures.append(f"{what}: heard {heard!r} (before: {speech.since(max(0, start - 20))[:20]!r})")
-        return None
     # Up to the utterance awaited, and no further.
     return heard[:next(k for k, u in enumerate(heard) if until(u)) + 1]
 
@@ -200,8 +193,8 @@ def position(row, column):
 
 
 def type_into_cell(speech, text, what):
-    """Types the text into the grid's current cell and ends it with Enter:
-    True once the grid has the focus again and Orca has said so."""
+    """Types the text into the grid's current cell and ends it with Enter,
+    until the grid has the focus again and Orca has said so."""
     # Typing opens the cell's editor. Orca follows the focus there only when
     # it comes to the editor's events, which it may do after the editor has
     # closed again; its focus then stays on the grid, and the grid's focus
@@ -219,31 +212,25 @@ def type_into_cell(speech, text, what):
     for offset, character in enumerate(text):
         inserted = speech.insertions()
         key(speech, character)
-        if not wait_for(f"the editor's {character!r}", lambda o=offset, c=character: (
-                (o, c) in speech.inserted_since(inserted) and speech.idle())):
-            failures.append(f"typing into {what}: Orca never handled the insertion of "
-                            f"{character!r} at {offset} (it handled "
-                            f"{speech.inserted_since(inserted)!r})")
-            return False
-    if not wait_for("the editor", lambda: "text" in speech.focused_since(start)):
-        failures.append(f"typing into {what}: Orca never went into the editor "
-                        f"(its focus went to {speech.focused_since(start)!r})")
-        return False
+        wait_for(f"typing into {what}: Orca to handle the insertion of {character!r} "
+                 f"at {offset}",
+                 lambda o=offset, c=character: (
+                     (o, c) in speech.inserted_since(inserted) and speech.idle()),
+                 lambda: f"it handled {speech.inserted_since(inserted)!r}")
+    wait_for(f"typing into {what}: Orca to go into the editor",
+             lambda: "text" in speech.focused_since(start),
+             lambda: f"its focus went to {speech.focused_since(start)!r}")
     # Enter ends the edit, and the grid has the focus again.
-    return press(speech, ["Return"], lambda u: u == "Матрица.", f"Enter in {what}") is not None
+    press(speech, ["Return"], lambda u: u == "Матрица.", f"Enter in {what}")
 
 
 def fill_cells(speech):
     for row in range(1, 5):
         for column in range(1, 5):
-            if not type_into_cell(speech, value(row, column), f"the cell {row}, {column}"):
-                return False
+            type_into_cell(speech, value(row, column), f"the cell {row}, {column}")
             nxt = (row, column + 1) if column < 4 else (row + 1, 1)
             wanted = position(*nxt) if nxt[0] <= 4 else f"{CONTROLS[0]} push button."
-            if press(speech, ["Tab"], lambda u, w=wanted: u == w,
-                     f"Tab from the cell {row}, {column}") is None:
-                return False
-    return True
+            press(speech, ["Tab"], lambda u, w=wanted: u == w, f"Tab from the cell {row}, {column}")
 
 
 def walk_controls(speech):
@@ -251,15 +238,13 @@ def walk_controls(speech):
     names = [f"{CONTROLS[0]} push button."]
     for _ in range(len(CONTROLS) + 2):
         said = press(speech, ["Tab"], lambda u: u.endswith("."), "Tab to the next control")
-        if said is None:
-            return
         if said[0] == "Матрица.":
             break
         names.append(said[0])
     # The name, then the kind of control as Orca says it ("push button").
     if len(names) != len(CONTROLS) or not all(
             said.startswith(f"{name} ") for said, name in zip(names, CONTROLS)):
-        failures.append(f"controls in tab order: heard {names!r}, expected names {CONTROLS!r}")
+        fail(f"controls in tab order: heard {names!r}, expected names {CONTROLS!r}")
 
 
 def walk_grid(speech):
@@ -276,8 +261,6 @@ def walk_grid(speech):
     for k, (arrow, row, column) in enumerate(moves):
         said = press(speech, [arrow], lambda u, p=position(row, column): u == p,
                      f"{arrow} to the cell {row}, {column}")
-        if said is None:
-            continue
         if arrow == "Up" or k == 0:
             # Another row, or the first cell after the grid took the focus:
             # all the row's values, then where the user is.
@@ -285,35 +268,29 @@ def walk_grid(speech):
         else:
             wanted = [f"{column} column header {value(row, column)}.", position(row, column)]
         if said[-len(wanted):] != wanted:
-            failures.append(f"{arrow} to the cell {row}, {column}: heard {said!r}, "
-                            f"expected it to end with {wanted!r}")
+            fail(f"{arrow} to the cell {row}, {column}: heard {said!r}, "
+                 f"expected it to end with {wanted!r}")
 
 
 def tab_to(speech, name):
     """Tab until the named button has the focus."""
     for _ in range(40):
         said = press(speech, ["Tab"], lambda u: u.endswith("."), f"Tab on towards {name}")
-        if said is None:
-            return False
         if said[-1] == f"{name} push button.":
-            return True
-    failures.append(f"Tab never reached {name}")
-    return False
+            return
+    sys.exit(f"FAIL: Tab never reached {name}")
 
 
 def error_is_spoken(speech):
     for row in (1, 2):
-        if not tab_to(speech, f"Выбрать строку {row}"):
-            return
+        tab_to(speech, f"Выбрать строку {row}")
         # The row is chosen, and the focus goes back to the grid.
-        if press(speech, ["space"], lambda u: u == "Матрица.", f"choosing row {row}") is None:
-            return
-    if not tab_to(speech, "Вычислить"):
-        return
+        press(speech, ["space"], lambda u: u == "Матрица.", f"choosing row {row}")
+    tab_to(speech, "Вычислить")
     said = press(speech, ["space"], lambda u: u == "OK push button.", "the error box's button")
     # The box's title, its message once, then its button.
-    if said is not None and said.count(MESSAGE) != 1:
-        failures.append(f"the error box: heard {said!r}, expected its message {MESSAGE!r} once")
+    if said.count(MESSAGE) != 1:
+        fail(f"the error box: heard {said!r}, expected its message {MESSAGE!r} once")
 
 
 def button_centre(pid, name):
@@ -321,55 +298,45 @@ def button_centre(pid, name):
     AT-SPI reports it to a screen reader."""
     # Only the click case reads the accessibility tree itself.
     import pyatspi
+    from AtSpiWaits import application_of
 
     def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.get_process_id() != pid:
-                continue
-            button = pyatspi.findDescendant(
-                app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
-            if button is not None:
-                box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                return box.x + box.width // 2, box.y + box.height // 2
-        return None
-    return wait_for(f"the button {name}", find)
+        app = application_of(pid)
+        button = app and pyatspi.findDescendant(
+            app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+        if button is None:
+            return None
+        box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+    return wait_for(f"clicking {name}: AT-SPI to show the button", find)
 
 
 def click(pid, name):
-    """Clicks the named button with the mouse; False, and a failure, when
-    AT-SPI shows no such button."""
+    """Clicks the named button with the mouse, where AT-SPI shows it."""
     where = button_centre(pid, name)
-    if where is None:
-        failures.append(f"clicking {name}: AT-SPI shows no such button")
-        return False
     subprocess.run(["xdotool", "mousemove", "--sync", str(where[0]), str(where[1]),
                     "click", "1"], check=True)
-    return True
 
 
 def error_is_spoken_after_a_click(speech, pid):
-    if not type_into_cell(speech, "x", "the cell 1, 1"):
-        return
+    type_into_cell(speech, "x", "the cell 1, 1")
     # The program takes the clicks in their order: each row is chosen before
     # "Вычислить" is pressed. A row button gives the focus straight back to
     # the grid, which Orca may then not announce again.
-    if not (click(pid, "Выбрать строку 1") and click(pid, "Выбрать строку 2")):
-        return
+    click(pid, "Выбрать строку 1")
+    click(pid, "Выбрать строку 2")
     start = speech.mark()
-    if not click(pid, "Вычислить"):
-        return
+    click(pid, "Вычислить")
     # Up to the button and what Orca says of it.
     ok = "OK push button."
     def heard_the_button():
         heard = presented(speech.since(start))
         return ok in heard and len(heard) > heard.index(ok) + 1
-    said = wait_for("the error box's button", heard_the_button)
+    wait_for("the error box's button after a click", heard_the_button,
+             lambda: f"heard {presented(speech.since(start))!r}")
     heard = presented(speech.since(start))
-    if not said:
-        failures.append(f"the error box after a click: heard {heard!r}")
-    elif MESSAGE not in heard[:heard.index(ok) + 2]:
-        failures.append(f"the error box after a click: heard {heard!r}, "
-                        f"expected its message {MESSAGE!r}")
+    if MESSAGE not in heard[:heard.index(ok) + 2]:
+        fail(f"the error box after a click: heard {heard!r}, expected its message {MESSAGE!r}")
 
 
 def program_window(pid):
@@ -403,19 +370,19 @@ def main():
         speech = Speech(terminal)
         program = None
         try:
-            if not wait_for("Orca", lambda: "Screen reader on." in speech.since(0), 30):
-                sys.exit("FAIL: Orca did not start within 30 s")
+            wait_for("Orca to start", lambda: "Screen reader on." in speech.since(0))
             start = speech.mark()
             program = subprocess.Popen([sys.argv[1]])
             window = program_window(program.pid)
             if window is None:
                 sys.exit("FAIL: the program's window did not show")
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-            if not wait_for("the grid", lambda: "Матрица." in speech.since(start)):
-                sys.exit(f"FAIL: the grid was not spoken: heard {speech.since(start)!r}")
+            wait_for("the grid to be spoken", lambda: "Матрица." in speech.since(start),
+                     lambda: f"heard {speech.since(start)!r}")
             if sys.argv[2:] == ["click"]:
                 error_is_spoken_after_a_click(speech, program.pid)
-            elif fill_cells(speech):
+            else:
+                fill_cells(speech)
                 walk_controls(speech)
                 walk_grid(speech)
                 error_is_spoken(speech)
@@ -431,8 +398,6 @@ def main():
                 orca.wait()
             os.close(terminal)
 
-    for failure in failures:
-        print("FAIL:", failure)
     if not failures and sys.argv[2:] == ["click"]:
         print("Orca spoke the error's message after a mouse click")
     elif not failures:
