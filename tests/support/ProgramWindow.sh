@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's window on the X server of DISPLAY: the mapped window that
 # carries the program's process id (_NET_WM_PID), with or without a window
-# manager. Waits for it while the program runs, for at most 15 seconds.
+# manager. Waits for it as long as the program runs, however long a busy
+# machine makes the window take (the test's own timeout catches a hang).
 #   ProgramWindow.sh <pid>
 # Prints the window's id (in hex); status 1 when there is none.
 set -euo pipefail
@@ -14,6 +15,7 @@ found() {
     [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
 }
 window=""
-wait_for 15 found || true
+# The window's id is this script's output: what it waits for goes elsewhere.
+wait_until "the window of process $pid" found >&2
 [ -n "$window" ] || exit 1
 printf '0x%x\n' "$window"
