@@ -4,8 +4,9 @@
 #   on_private_bus "$@"
 # The script's first step: runs the script again on a D-Bus session bus of its
 # own (dbus-run-session), with a runtime folder of its own for the buses it
-# starts (the accessibility bus and its registry), so that the machine's bus,
-# or its lack, changes nothing; exits with the script's status and shows the
+# starts (the accessibility bus and its registry) and without the caller's
+# display, so that the machine's bus and display, or their lack,
+# change nothing; exits with the script's status and shows the
 # bus's log when that is a failure.
 #   start_xvfb <scratch folder> [<width>x<height>]
 # Starts Xvfb (1400 x 800 unless given, 24 bits, no window manager, no TCP) on
@@ -27,6 +28,11 @@ on_private_bus() {
     runtime=$(mktemp -d)
     chmod 0700 "$runtime"
     unset AT_SPI_BUS_ADDRESS DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE
+    # Nor the caller's display: the services the bus starts take its
+    # environment, and the accessibility bus's launcher would publish this
+    # session's bus on that display's root window, over the desktop's own.
+    # The script starts a display of its own once on the bus.
+    unset DISPLAY WAYLAND_DISPLAY
     # The buses and the services they start write to a log of their own, not
     # to the script's output, which the script alone then holds to its end.
     PRIVATE_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- \
