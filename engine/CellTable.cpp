@@ -4,8 +4,6 @@
 
 namespace engine {
 
-std::string CellTable::Cell(GridCell cell) const { return Text(cell); }
-
 void CellTable::SetCell(GridCell cell, std::string_view text) {
     if (IsDataCell(cell)) cells_[At(cell)] = text;
 }

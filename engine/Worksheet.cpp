@@ -52,7 +52,7 @@ void Worksheet::Step(Command command) {
 void Worksheet::Write(GridCell cell, std::string_view text) {
     if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
     cells_.SetCell(cell, text);
-    parts_.cells.SetCell(cell, text);
+    if (observer_ != nullptr) observer_->CellChanged(cell);
 }
 
 void Worksheet::SetCell(GridCell cell, std::string_view text) {
@@ -183,7 +183,7 @@ bool Worksheet::Redo() {
 void Worksheet::OrderChanged() {
     const int order = Order();
     cells_.SetSize(order + 1, order + 1);
-    parts_.cells.SetSize(order + 1, order + 1);
+    if (observer_ != nullptr) observer_->SizeChanged();
     Clear();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/EngineAdapters.h"
 #include "ui/Utf8Text.h"
 
-#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,22 +33,6 @@ void PlainTextPane::Flush() {
 bool PlainTextPane::LastLineEmpty() const {
     if (!pending_.empty()) return std::string_view(pending_).ends_with(engine::kLineBreak);
     return edit_.document()->lastBlock().text().isEmpty();
-}
-
-bool GridCells::Take(engine::Worksheet& worksheet, engine::GridCell cell) {
-    if (writing_) return false;
-    const QScopedValueRollback taking(taking_, true);
-    worksheet.SetCell(cell, ToUtf8(grid_.CellText(cell)));
-    return true;
-}
-
-std::string GridCells::Cell(engine::GridCell cell) const { return ToUtf8(grid_.CellText(cell)); }
-
-void GridCells::SetCell(engine::GridCell cell, std::string_view text) {
-    // The worksheet has the text from the grid already.
-    if (taking_) return;
-    const QScopedValueRollback writing(writing_, true);
-    grid_.SetCellText(cell, ToQString(text));
 }
 
 }  // namespace ui

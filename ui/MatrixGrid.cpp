@@ -13,6 +13,7 @@
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
 #include "ui/MatrixAccessible.h"
+#include "ui/MatrixModel.h"
 #include "ui/UndoKeys.h"
 #include "ui/Utf8Text.h"
 
@@ -73,8 +74,9 @@ private:
 };
 
 // Paints the fixed cells, hands every cell to the form's draw-cell handler and
-// draws the focus frame last; edits cells with a line editor that writes back
-// on every keystroke.
+// draws the focus frame last; edits cells with a line editor that writes into
+// the model on every keystroke, and ends the model's open edit when the editor
+// goes.
 class MatrixCellDelegate final : public QStyledItemDelegate {
 public:
     explicit MatrixCellDelegate(MatrixGrid& grid)
@@ -147,6 +149,13 @@ public:
         model->setData(index, text, Qt::EditRole);
     }
 
+    // The view lets an editor go here once it closed, whatever closed it, and
+    // before it opens the next cell's editor.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        QStyledItemDelegate::destroyEditor(editor, index);
+        if (auto* cells = qobject_cast<MatrixModel*>(grid_.model())) cells->EndEdit();
+    }
+
 private:
     MatrixGrid& grid_;
     CharactersOnly charactersOnly_;
@@ -154,7 +163,7 @@ private:
 
 }  // namespace
 
-MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
+MatrixGrid::MatrixGrid(QWidget* parent) : QTableView(parent) {
     MatrixAccessible::Install();
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -178,8 +187,6 @@ MatrixGrid::MatrixGrid(QWidget* parent) : QTableWidget(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new MatrixCellDelegate(*this));
-    connect(this, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { emit CellTextChanged(CellOf(indexFromItem(item))); });
 }
 
 void MatrixGrid::DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const {
@@ -188,9 +195,8 @@ void MatrixGrid::DrawCell(QPainter& painter, GridCell cell, const QRect& rect, b
 
 CellRange MatrixGrid::SelectedBlock() const {
     QRect block;
-    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-        block |= QRect(QPoint(range.leftColumn(), range.topRow()),
-                       QPoint(range.rightColumn(), range.bottomRow()));
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        block |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
     }
     if (block.isEmpty()) return {CurrentCell(), CurrentCell()};
     return {{block.left(), block.top()}, {block.right(), block.bottom()}};
@@ -202,7 +208,7 @@ void MatrixGrid::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Paste)) {
         emit PasteRequested();
     } else {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
 }
 
@@ -233,40 +239,13 @@ void MatrixGrid::selectionChanged(const QItemSelection& selected,
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
-void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Before the base class, which may open the next cell's editor at once.
-    emit EditorClosing();
-    QTableWidget::closeEditor(editor, hint);
-}
-
 QString MatrixGrid::CellText(GridCell cell) const {
-    const QTableWidgetItem* item = itemFromIndex(IndexOf(cell));
-    return item != nullptr ? item->text() : QString();
+    return IndexOf(cell).data(Qt::EditRole).toString();
 }
 
 void MatrixGrid::SetCellText(GridCell cell, const QString& text) {
-    if (QTableWidgetItem* item = itemFromIndex(IndexOf(cell))) item->setText(text);
-}
-
-void MatrixGrid::SetDimensions(int columns, int rows) {
-    setColumnCount(columns);
-    setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QModelIndex at = IndexOf({column, row});
-            if (itemFromIndex(at) != nullptr) continue;
-            auto* cell = new QTableWidgetItem();
-            // Fixed cells take neither the focus nor a selection nor an edit.
-            const bool fixed = row == 0 || column == 0;
-            cell->setFlags(fixed ? Qt::NoItemFlags
-                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            if (!fixed) {
-                cell->setData(Qt::AccessibleDescriptionRole,
-                              ToQString(text::kCellDescription).arg(row).arg(column));
-            }
-            setItem(at.row(), at.column(), cell);
-        }
-    }
+    const QModelIndex index = IndexOf(cell);
+    if (index.isValid()) model()->setData(index, text, Qt::EditRole);
 }
 
 }  // namespace ui

@@ -114,17 +114,18 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     SetTabOrder();
     SetAccessibleNames();
 
-    cells_ = std::make_unique<GridCells>(*ShMatriza);
     order_ = std::make_unique<LineEditOrderField>(*KStrok);
     minors_ = std::make_unique<PlainTextPane>(*Memo1);
     complements_ = std::make_unique<PlainTextPane>(*Memo2);
     answer_ = std::make_unique<PlainTextPane>(*Memo3);
-    const engine::WorksheetParts parts{.cells = *cells_,
-                                       .order = *order_,
+    const engine::WorksheetParts parts{.order = *order_,
                                        .minors = *minors_,
                                        .complements = *complements_,
                                        .answer = *answer_};
     worksheet_ = std::make_unique<engine::Worksheet>(parts);
+    cells_ = std::make_unique<MatrixModel>(*worksheet_);
+    ShMatriza->setModel(cells_.get());
+    ShMatriza->setCurrentIndex(ShMatriza->IndexOf({1, 1}));
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
     Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
@@ -188,8 +189,6 @@ void TForm1::CreateComponents() {
 
     ShMatriza = Place(new MatrixGrid(Panel1), "ShMatriza", 399, 31, 589, 229);
     ShMatriza->setFont(SerifFont());
-    ShMatriza->SetDimensions(5, 5);
-    ShMatriza->setCurrentIndex(ShMatriza->IndexOf({1, 1}));
 
     // The row buttons lie on the grid's fixed column, each level with its
     // row: row k starts 25 * k pixels below the grid's inner top edge.
@@ -311,11 +310,10 @@ void TForm1::ConnectHandlers() {
     connect(UndoAction, &QAction::triggered, this, &TForm1::UndoClick);
     connect(RedoAction, &QAction::triggered, this, &TForm1::RedoClick);
     history_->DriveActions(*UndoAction, *RedoAction);
-    // Every text typed or written into the grid goes to the worksheet, which owns it.
-    connect(ShMatriza, &MatrixGrid::CellTextChanged, this, [this](GridCell cell) {
-        if (cells_->Take(*worksheet_, cell)) history_->Update();
-    });
-    connect(ShMatriza, &MatrixGrid::EditorClosing, history_.get(), &UndoHistory::EndCellEdit);
+    // Every text typed or written into the grid went to the worksheet through
+    // its model, which also ended the open edit when the editor closed.
+    connect(cells_.get(), &MatrixModel::CellEdited, history_.get(), &UndoHistory::Update);
+    connect(cells_.get(), &MatrixModel::EditEnded, history_.get(), &UndoHistory::Update);
     connect(history_.get(), &UndoHistory::Changed, this, &TForm1::ShowNotices);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);

@@ -166,7 +166,7 @@ TEST_F(Expansion, ReadsTheOrderForEveryLoop) {
     // The cells (1 + 4 reads), the minors (1 + 4), the rows not chosen (1)
     // and two rows of complement cells for each of the six pairs (12).
     CountingOrder order;
-    Worksheet counted({matrix, order, minors, complements, answer});
+    Worksheet counted({order, minors, complements, answer});
     const Rows rows = WorkedExample();
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {

@@ -33,14 +33,30 @@ TEST_F(Worksheets, InitializeSetsEveryDataCellToZeroAndLeavesTheHeaders) {
     }
 }
 
-TEST_F(Worksheets, HoldsTheCellsItWritesAndShowsEachChange) {
+TEST_F(Worksheets, HoldsTheCellsItWritesAndReportsEachChange) {
     worksheet.SetCell({2, 3}, "ж 1,5");
     EXPECT_EQ(worksheet.Cell({2, 3}), "ж 1,5");
-    EXPECT_EQ(matrix.Cell({2, 3}), "ж 1,5");
-    // What the view holds is only shown: the worksheet's text stays.
-    matrix.SetCell({2, 3}, "other");
-    EXPECT_EQ(worksheet.Cell({2, 3}), "ж 1,5");
     EXPECT_EQ(worksheet.State().cells[WorksheetState::Index({2, 3})], "ж 1,5");
+    // The view read the cell again when told.
+    EXPECT_EQ(matrix.Cell({2, 3}), "ж 1,5");
+    EXPECT_EQ(matrix.Reported(), (std::vector<GridCell>{{2, 3}}));
+    // The same text again, a fixed cell and one outside are no change.
+    worksheet.SetCell({2, 3}, "ж 1,5");
+    worksheet.SetCell({0, 3}, "1");
+    worksheet.SetCell({5, 3}, "1");
+    EXPECT_EQ(matrix.Reported().size(), 1u);
+}
+
+TEST_F(Worksheets, ReportsOnlyTheCellsACommandChanged) {
+    worksheet.InitializeWorksheet();
+    const std::size_t before = matrix.Reported().size();
+    worksheet.PasteBlock({2, 2}, {{"0", "5"}, {"6"}});
+    EXPECT_EQ(std::vector<GridCell>(matrix.Reported().begin() + static_cast<std::ptrdiff_t>(before),
+                                    matrix.Reported().end()),
+              (std::vector<GridCell>{{3, 2}, {2, 3}}));
+    worksheet.ClearWorksheet();
+    EXPECT_EQ(DataCells(matrix), kAllZero);
+    EXPECT_EQ(matrix.Reported().size(), before + 4);
 }
 
 TEST_F(Worksheets, FixedCellsAndCellsOutsideTakeNoText) {

@@ -1,8 +1,14 @@
 #include "MemoryMatrix.h"
 
-#include <algorithm>
+#include "engine/Worksheet.h"
 
 namespace engine {
+
+void MemoryMatrix::Watch(const Worksheet& worksheet) {
+    worksheet_ = &worksheet;
+    reported_.clear();
+    ReadAll();
+}
 
 std::string MemoryMatrix::Cell(GridCell cell) const {
     const auto [column, row] = cell;
@@ -10,25 +16,27 @@ std::string MemoryMatrix::Cell(GridCell cell) const {
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }
 
-void MemoryMatrix::SetCell(GridCell cell, std::string_view text) {
+void MemoryMatrix::CellChanged(GridCell cell) {
+    reported_.push_back(cell);
     const auto [column, row] = cell;
-    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
-    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+    if (worksheet_ == nullptr || column < 0 || row < 0 || column >= columns_ || row >= rows_) {
+        return;
+    }
+    cells_[static_cast<std::size_t>(row * columns_ + column)] = worksheet_->Cell(cell);
 }
 
-void MemoryMatrix::SetSize(int columns, int rows) {
-    columns = std::max(columns, 0);
-    rows = std::max(rows, 0);
-    std::vector<std::string> resized(static_cast<std::size_t>(columns * rows));
-    for (int row = 0; row < rows && row < rows_; ++row) {
-        for (int column = 0; column < columns && column < columns_; ++column) {
-            resized[static_cast<std::size_t>(row * columns + column)] =
-                std::move(cells_[static_cast<std::size_t>(row * columns_ + column)]);
+void MemoryMatrix::SizeChanged() { ReadAll(); }
+
+void MemoryMatrix::ReadAll() {
+    columns_ = worksheet_->ColumnCount();
+    rows_ = worksheet_->RowCount();
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), std::string());
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            cells_[static_cast<std::size_t>(row * columns_ + column)] =
+                worksheet_->Cell({column, row});
         }
     }
-    cells_ = std::move(resized);
-    columns_ = columns;
-    rows_ = rows;
 }
 
 }  // namespace engine

@@ -3,29 +3,43 @@
 #include <string>
 #include <vector>
 
-#include "engine/MatrixCells.h"
+#include "engine/MatrixObserver.h"
+#include "engine/OrderField.h"
 
 namespace engine {
 
-// The matrix and the order field held in memory: a 5 x 5 grid of empty cells
-// and the order "4".
-class MemoryMatrix final : public MatrixCells, public OrderField {
-public:
-    MemoryMatrix() { SetSize(5, 5); }
+class Worksheet;
 
-    std::string Cell(GridCell cell) const override;
-    void SetCell(GridCell cell, std::string_view text) override;
-    int ColumnCount() const override { return columns_; }
-    int RowCount() const override { return rows_; }
-    void SetSize(int columns, int rows) override;
+// The grid and the order field held in memory, the order "4". Like the
+// window's grid it holds no text of its own to begin with: it reads a cell
+// from the worksheet it watches when told that the cell changed, and keeps
+// what it read, so a change the worksheet did not report stays unseen here.
+class MemoryMatrix final : public MatrixObserver, public OrderField {
+public:
+    // Reads every cell of `worksheet`, and each one again when told.
+    void Watch(const Worksheet& worksheet);
+
+    // The text last read for the cell; empty outside the grid.
+    std::string Cell(GridCell cell) const;
+    int ColumnCount() const { return columns_; }
+    int RowCount() const { return rows_; }
+    // The cells reported changed since Watch, in order.
+    const std::vector<GridCell>& Reported() const { return reported_; }
+
+    void CellChanged(GridCell cell) override;
+    void SizeChanged() override;
 
     std::string Text() const override { return order_; }
     void SetOrderText(std::string text) { order_ = std::move(text); }
 
 private:
+    void ReadAll();
+
+    const Worksheet* worksheet_ = nullptr;
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::string> cells_;  // row-major
+    std::vector<GridCell> reported_;
     std::string order_ = "4";
 };
 

@@ -14,19 +14,22 @@
 
 namespace engine {
 
-// The worksheet, its matrix and order field, and its three panes, all held in
-// memory: what the window's grid and panes show after the same commands. The
+// The worksheet, the grid watching it with the order field, and its three
+// panes, all held in memory: what the window's grid and panes show after the
+// same commands. The
 // worksheet holds its parts by reference, so this stays where it was made.
 struct MemoryWorksheet {
     using Rows = std::array<std::array<std::string, 4>, 4>;
 
     explicit MemoryWorksheet(SeedSource seed = MonotonicClockSeed)
-        : worksheet({.cells = matrix,
-                     .order = matrix,
+        : worksheet({.order = matrix,
                      .minors = minors,
                      .complements = complements,
                      .answer = answer},
-                    std::move(seed)) {}
+                    std::move(seed)) {
+        worksheet.SetObserver(&matrix);
+        matrix.Watch(worksheet);
+    }
     MemoryWorksheet(const MemoryWorksheet&) = delete;
     MemoryWorksheet& operator=(const MemoryWorksheet&) = delete;
 

@@ -118,7 +118,7 @@ void MatrixTest::rangeSelectionDoesNotShowOnDataCells() {
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       CellRect(3, 3).center());
-    QCOMPARE(Grid().selectedItems().size(), 9);
+    QCOMPARE(Grid().selectionModel()->selectedIndexes().size(), 9);
     QCOMPARE(CellColour(2, 2), ui::kCellColour);
     QCOMPARE(CellColour(3, 3), ui::kFocusCellColour);
     // The focused cell carries its focus frame on top of its colour.

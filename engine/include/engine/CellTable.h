@@ -4,24 +4,25 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MatrixCells.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine {
 
 // The cell texts the worksheet owns, UTF-8: a grid of columns x rows, the
 // fixed header row and column included, which stay empty.
-class CellTable final : public MatrixCells {
+class CellTable final {
 public:
     CellTable(int columns, int rows) { SetSize(columns, rows); }
 
     // Empty outside the grid.
-    std::string Cell(GridCell cell) const override;
+    std::string Cell(GridCell cell) const { return Text(cell); }
     // Writes a data cell; a fixed cell or one outside the grid stays as it is.
-    void SetCell(GridCell cell, std::string_view text) override;
-    int ColumnCount() const override { return columns_; }
-    int RowCount() const override { return rows_; }
+    void SetCell(GridCell cell, std::string_view text);
+    // Counts include the fixed row and column.
+    int ColumnCount() const noexcept { return columns_; }
+    int RowCount() const noexcept { return rows_; }
     // Cells inside both the old and the new size keep their texts.
-    void SetSize(int columns, int rows) override;
+    void SetSize(int columns, int rows);
 
     // The text of a data cell without a copy; empty for any other.
     const std::string& Text(GridCell cell) const noexcept {

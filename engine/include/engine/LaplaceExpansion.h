@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/CellTable.h"
 #include "engine/DecimalSeparator.h"
-#include "engine/MatrixCells.h"
+#include "engine/OrderField.h"
 #include "engine/Pane.h"
 #include "engine/Solution.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 
 // What one run of the expansion reads and writes.
 struct ExpansionParts {
-    const MatrixCells& cells;
+    const CellTable& cells;
     const OrderField& order;
     Pane& minors;
     Pane& complements;

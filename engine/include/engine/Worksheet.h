@@ -5,7 +5,8 @@
 #include "engine/CellBlock.h"
 #include "engine/CellTable.h"
 #include "engine/DecimalSeparator.h"
-#include "engine/MatrixCells.h"
+#include "engine/MatrixObserver.h"
+#include "engine/OrderField.h"
 #include "engine/Pane.h"
 #include "engine/RandomDigits.h"
 #include "engine/RowsAndColumns.h"
@@ -17,9 +18,6 @@ namespace engine {
 
 // The window's parts the worksheet works on.
 struct WorksheetParts {
-    // Shows the worksheet's cells: every change of a cell's text and of the
-    // grid's size is written into it. The worksheet never reads it back.
-    MatrixCells& cells;
     OrderField& order;
     Pane& minors;       // the 2 x 2 minors with their arithmetic
     Pane& complements;  // the algebraic complements with their signs
@@ -31,10 +29,15 @@ struct WorksheetParts {
 // the undo history of the cells and rows. Each row press, clear, random fill
 // and paste is a step of the history; the texts written by SetCell are the
 // keystrokes of the open cell edit. It asks nothing of the
-// window: the window shows what the commands changed.
+// window: the window reads the cells it shows here, and the observer is told
+// of every cell and size the commands changed.
 class Worksheet {
 public:
     explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
+
+    // From now on tells `observer` of every change of a cell's text and of
+    // the grid's size, as it happens; none with nullptr.
+    void SetObserver(MatrixObserver* observer) noexcept { observer_ = observer; }
 
     // Sets every data cell to "0"; no step.
     void InitializeWorksheet();
@@ -64,7 +67,7 @@ public:
     void Restore(const WorksheetState& state);
     // The cell's text exactly as stored; empty for a fixed cell and outside
     // the grid.
-    std::string Cell(GridCell cell) const { return cells_.Cell(cell); }
+    const std::string& Cell(GridCell cell) const noexcept { return cells_.Text(cell); }
     // Writes a data cell's text, as typed or put there by the window: a
     // keystroke of the open cell edit. A fixed cell or one outside the grid
     // stays empty.
@@ -100,12 +103,13 @@ private:
     // Runs `command` as one step of the history, also when it throws.
     template <typename Command>
     void Step(Command command);
-    // Writes a data cell's text and shows it; no step.
+    // Writes a data cell's text and tells the observer; no step.
     void Write(GridCell cell, std::string_view text);
     void SetDataCellsToZero();
     void Clear();
 
     WorksheetParts parts_;
+    MatrixObserver* observer_ = nullptr;
     // The order 4 and the fixed row and column.
     CellTable cells_{WorksheetState::kOrder + 1, WorksheetState::kOrder + 1};
     SeedSource seed_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
 #include "engine/RowsAndColumns.h"
@@ -13,11 +13,13 @@ namespace ui {
 using engine::CellRange;
 using engine::GridCell;
 
-// The matrix: a grid of text cells whose row 0 and column 0 are fixed header
-// cells. Data cells are edited in place by typing; an edited cell's text
-// follows every keystroke, so a command run while the editor is open sees
-// what has been typed so far. The cells are drawn by a handler of the form.
-class MatrixGrid : public QTableWidget {
+// The matrix: a view of text cells whose row 0 and column 0 are fixed header
+// cells, over a MatrixModel that reads and writes the worksheet's cells. Data
+// cells are edited in place by typing; an edited cell's text goes to the
+// model on every keystroke, so a command run while the editor is open sees
+// what has been typed so far, and the editor's close ends the model's open
+// edit. The cells are drawn by a handler of the form.
+class MatrixGrid : public QTableView {
     Q_OBJECT
 
 public:
@@ -43,13 +45,18 @@ public:
     static GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
 
     GridCell CurrentCell() const { return CellOf(currentIndex()); }
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
 
     // Text of the cell; empty outside the grid.
     QString CellText(GridCell cell) const;
+    // Writes the cell through the model, as if typed; a fixed cell or one
+    // outside the grid stays as it is.
     void SetCellText(GridCell cell, const QString& text);
 
-    // Column and row counts, the fixed ones included.
-    void SetDimensions(int columns, int rows);
+    // Column and row counts of the model, the fixed ones included.
+    int columnCount() const { return model()->columnCount(); }
+    int rowCount() const { return model()->rowCount(); }
 
     // The cells that Copy takes: the selection, or the current cell when
     // nothing is selected.
@@ -64,10 +71,6 @@ signals:
     // stay the editor's.
     void CopyRequested();
     void PasteRequested();
-    // The text of the cell changed: typed into its editor or written.
-    void CellTextChanged(ui::GridCell cell);
-    // A cell editor is about to close: what was typed in it is one edit.
-    void EditorClosing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,7 +79,6 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     DrawCellHandler drawCell_;

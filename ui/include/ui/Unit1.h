@@ -10,6 +10,7 @@
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
+#include "ui/MatrixModel.h"
 #include "ui/NoticeLine.h"
 #include "ui/OuterFrame.h"
 #include "ui/SolutionCommands.h"
@@ -219,12 +220,13 @@ private:
     void ReadDecimalSeparator();
 
     ApplicationObject& application_;
-    std::unique_ptr<GridCells> cells_;
     std::unique_ptr<LineEditOrderField> order_;
     std::unique_ptr<PlainTextPane> minors_;
     std::unique_ptr<PlainTextPane> complements_;
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
+    // The grid's model of the worksheet's cells; it goes before the worksheet.
+    std::unique_ptr<MatrixModel> cells_;
     std::unique_ptr<OuterFrame> outerFrame_;
     std::unique_ptr<UndoHistory> history_;
 

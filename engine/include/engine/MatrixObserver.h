@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/RowsAndColumns.h"
+
+namespace engine {
+
+// What shows the worksheet's cells, told of each change so that it reads the
+// changed cells again; the texts stay the worksheet's.
+class MatrixObserver {
+public:
+    virtual ~MatrixObserver() = default;
+
+    // The text of a data cell changed.
+    virtual void CellChanged(GridCell cell) = 0;
+    // The grid's column and row counts changed; any cell may have.
+    virtual void SizeChanged() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "ui/MatrixModel.h"
+
+#include "ui/FormTexts.h"
+#include "ui/Utf8Text.h"
+
+namespace ui {
+namespace {
+
+engine::GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
+
+bool IsDataIndex(const QModelIndex& index) {
+    return index.isValid() && index.row() > 0 && index.column() > 0;
+}
+
+}  // namespace
+
+MatrixModel::MatrixModel(engine::Worksheet& worksheet, QObject* parent)
+    : QAbstractTableModel(parent), worksheet_(worksheet) {
+    shown_.resize(static_cast<std::size_t>(worksheet_.ColumnCount() * worksheet_.RowCount()));
+    worksheet_.SetObserver(this);
+}
+
+MatrixModel::~MatrixModel() { worksheet_.SetObserver(nullptr); }
+
+int MatrixModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : worksheet_.RowCount();
+}
+
+int MatrixModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : worksheet_.ColumnCount();
+}
+
+QVariant MatrixModel::data(const QModelIndex& index, int role) const {
+    if (!IsDataIndex(index)) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return Shown(CellOf(index));
+        case Qt::AccessibleDescriptionRole:
+            return ToQString(text::kCellDescription).arg(index.row()).arg(index.column());
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags MatrixModel::flags(const QModelIndex& index) const {
+    if (!IsDataIndex(index)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool MatrixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !IsDataIndex(index) || !checkIndex(index)) return false;
+    const engine::GridCell cell = CellOf(index);
+    const QString text = value.toString();
+    if (text == Shown(cell)) return true;
+    worksheet_.SetCell(cell, ToUtf8(text));
+    emit CellEdited(cell);
+    return true;
+}
+
+void MatrixModel::EndEdit() {
+    worksheet_.EndCellEdit();
+    emit EditEnded();
+}
+
+void MatrixModel::CellChanged(engine::GridCell cell) {
+    if (cell.column < 0 || cell.row < 0 || cell.column >= worksheet_.ColumnCount() ||
+        cell.row >= worksheet_.RowCount()) {
+        return;
+    }
+    shown_[At(cell)].reset();
+    const QModelIndex changed = index(cell.row, cell.column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void MatrixModel::SizeChanged() {
+    // The worksheet has its new size already; nothing reads the model between
+    // the two calls.
+    beginResetModel();
+    shown_.assign(static_cast<std::size_t>(worksheet_.ColumnCount() * worksheet_.RowCount()),
+                  std::nullopt);
+    endResetModel();
+}
+
+const QString& MatrixModel::Shown(engine::GridCell cell) const {
+    std::optional<QString>& shown = shown_[At(cell)];
+    if (!shown) shown = ToQString(worksheet_.Cell(cell));
+    return *shown;
+}
+
+std::size_t MatrixModel::At(engine::GridCell cell) const {
+    return static_cast<std::size_t>(cell.row * worksheet_.ColumnCount() + cell.column);
+}
+
+}  // namespace ui

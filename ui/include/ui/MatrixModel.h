@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "engine/MatrixObserver.h"
+#include "engine/RowsAndColumns.h"
+#include "engine/Worksheet.h"
+
+namespace ui {
+
+// The worksheet's cells as the grid's model: every text it shows is read
+// from the worksheet and every edit is written there; the model holds no text
+// of its own but the converted text of a cell while the worksheet leaves that
+// cell as it is. Row 0 and column 0 are the fixed header cells, which take
+// neither the focus nor a selection nor an edit. Indices are Qt's (row,
+// column); MatrixGrid::IndexOf and CellOf cross to the window's GridCell.
+class MatrixModel final : public QAbstractTableModel, public engine::MatrixObserver {
+    Q_OBJECT
+
+public:
+    // Watches `worksheet` until destroyed; the worksheet must outlive it.
+    explicit MatrixModel(engine::Worksheet& worksheet, QObject* parent = nullptr);
+    ~MatrixModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A keystroke of the open cell edit: the text goes to the worksheet.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The open cell edit ends: what was typed is one step of the history.
+    void EndEdit();
+
+    void CellChanged(engine::GridCell cell) override;
+    void SizeChanged() override;
+
+signals:
+    // A text was typed or written into the cell through the model.
+    void CellEdited(engine::GridCell cell);
+    // The open cell edit ended.
+    void EditEnded();
+
+private:
+    // The cell's text as the grid shows it, converted once per change.
+    const QString& Shown(engine::GridCell cell) const;
+    std::size_t At(engine::GridCell cell) const;
+
+    engine::Worksheet& worksheet_;
+    mutable std::vector<std::optional<QString>> shown_;  // row by row
+};
+
+}  // namespace ui
