@@ -182,8 +182,9 @@ bool Worksheet::Redo() {
 
 void Worksheet::OrderChanged() {
     const int order = Order();
+    const bool resized = cells_.ColumnCount() != order + 1 || cells_.RowCount() != order + 1;
     cells_.SetSize(order + 1, order + 1);
-    if (observer_ != nullptr) observer_->SizeChanged();
+    if (resized && observer_ != nullptr) observer_->SizeChanged();
     Clear();
 }
 

@@ -163,6 +163,7 @@ TEST_F(Worksheets, OrderChangedResizesTheGridAndClears) {
     FillPanes();
     matrix.SetOrderText("3");
     worksheet.OrderChanged();
+    EXPECT_EQ(matrix.Resizes(), 1);
     EXPECT_EQ(matrix.ColumnCount(), 4);
     EXPECT_EQ(matrix.RowCount(), 4);
     for (int row = 1; row <= 3; ++row) {
@@ -172,6 +173,14 @@ TEST_F(Worksheets, OrderChangedResizesTheGridAndClears) {
     EXPECT_EQ(worksheet.FirstRow(), 0);
     EXPECT_EQ(minors.Text(), "");
     EXPECT_EQ(answer.Text(), "answer before");
+}
+
+TEST_F(Worksheets, SameOrderAgainOnlyClears) {
+    worksheet.SetCell({2, 2}, "7");
+    worksheet.OrderChanged();
+    EXPECT_EQ(matrix.Resizes(), 0);
+    EXPECT_EQ(matrix.Cell({2, 2}), "0");
+    EXPECT_EQ(DataCells(matrix), std::vector<std::string>(16, "0"));
 }
 
 TEST_F(Worksheets, OrderIsReadFromTheField) {

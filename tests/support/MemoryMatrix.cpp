@@ -7,6 +7,7 @@ namespace engine {
 void MemoryMatrix::Watch(const Worksheet& worksheet) {
     worksheet_ = &worksheet;
     reported_.clear();
+    resizes_ = 0;
     ReadAll();
 }
 
@@ -25,7 +26,10 @@ void MemoryMatrix::CellChanged(GridCell cell) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = worksheet_->Cell(cell);
 }
 
-void MemoryMatrix::SizeChanged() { ReadAll(); }
+void MemoryMatrix::SizeChanged() {
+    ++resizes_;
+    ReadAll();
+}
 
 void MemoryMatrix::ReadAll() {
     columns_ = worksheet_->ColumnCount();

@@ -25,6 +25,8 @@ public:
     int RowCount() const { return rows_; }
     // The cells reported changed since Watch, in order.
     const std::vector<GridCell>& Reported() const { return reported_; }
+    // How often a new size was reported since Watch.
+    int Resizes() const { return resizes_; }
 
     void CellChanged(GridCell cell) override;
     void SizeChanged() override;
@@ -40,6 +42,7 @@ private:
     int rows_ = 0;
     std::vector<std::string> cells_;  // row-major
     std::vector<GridCell> reported_;
+    int resizes_ = 0;
     std::string order_ = "4";
 };
 

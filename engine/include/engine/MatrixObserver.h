@@ -12,7 +12,8 @@ public:
 
     // The text of a data cell changed.
     virtual void CellChanged(GridCell cell) = 0;
-    // The grid's column and row counts changed; any cell may have.
+    // The grid's column and row counts changed; any cell may have. The cells
+    // a command then writes are reported one by one as ever.
     virtual void SizeChanged() = 0;
 };
 

@@ -225,7 +225,7 @@ private:
     std::unique_ptr<PlainTextPane> complements_;
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
-    // The grid's model of the worksheet's cells; it goes before the worksheet.
+    // The grid's model of the worksheet's cells, destroyed before the worksheet it watches.
     std::unique_ptr<MatrixModel> cells_;
     std::unique_ptr<OuterFrame> outerFrame_;
     std::unique_ptr<UndoHistory> history_;
