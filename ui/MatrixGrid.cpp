@@ -11,11 +11,9 @@
 #include <limits>
 
 #include "ui/Colours.h"
-#include "ui/FormTexts.h"
 #include "ui/MatrixAccessible.h"
 #include "ui/MatrixModel.h"
 #include "ui/UndoKeys.h"
-#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {

@@ -118,10 +118,8 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     minors_ = std::make_unique<PlainTextPane>(*Memo1);
     complements_ = std::make_unique<PlainTextPane>(*Memo2);
     answer_ = std::make_unique<PlainTextPane>(*Memo3);
-    const engine::WorksheetParts parts{.order = *order_,
-                                       .minors = *minors_,
-                                       .complements = *complements_,
-                                       .answer = *answer_};
+    const engine::WorksheetParts parts{
+        .order = *order_, .minors = *minors_, .complements = *complements_, .answer = *answer_};
     worksheet_ = std::make_unique<engine::Worksheet>(parts);
     cells_ = std::make_unique<MatrixModel>(*worksheet_);
     ShMatriza->setModel(cells_.get());

@@ -22,11 +22,9 @@ struct MemoryWorksheet {
     using Rows = std::array<std::array<std::string, 4>, 4>;
 
     explicit MemoryWorksheet(SeedSource seed = MonotonicClockSeed)
-        : worksheet({.order = matrix,
-                     .minors = minors,
-                     .complements = complements,
-                     .answer = answer},
-                    std::move(seed)) {
+        : worksheet(
+              {.order = matrix, .minors = minors, .complements = complements, .answer = answer},
+              std::move(seed)) {
         worksheet.SetObserver(&matrix);
         matrix.Watch(worksheet);
     }
