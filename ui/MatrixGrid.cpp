@@ -148,7 +148,8 @@ public:
     }
 
     // The view lets an editor go here once it closed, whatever closed it, and
-    // before it opens the next cell's editor.
+    // before it opens the next cell's editor (a coupling to Qt's internals:
+    // see QtInternals.h).
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         QStyledItemDelegate::destroyEditor(editor, index);
         if (auto* cells = qobject_cast<MatrixModel*>(grid_.model())) cells->EndEdit();
@@ -224,7 +225,8 @@ void NotifyCell(MatrixGrid& grid, QAccessible::Event type, const QModelIndex& in
 }  // namespace
 
 // Qt's table view would send these with the cell's number among all grid
-// cells and both headers; the rest of its work is the item view's.
+// cells and both headers; the rest of its work is the item view's. Skipping
+// its overrides is one of the couplings to Qt's internals: see QtInternals.h.
 void MatrixGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     NotifyCell(*this, QAccessible::Focus, current);
     QAbstractItemView::currentChanged(current, previous);

@@ -16,7 +16,10 @@
 //   documentation, is the X window of the xcb platform (OuterFrame.cpp);
 // - the grid calls QAbstractItemView's currentChanged and selectionChanged,
 //   skipping QTableView's overrides, so that screen readers hear cells
-//   numbered in its own 4 x 4 table (MatrixGrid.cpp).
+//   numbered in its own 4 x 4 table (MatrixGrid.cpp);
+// - the grid's cell delegate ends the open cell edit in destroyEditor, which
+//   QAbstractItemView::closeEditor calls whatever closed the editor and before
+//   it opens the next cell's editor (MatrixGrid.cpp).
 // The behaviours of Qt that no name shows (when a message box sizes itself,
 // when the xcb platform reads a new frame) are listed with the tests that pin
 // them in docs/architecture.md, "Qt-internal couplings".
