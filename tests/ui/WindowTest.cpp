@@ -47,7 +47,6 @@ void WindowTest::init() {
 
     strayModals_.clear();
     answers_.clear();
-    modalOpenFor_.invalidate();
     modalWatch_.setInterval(10);
     connect(&modalWatch_, &QTimer::timeout, this, &WindowTest::WatchModals, Qt::UniqueConnection);
     modalWatch_.start();
@@ -61,28 +60,23 @@ void WindowTest::cleanup() {
 }
 
 void WindowTest::WatchModals() {
+    // An answer under way owns its modal window until it returns.
+    if (answering_) return;
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
-        modalOpenFor_.invalidate();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (answers_.empty()) {
+        // Nobody will answer it: the test gives every answer before the call
+        // that opens the window, and is held in that call until it closes. It
+        // is closed, so that the test goes on and fails, however long the
+        // window took to open.
+        strayModals_ << modal->windowTitle() + ": " + Inspect(modal).text;
+        modal->close();
         return;
     }
-    if (!answers_.empty()) {
-        const std::function<void(QWidget*)> answer = std::move(answers_.front());
-        answers_.pop_front();
-        modalOpenFor_.invalidate();
-        answer(modal);
-        return;
-    }
-    if (!modalOpenFor_.isValid()) modalOpenFor_.start();
-    // A hang detector, not a timing: a modal window nobody answers would
-    // block its test for good. Two minutes is far past anything a busy
-    // machine or a sanitizer build makes a box wait, and within QtTest's own
-    // five minutes per test function.
-    constexpr qint64 kStrayAfterMs = 120'000;
-    if (modalOpenFor_.elapsed() < kStrayAfterMs) return;
-    strayModals_ << modal->windowTitle() + ": " + Inspect(modal).text;
-    modalOpenFor_.invalidate();
-    modal->close();
+    const std::function<void(QWidget*)> answer = std::move(answers_.front());
+    answers_.pop_front();
+    const QScopedValueRollback<bool> answering(answering_, true);
+    answer(modal);
 }
 
 QRect WindowTest::CellRect(int column, int row) const {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -180,14 +180,14 @@ private:
     // The fill colour of a data cell in `screen`, a picture of the window.
     QColor CellColourOn(const QImage& screen, int column, int row) const;
     // Answers a modal window that opened with the next answer waiting, or
-    // closes it as a stray when nobody has answered it for two minutes.
+    // closes it as a stray when no answer waits for it.
     void WatchModals();
 
     app::Application& application_;
     std::unique_ptr<ui::TForm1> form_;
     QTimer modalWatch_;
     std::deque<std::function<void(QWidget*)>> answers_;
-    QElapsedTimer modalOpenFor_;
+    bool answering_ = false;
     QStringList strayModals_;
 };
 
