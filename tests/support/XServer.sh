@@ -9,9 +9,9 @@
 # change nothing; exits with the script's status and shows the
 # bus's log when that is a failure.
 #   start_xvfb <scratch folder> [<width>x<height>]
-# Starts Xvfb (1400 x 800 unless given, 24 bits, no window manager, no TCP) on
-# a display it picks itself, and exports DISPLAY once the server accepts a
-# client. Sets xvfb_pid.
+# Starts Xvfb (1400 x 800 unless given, 24 bits, no window manager, no TCP,
+# no autorepeat) on a display it picks itself, and exports DISPLAY once the
+# server accepts a client. Sets xvfb_pid.
 #   start_openbox <scratch folder>
 # Starts openbox on that display, its log and settings in the scratch folder,
 # and returns once it has started up and handles the windows mapped from then
@@ -77,7 +77,10 @@ try_xvfb() {
     # Xvfb writes the number of the display it picked to fd 3 once it listens
     # for clients. Without -noreset the server starts afresh whenever its
     # last client leaves, and a client connecting just then is refused.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" \
+    # -r: no autorepeat. The server repeats a key whose release comes over
+    # half a second after its press, which a stalled xdotool or server makes
+    # of a single Tab: two Tabs, the focus one control too far.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -r 3>"$folder/display" \
         2>"$try_log" &
     xvfb_pid=$!
     wait_until "Xvfb's display number" eval '[ -s "$folder/display" ] || ended "$xvfb_pid" Xvfb'
