@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "ui/Colours.h"
@@ -67,8 +68,7 @@ void WindowTest::WatchModals() {
     if (answers_.empty()) {
         // Nobody will answer it: the test gives every answer before the call
         // that opens the window, and is held in that call until it closes. It
-        // is closed, so that the test goes on and fails, however long the
-        // window took to open.
+        // is closed, so that the test goes on and fails.
         strayModals_ << modal->windowTitle() + ": " + Inspect(modal).text;
         modal->close();
         return;

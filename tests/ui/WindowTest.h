@@ -17,7 +17,6 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
