@@ -36,11 +36,15 @@ public:
     }
 };
 
-// Keeps the line editor's caret within its text. After its own redo, Qt's
-// line edit may leave the caret one past the end of the text (Qt 6.4 does),
-// where the next character would land after a padding blank the user never
-// typed. The caret is put back when the text changes and, whatever else put
-// it there, before a key, an input method or a menu inserts text.
+// Keeps the line editor's caret where the next character lands. After its
+// own redo, Qt's line edit (Qt 6.4 does) may leave the caret one past the end
+// of the text, where the next character would land after a padding blank the
+// user never typed, or keep a selection from before the redo that no longer
+// lies at the caret (it may even start before the text), which the next
+// character would replace instead of landing at the caret. A selection the
+// user made always has the caret at one of its ends, so any other is dropped.
+// The caret is put right when the text changes and, whatever else put it
+// there, before a key, an input method or a menu inserts text.
 class CaretInText final : public QObject {
 public:
     explicit CaretInText(QLineEdit& editor) : QObject(&editor), editor_(editor) {
@@ -66,6 +70,10 @@ private:
     void Keep() {
         const int end = static_cast<int>(editor_.text().size());
         if (editor_.cursorPosition() > end) editor_.setCursorPosition(end);
+        if (!editor_.hasSelectedText()) return;
+        const int caret = editor_.cursorPosition();
+        const int start = editor_.selectionStart();
+        if (start < 0 || (caret != start && caret != editor_.selectionEnd())) editor_.deselect();
     }
 
     QLineEdit& editor_;

@@ -430,8 +430,8 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
 
 void UndoTest::cellEditorTypesWhereTheCaretShows_data() {
     // Keys in the cell editor, from a click on a cell holding "0": "type:"
-    // and "paste:" with their text, "undo" (Ctrl+Z), and "redo:" with the
-    // key that redoes. Then Enter: the cell holds what was typed.
+    // and "paste:" with their text, "key:" with a key, "undo" (Ctrl+Z), and
+    // "redo:" with the key that redoes. Then Enter: the cell holds what was typed.
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("cell");
     for (const char* redo : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
@@ -446,6 +446,11 @@ void UndoTest::cellEditorTypesWhereTheCaretShows_data() {
             << QStringList{"type:ab", "undo", "redo:" + by, "type:c"} << "abc";
         QTest::addRow("redo by %s with nothing to redo", redo)
             << QStringList{"type:12", "redo:" + by, "type:3"} << "123";
+        // The selection the paste replaced is no selection once it is done again.
+        QTest::addRow("paste over a selection done again by %s", redo)
+            << QStringList{"key:F2", "type:ab",    "key:Shift+Left", "paste:12",
+                           "undo",   "redo:" + by, "type:3"}
+            << "a123";
     }
     QTest::addRow("paste taken back")
         << QStringList{"type:x0", "paste:5", "undo", "type:."} << "x0.";
@@ -462,6 +467,9 @@ void UndoTest::cellEditorTypesWhereTheCaretShows() {
         } else if (key.startsWith(QLatin1String("paste:"))) {
             QGuiApplication::clipboard()->setText(argument);
             Press(Qt::Key_V, Qt::ControlModifier);
+        } else if (key.startsWith(QLatin1String("key:"))) {
+            const QKeySequence pressed(argument);
+            Press(pressed[0].key(), pressed[0].keyboardModifiers());
         } else if (key == QLatin1String("undo")) {
             Undo();
         } else {
