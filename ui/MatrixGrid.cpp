@@ -2,12 +2,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 #include "ui/Colours.h"
@@ -79,6 +82,65 @@ private:
     QLineEdit& editor_;
 };
 
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The clipboard's text without the line breaks at its ends, which a
+// spreadsheet adds to the one cell it copies.
+QString WithoutOuterLineBreaks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && IsLineBreak(text[end - 1])) --end;
+    qsizetype start = 0;
+    while (start < end && IsLineBreak(text[start])) ++start;
+    return text.mid(start, end - start);
+}
+
+// True when the clipboard holds more than one cell: a text whose cells are
+// separated by tabs or line breaks (blanks and line breaks at its ends
+// aside), or a table offered only as HTML.
+bool HoldsSeveralCells(const QMimeData* data) {
+    if (data == nullptr) return false;
+    const QString text = data->text().trimmed();
+    if (text.isEmpty()) return data->hasHtml();
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u'\t' || IsLineBreak(c); });
+}
+
+// A paste into the cell editor: a block of several cells goes to the grid,
+// which pastes it at the edited cell; one cell's text the editor inserts at
+// its caret, without line breaks at its ends, which a cell of one line would
+// hold unseen.
+class EditorPaste final : public QObject {
+public:
+    EditorPaste(QLineEdit& editor, MatrixGrid& grid)
+        : QObject(&editor), editor_(editor), grid_(grid) {
+        editor.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            return false;
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (HoldsSeveralCells(data)) {
+            grid_.PasteBlockFromEditor(&editor_);
+            return true;
+        }
+        if (data == nullptr) return false;
+        const QString text = data->text();
+        const QString cell = WithoutOuterLineBreaks(text);
+        if (cell.size() == text.size()) return false;
+        editor_.insert(cell);
+        return true;
+    }
+
+private:
+    QLineEdit& editor_;
+    MatrixGrid& grid_;
+};
+
 // Paints the fixed cells, hands every cell to the form's draw-cell handler and
 // draws the focus frame last; edits cells with a line editor that writes into
 // the model on every keystroke, and ends the model's open edit when the editor
@@ -118,6 +180,7 @@ public:
         editor->setPalette(palette);
         KeepRedoKeysInEditor(*editor);
         new CaretInText(*editor);
+        new EditorPaste(*editor, grid_);
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
@@ -207,6 +270,23 @@ CellRange MatrixGrid::SelectedBlock() const {
     }
     if (block.isEmpty()) return {CurrentCell(), CurrentCell()};
     return {{block.left(), block.top()}, {block.right(), block.bottom()}};
+}
+
+GridCell MatrixGrid::PasteCell() const {
+    if (selectionModel()->selection().isEmpty()) return CurrentCell();
+    // Ctrl+A takes the fixed row and column into the selection's rectangle.
+    const GridCell corner = SelectedBlock().topLeft;
+    return {std::max(corner.column, 1), std::max(corner.row, 1)};
+}
+
+void MatrixGrid::PasteBlockFromEditor(QWidget* editor) {
+    const QModelIndex edited = currentIndex();
+    commitData(editor);
+    // The view lets the editor go, which ends the model's open edit, and
+    // takes the focus back.
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    selectionModel()->setCurrentIndex(edited, QItemSelectionModel::ClearAndSelect);
+    emit PasteRequested();
 }
 
 void MatrixGrid::keyPressEvent(QKeyEvent* event) {

@@ -510,7 +510,7 @@ void TForm1::PasteCells() {
     }
     if (text.isEmpty()) return;
     const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
-    const GridCell at = ShMatriza->CurrentCell();
+    const GridCell at = ShMatriza->PasteCell();
     RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
     const engine::PasteNotice notice =
         engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});

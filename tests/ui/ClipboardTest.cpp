@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
+#include <functional>
 
 #include "WindowTest.h"
 #include "WorkedExample.h"
@@ -30,7 +31,12 @@ private slots:
     void plainTextWinsOverHtml();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
+    void insideTheCellEditorPasteIsTheEditors_data();
     void insideTheCellEditorPasteIsTheEditors();
+    void blockPastedIntoTheCellEditorFillsTheCells_data();
+    void blockPastedIntoTheCellEditorFillsTheCells();
+    void pasteGoesToTheSelectionsTopLeftCell_data();
+    void pasteGoesToTheSelectionsTopLeftCell();
     void copyPutsTheRangeAsTabSeparatedRows();
     void contextMenuCopiesAndPastes();
     void keysOutsideTheGridLeaveGridAndClipboard_data();
@@ -328,13 +334,109 @@ void ClipboardTest::emptyClipboardChangesNothing() {
     QCOMPARE(CellText(2, 2), QStringLiteral("5"));
 }
 
+void ClipboardTest::insideTheCellEditorPasteIsTheEditors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::addRow("one line") << "12 34"
+                              << "912 34";
+    // As a spreadsheet copies one cell: its line break is no part of it.
+    QTest::addRow("one spreadsheet cell") << "34\n"
+                                          << "934";
+    QTest::addRow("one cell between line breaks") << "\r\n 34\r\n"
+                                                  << "9 34";
+}
+
 void ClipboardTest::insideTheCellEditorPasteIsTheEditors() {
-    QGuiApplication::clipboard()->setText(QStringLiteral("12 34"));
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QGuiApplication::clipboard()->setText(text);
     TypeIntoCell(2, 2, QStringLiteral("9"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), cell);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(CellText(2, 2), QStringLiteral("912 34"));
+    QCOMPARE(CellText(2, 2), cell);
     QCOMPARE(CellText(3, 2), QStringLiteral("0"));
+    QCOMPARE(CellText(2, 3), QStringLiteral("0"));
+}
+
+void ClipboardTest::blockPastedIntoTheCellEditorFillsTheCells_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("five by five at the first cell")
+        << 1 << 1 << "1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5";
+    QTest::addRow("spreadsheet block") << 2 << 3 << "1\t2\t3\n4\t5\t6\n";
+    QTest::addRow("one spreadsheet row") << 2 << 2 << "1\t2";
+    QTest::addRow("one column") << 4 << 1 << "1\n2\n3";
+}
+
+void ClipboardTest::blockPastedIntoTheCellEditorFillsTheCells() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    // What the same paste does on the grid.
+    PasteAt(column, row, text);
+    QList<QStringList> pasted;
+    for (int r = 1; r <= 4; ++r) pasted << Row(r);
+    const QString notice = PasteNotice().Text();
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(column, row), QStringLiteral("0"));
+
+    QGuiApplication::clipboard()->setText(text);
+    TypeIntoCell(column, row, QStringLiteral("9"), false);
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    // The edit ended and the block landed in the cells from the edited one on.
+    QCOMPARE(QApplication::focusWidget(), &Grid());
+    QCOMPARE(CellText(column, row), QStringLiteral("1"));
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), pasted[r - 1]);
+    QCOMPARE(PasteNotice().Text(), notice);
+    QCOMPARE(PasteNotice().isVisible(), !notice.isEmpty());
+    // The edit and the paste are a step each.
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(column, row), QStringLiteral("9"));
+    QVERIFY(!PasteNotice().isVisible());
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(column, row), QStringLiteral("0"));
+}
+
+void ClipboardTest::pasteGoesToTheSelectionsTopLeftCell_data() {
+    QTest::addColumn<std::function<void(ClipboardTest&)>>("select");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    using Select = std::function<void(ClipboardTest&)>;
+    QTest::addRow("Ctrl+A") << Select([](ClipboardTest& t) {
+        t.ClickCell(3, 3);
+        QTest::keyClick(&t.Grid(), Qt::Key_A, Qt::ControlModifier);
+    }) << 1 << 1;
+    QTest::addRow("a range chosen from its top left") << Select([](ClipboardTest& t) {
+        t.ClickCell(2, 3);
+        QTest::mouseClick(t.Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          t.CellRect(4, 4).center());
+    }) << 2 << 3;
+    QTest::addRow("a range chosen with the keyboard") << Select([](ClipboardTest& t) {
+        t.ClickCell(2, 2);
+        QTest::keyClick(&t.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&t.Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    }) << 2 << 2;
+}
+
+void ClipboardTest::pasteGoesToTheSelectionsTopLeftCell() {
+    QFETCH(std::function<void(ClipboardTest&)>, select);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4"));
+    select(*this);
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const int k = (r - row) * 2 + (c - column);
+            const bool pasted = r >= row && r < row + 2 && c >= column && c < column + 2;
+            QCOMPARE(CellText(c, r), pasted ? QString::number(k + 1) : QStringLiteral("0"));
+        }
+    }
 }
 
 void ClipboardTest::copyPutsTheRangeAsTabSeparatedRows() {
@@ -356,10 +458,9 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     for (QAction* action : Grid().actions()) items << action->text();
     // Undo and redo, the grid's own items, then the solution's commands
     // behind a separator.
-    QCOMPARE(items,
-             (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
-                          "Копировать решение", "Копировать решение в LaTeX",
-                          "Копировать решение в LaTeX (документ)", "Печать решения…"}));
+    QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
+                                 "Копировать решение", "Копировать решение в LaTeX",
+                                 "Копировать решение в LaTeX (документ)", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Child<QAction>(QStringLiteral("CopyAction")).trigger();

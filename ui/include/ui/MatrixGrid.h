@@ -61,6 +61,14 @@ public:
     // The cells that Copy takes: the selection, or the current cell when
     // nothing is selected.
     CellRange SelectedBlock() const;
+    // Where a paste begins: the top-left data cell of the selection, as in a
+    // spreadsheet, or the current cell when nothing is selected.
+    GridCell PasteCell() const;
+
+    // Ends the edit in `editor` with what was typed, selects the edited cell
+    // alone and asks for a paste there: a block of cells pasted into the
+    // cell editor goes into the cells, not into the one cell's text.
+    void PasteBlockFromEditor(QWidget* editor);
 
     // The colour of the text in the cell editor; cells are always drawn black.
     QColor EditorTextColour() const { return editorTextColour_; }
@@ -68,7 +76,7 @@ public:
 
 signals:
     // Ctrl+C and Ctrl+V on the grid itself; inside an open cell editor they
-    // stay the editor's.
+    // stay the editor's, but for a paste of more than one cell.
     void CopyRequested();
     void PasteRequested();
 

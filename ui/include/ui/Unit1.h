@@ -110,7 +110,8 @@ private:
     QAction* RedoAction;
     // Copies the grid's selected cells as tab-separated text (Ctrl+C).
     QAction* CopyAction;
-    // Pastes the clipboard's cells at the grid's current cell (Ctrl+V).
+    // Pastes the clipboard's cells at the top-left cell of the grid's
+    // selection, or at its current cell (Ctrl+V).
     QAction* PasteAction;
     // The main menu bar.
     QMenuBar* MainMenu1;
