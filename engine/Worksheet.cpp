@@ -17,7 +17,11 @@ void Worksheet::Compute() {
     // A run that fails leaves no solution behind.
     solution_.reset();
     if (firstRow_ == secondRow_) throw SameRowTwiceError();
-    if (firstRow_ > secondRow_) std::swap(firstRow_, secondRow_);
+    if (firstRow_ > secondRow_) {
+        // No step of its own: the history's steps follow the new order.
+        history_.SwapRows(firstRow_, secondRow_);
+        std::swap(firstRow_, secondRow_);
+    }
 
     parts_.minors.Clear();
     parts_.complements.Clear();

@@ -1,6 +1,7 @@
 #include "engine/WorksheetChange.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -81,6 +82,18 @@ void WorksheetChange::Extend(const WorksheetChange& later) {
         rowsChanged_ = firstBefore_ != firstAfter_ || secondBefore_ != secondAfter_;
     }
     Count();
+}
+
+void WorksheetChange::SwapRowsBefore(RowNumber first, RowNumber second) {
+    if (!rowsChanged_ || firstBefore_ != first || secondBefore_ != second) return;
+    std::swap(firstBefore_, secondBefore_);
+    rowsChanged_ = firstBefore_ != firstAfter_ || secondBefore_ != secondAfter_;
+}
+
+void WorksheetChange::SwapRowsAfter(RowNumber first, RowNumber second) {
+    if (!rowsChanged_ || firstAfter_ != first || secondAfter_ != second) return;
+    std::swap(firstAfter_, secondAfter_);
+    rowsChanged_ = firstBefore_ != firstAfter_ || secondBefore_ != secondAfter_;
 }
 
 void WorksheetChange::Count() {

@@ -35,6 +35,21 @@ bool WorksheetHistory::Redo(WorksheetState& state) {
     return true;
 }
 
+void WorksheetHistory::SwapRows(RowNumber first, RowNumber second) {
+    for (std::size_t done = position_; done-- > 0;) {
+        if (steps_[done].ChangesRows()) {
+            steps_[done].SwapRowsAfter(first, second);
+            break;
+        }
+    }
+    for (std::size_t undone = position_; undone < steps_.size(); ++undone) {
+        if (steps_[undone].ChangesRows()) {
+            steps_[undone].SwapRowsBefore(first, second);
+            break;
+        }
+    }
+}
+
 void WorksheetHistory::Clear() {
     steps_.clear();
     position_ = 0;

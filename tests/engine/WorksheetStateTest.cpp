@@ -40,6 +40,7 @@ struct ValueCase {
     std::function<void(WorksheetState&)> edit;  // what makes `after` from the example
     bool equal;
     std::size_t bytes;  // the cell text the change between the two holds
+    bool samePair;      // the same cells and pair of rows, in either slot order
 };
 
 class StateValue : public ::testing::TestWithParam<ValueCase> {};
@@ -52,6 +53,8 @@ TEST_P(StateValue, EqualityAndTheChangeBetweenTwoStates) {
 
     EXPECT_EQ(before == after, c.equal);
     EXPECT_EQ(after == before, c.equal);
+    EXPECT_EQ(SameCellsAndRowPair(before, after), c.samePair);
+    EXPECT_EQ(SameCellsAndRowPair(after, before), c.samePair);
     const WorksheetChange change(before, after);
     EXPECT_EQ(change.Empty(), c.equal);
     EXPECT_EQ(change.Bytes(), c.bytes);
@@ -69,31 +72,35 @@ const std::string kMebibyte(1 << 20, '7');
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateValue,
     ::testing::Values(
-        ValueCase{"Copy", [](WorksheetState&) {}, true, 0},
-        ValueCase{"OneCellText", [](WorksheetState& s) { At(s, 2, 3) = "60"; }, false, 1 + 2},
-        ValueCase{"TextsNotNumbers", [](WorksheetState& s) { At(s, 1, 1) = " 1"; }, false, 1 + 2},
-        ValueCase{"EmptyIsNotZero", [](WorksheetState& s) { At(s, 4, 4) = ""; }, false, 1},
-        ValueCase{"LastCell", [](WorksheetState& s) { At(s, 4, 4) = "3"; }, false, 1 + 1},
+        ValueCase{"Copy", [](WorksheetState&) {}, true, 0, true},
+        ValueCase{"OneCellText", [](WorksheetState& s) { At(s, 2, 3) = "60"; }, false, 1 + 2,
+                  false},
+        ValueCase{"TextsNotNumbers", [](WorksheetState& s) { At(s, 1, 1) = " 1"; }, false, 1 + 2,
+                  false},
+        ValueCase{"EmptyIsNotZero", [](WorksheetState& s) { At(s, 4, 4) = ""; }, false, 1, false},
+        ValueCase{"LastCell", [](WorksheetState& s) { At(s, 4, 4) = "3"; }, false, 1 + 1, false},
         ValueCase{"TwoCellsTradeTexts",
-                  [](WorksheetState& s) { std::swap(At(s, 1, 1), At(s, 2, 1)); }, false, 4},
+                  [](WorksheetState& s) { std::swap(At(s, 1, 1), At(s, 2, 1)); }, false, 4, false},
         ValueCase{"EveryCellZero",
                   [](WorksheetState& s) {
                       for (std::string& cell : s.cells) cell = "0";
                   },
-                  false, 16 + 16},
+                  false, 16 + 16, false},
         ValueCase{"LongCell", [](WorksheetState& s) { At(s, 3, 2) = kMebibyte; }, false,
-                  1 + kMebibyte.size()},
-        ValueCase{"FirstSlotEmptied", [](WorksheetState& s) { s.firstRow = 0; }, false, 0},
-        ValueCase{"SecondSlotOtherRow", [](WorksheetState& s) { s.secondRow = 8; }, false, 0},
+                  1 + kMebibyte.size(), false},
+        ValueCase{"FirstSlotEmptied", [](WorksheetState& s) { s.firstRow = 0; }, false, 0, false},
+        ValueCase{"SecondSlotOtherRow", [](WorksheetState& s) { s.secondRow = 8; }, false, 0,
+                  false},
+        // What a run that puts the rows in order does.
         ValueCase{"SlotsSwapped", [](WorksheetState& s) { std::swap(s.firstRow, s.secondRow); },
-                  false, 0},
+                  false, 0, true},
         ValueCase{"CellsAndRows",
                   [](WorksheetState& s) {
                       At(s, 1, 4) = "9";
                       s.firstRow = 0;
                       s.secondRow = 0;
                   },
-                  false, 2}),
+                  false, 2, false}),
     named_rows::RowName);
 
 TEST(StateChange, TouchesOnlyWhatItChanged) {

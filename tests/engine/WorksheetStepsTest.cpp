@@ -54,6 +54,81 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     named_rows::RowName);
 
+// A run puts the chosen rows in order without a step of its own; taking steps
+// back and doing them again comes back to the rows as the run left them.
+struct OrderCase {
+    const char* name;
+    std::function<void(Worksheet&)> before;  // up to the run
+};
+
+class RunThatOrdersTheRows : public WorksheetFixture,
+                             public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RunThatOrdersTheRows, IsWhereUndoAndRedoComeBack) {
+    SetMatrix(WorkedExample());
+    GetParam().before(worksheet);
+    ASSERT_GT(worksheet.FirstRow(), worksheet.SecondRow());
+    ComputeMessage();
+    const WorksheetState run = worksheet.State();
+    ASSERT_LT(run.firstRow, run.secondRow);
+
+    std::size_t done = 0;
+    while (worksheet.Undo()) ++done;
+    const std::size_t steps = worksheet.History().Steps();
+    for (std::size_t k = 0; k < done; ++k) ASSERT_TRUE(worksheet.Redo());
+    const std::size_t undone = steps - done;
+    EXPECT_EQ(worksheet.State(), run);
+    for (std::size_t back = 1; back <= done; ++back) {
+        for (std::size_t k = 0; k < back; ++k) worksheet.Undo();
+        for (std::size_t k = 0; k < back; ++k) worksheet.Redo();
+        EXPECT_EQ(worksheet.State(), run) << back << " back and forth";
+    }
+    for (std::size_t forth = 1; forth <= undone; ++forth) {
+        for (std::size_t k = 0; k < forth; ++k) worksheet.Redo();
+        for (std::size_t k = 0; k < forth; ++k) worksheet.Undo();
+        EXPECT_EQ(worksheet.State(), run) << forth << " forth and back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunThatOrdersTheRows,
+                         ::testing::Values(OrderCase{"TwoPresses",
+                                                     [](Worksheet& w) {
+                                                         w.RowSelect(2);
+                                                         w.RowSelect(1);
+                                                     }},
+                                           OrderCase{"PasteAfterThePresses",
+                                                     [](Worksheet& w) {
+                                                         w.RowSelect(4);
+                                                         w.RowSelect(3);
+                                                         w.PasteBlock({1, 1}, {{"7", "8"}});
+                                                     }},
+                                           OrderCase{"PressesTakenBack",
+                                                     [](Worksheet& w) {
+                                                         w.RowSelect(2);
+                                                         w.RowSelect(1);
+                                                         w.PasteBlock({1, 1}, {{"7", "8"}});
+                                                         w.RowSelect(3);  // both rows cleared
+                                                         w.Undo();
+                                                         w.Undo();
+                                                     }},
+                                           // The run fails at the header row, after the swap.
+                                           OrderCase{"OneRow",
+                                                     [](Worksheet& w) { w.RowSelect(3); }}),
+                         named_rows::RowName);
+
+TEST_F(WorksheetSteps, UndoAfterARunThatOrderedTheRowsGivesBackThePressAsItWas) {
+    SetMatrix(WorkedExample());
+    worksheet.RowSelect(2);
+    worksheet.RowSelect(1);
+    worksheet.Compute();
+    ASSERT_TRUE(worksheet.Undo());
+    EXPECT_EQ(worksheet.FirstRow(), 2);
+    EXPECT_EQ(worksheet.SecondRow(), 0);
+    ASSERT_TRUE(worksheet.Redo());
+    EXPECT_EQ(worksheet.FirstRow(), 1);
+    EXPECT_EQ(worksheet.SecondRow(), 2);
+}
+
 TEST_F(WorksheetSteps, KeystrokesAreOneStepOnceTheEditEnds) {
     worksheet.InitializeWorksheet();
     for (const char* typed : {"1", "12", "123"}) worksheet.SetCell({2, 3}, typed);

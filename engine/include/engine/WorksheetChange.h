@@ -32,6 +32,13 @@ public:
     // result goes from this change's start to the end of `later`.
     void Extend(const WorksheetChange& later);
 
+    // True when the change sets the row slots.
+    bool ChangesRows() const noexcept { return rowsChanged_; }
+    // The rows (first, second) this change starts from, or ends with, read
+    // (second, first) from now on; a change from or to other rows stays.
+    void SwapRowsBefore(RowNumber first, RowNumber second);
+    void SwapRowsAfter(RowNumber first, RowNumber second);
+
     // The bytes of cell text the change holds, before and after together.
     std::size_t Bytes() const noexcept { return bytes_; }
     // The same of the change from `before` to `after`, without making it.

@@ -41,6 +41,13 @@ public:
     bool Undo(WorksheetState& state);
     bool Redo(WorksheetState& state);
 
+    // The row slots, (first, second) until now, were swapped outside any
+    // step, as a run puts the rows in order: the steps done and undone that
+    // lead to and from the rows as they are now (the last done and the first
+    // undone that set the rows) read them swapped too, so that undo and redo
+    // come back to the rows in the order the run left them.
+    void SwapRows(RowNumber first, RowNumber second);
+
     bool CanUndo() const noexcept { return position_ > 0 || !edit_.Empty(); }
     // An open edit that changed something will drop what could be redone.
     bool CanRedo() const noexcept { return position_ < steps_.size() && edit_.Empty(); }

@@ -25,4 +25,14 @@ struct WorksheetState {
     friend bool operator==(const WorksheetState&, const WorksheetState&) = default;
 };
 
+// The same cells and the same pair of chosen rows, whichever slot holds
+// which: what an answer and a notice speak of. A run that only puts the two
+// rows in order changes nothing of it, and neither slot order chooses
+// differently from the other.
+inline bool SameCellsAndRowPair(const WorksheetState& a, const WorksheetState& b) {
+    const bool samePair = (a.firstRow == b.firstRow && a.secondRow == b.secondRow) ||
+                          (a.firstRow == b.secondRow && a.secondRow == b.firstRow);
+    return samePair && a.cells == b.cells;
+}
+
 }  // namespace engine
