@@ -49,9 +49,20 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
+// A text the run reads as a number, and the grid cell it was taken from.
+struct TextAt {
+    std::string_view text;
+    GridCell cell;
+};
+
 // The cells of one complement row outside the current pair, in column order:
 // a row of the 2 x 2 table the complement is computed from.
-using ComplementCells = std::array<std::string, 2>;
+struct ComplementCells {
+    std::array<std::string, 2> texts;
+    std::array<GridCell, 2> cells;
+
+    TextAt operator[](std::size_t k) const { return {texts[k], cells[k]}; }
+};
 
 // One run of the expansion. It keeps what it reads and writes in `solution`
 // as it goes: the pairs there are the run's record, which the later steps
@@ -76,10 +87,11 @@ private:
     // a * d - b * c. The texts are parsed in the order a, d, b, c and the first
     // product is formed before b is read, so the first bad text or overflow
     // decides the message.
-    Decimal CrossDifference(std::string_view a, std::string_view d, std::string_view b,
-                            std::string_view c) const;
+    Decimal CrossDifference(TextAt a, TextAt d, TextAt b, TextAt c) const;
     // left * right, parsed left first.
-    Decimal ProductOf(std::string_view left, std::string_view right) const;
+    Decimal ProductOf(TextAt left, TextAt right) const;
+    // A cell's value; a text that is no number fails naming its cell.
+    Decimal CellValue(TextAt cell) const;
 
     // By design: the order is read afresh from the order field for every loop
     // over rows or columns, never kept; pinned by
@@ -107,15 +119,24 @@ void ExpansionRun::TakeCells() {
     }
 }
 
-Decimal ExpansionRun::ProductOf(std::string_view left, std::string_view right) const {
+Decimal ExpansionRun::CellValue(TextAt cell) const {
+    try {
+        return Value(cell.text);
+    } catch (EngineError& error) {
+        // The message names the text; the window also wants the cell.
+        error.SetCell(cell.cell);
+        throw;
+    }
+}
+
+Decimal ExpansionRun::ProductOf(TextAt left, TextAt right) const {
     // Separate statements: the order of evaluation of arguments is unspecified.
-    const Decimal leftValue = Value(left);
-    const Decimal rightValue = Value(right);
+    const Decimal leftValue = CellValue(left);
+    const Decimal rightValue = CellValue(right);
     return Product(leftValue, rightValue);
 }
 
-Decimal ExpansionRun::CrossDifference(std::string_view a, std::string_view d, std::string_view b,
-                                      std::string_view c) const {
+Decimal ExpansionRun::CrossDifference(TextAt a, TextAt d, TextAt b, TextAt c) const {
     const Decimal leading = ProductOf(a, d);
     const Decimal trailing = ProductOf(b, c);
     return Difference(leading, trailing);
@@ -134,7 +155,8 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
             pane.AppendText(Concat({topLeft, " | "}));
             pane.AppendText(Concat({topRight, " | "}));
 
-            Decimal minorValue = CrossDifference(topLeft, bottomRight, topRight, bottomLeft);
+            Decimal minorValue = CrossDifference({topLeft, {i, r1}}, {bottomRight, {j, r2}},
+                                                 {topRight, {j, r1}}, {bottomLeft, {i, r2}});
             const std::string minor = Text(minorValue);
             SolutionPair& step = solution_.pairs.emplace_back();
             step.columns = {i, j};
@@ -175,7 +197,8 @@ void ExpansionRun::TakeComplementCells(int row, ColumnPair pair, ComplementCells
         if (k == pair.first || k == pair.second) continue;
         std::string text = CellText(k, row);
         parts_.complements.AppendText(Concat({text, " | "}));
-        cells.at(t++) = std::move(text);
+        cells.cells.at(t) = {k, row};
+        cells.texts.at(t++) = std::move(text);
     }
 }
 
@@ -197,11 +220,11 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
         const bool negative = IsNegativeSign(exponent);
         pane.AppendText(negative ? " => ---" : " => +++");
 
-        const std::string_view e11 = upper[0];
-        const std::string_view e12 = upper[1];
-        const std::string_view e21 = lower[0];
-        const std::string_view e22 = lower[1];
-        Decimal cofactorValue = CrossDifference(e11, e22, e12, e21);
+        const std::string_view e11 = upper.texts[0];
+        const std::string_view e12 = upper.texts[1];
+        const std::string_view e21 = lower.texts[0];
+        const std::string_view e22 = lower.texts[1];
+        Decimal cofactorValue = CrossDifference(upper[0], lower[1], upper[1], lower[0]);
         std::string cofactor = Text(cofactorValue);
         // The pane's sign is applied to the formatted text, the exact value's
         // to the exact value; both give the same digits.
@@ -213,7 +236,7 @@ void ExpansionRun::WriteComplements(int r1, int r2) {
             pane.AddLine("(");
         }
         pane.AppendText(Concat({e11, "*", e22, "-", e12, "*", e21, ")= ", cofactor}));
-        step.complementCells = {upper[0], upper[1], lower[0], lower[1]};
+        step.complementCells = {upper.texts[0], upper.texts[1], lower.texts[0], lower.texts[1]};
         step.signExponent = exponent;
         step.complement = std::move(cofactor);
         step.complementValue = std::move(cofactorValue);

@@ -324,7 +324,7 @@ void TForm1::ConnectHandlers() {
 }
 
 template <typename Command>
-void TForm1::RunCommand(Command command, Afterwards afterwards) {
+std::optional<engine::EngineError> TForm1::RunCommand(Command command, Afterwards afterwards) {
     // 1. The chosen rows before: the grid highlights them.
     const engine::RowNumber first = worksheet_->FirstRow();
     const engine::RowNumber second = worksheet_->SecondRow();
@@ -366,6 +366,7 @@ void TForm1::RunCommand(Command command, Afterwards afterwards) {
             history_->Update();
             break;
     }
+    return failure;
 }
 
 void TForm1::FlushPanes() {
@@ -425,7 +426,7 @@ void TForm1::Button1Click() {
     // the step that fails; the panes stop showing as old before an error box
     // opens over them.
     const bool writesPanes = (first != 0 || second != 0) && first != second;
-    RunCommand(
+    const std::optional<engine::EngineError> failure = RunCommand(
         [this, writesPanes] {
             const auto panesWritten = qScopeGuard([this, writesPanes] {
                 if (writesPanes) answered_ = worksheet_->State();
@@ -435,12 +436,35 @@ void TForm1::Button1Click() {
         },
         Afterwards::Nothing);
     if (first == 0 && second == 0) {
-        // The run does nothing and the panes stay: say what it needs, anew
-        // at every press.
-        hinted_ = worksheet_->State();
-        AnswerNote->SetText({});
-        ShowNotices();
+        // The run does nothing and the panes stay: say what it needs.
+        ShowHint(ToQString(text::kChooseTwoRows));
+    } else if (failure && failure->Cell()) {
+        // By design the box says only the text it could not read; now that
+        // it is closed, say where it is.
+        PointToFailedCell(*failure->Cell());
     }
+}
+
+void TForm1::PointToFailedCell(GridCell cell) {
+    const auto [column, row] = cell;
+    const int lastRow = ShMatriza->rowCount() - 1;
+    if (row == 0) {
+        // Only one row chosen: the run read the header row above the matrix.
+        ShowHint(ToQString(text::kChooseSecondRow));
+    } else if (row > lastRow) {
+        ShowHint(ToQString(text::kRowHasNoCells).arg(row).arg(lastRow));
+    } else if (column >= 1 && column < ShMatriza->columnCount()) {
+        ShMatriza->setCurrentIndex(ShMatriza->IndexOf(cell));
+        ShMatriza->setFocus(Qt::OtherFocusReason);
+        ShowHint(ToQString(text::kCellIsNoNumber).arg(row).arg(column));
+    }
+}
+
+void TForm1::ShowHint(const QString& hint) {
+    hinted_ = worksheet_->State();
+    hint_ = hint;
+    AnswerNote->SetText({});
+    ShowNotices();
 }
 
 void TForm1::Button2Click() {
@@ -523,17 +547,15 @@ void TForm1::PasteCells() {
 
 void TForm1::ShowNotices() {
     const engine::WorksheetState now = worksheet_->State();
-    if (pasted_ && *pasted_ != now) pasted_.reset();
-    if (hinted_ && *hinted_ != now) hinted_.reset();
+    if (pasted_ && !engine::SameCellsAndRowPair(*pasted_, now)) pasted_.reset();
+    if (hinted_ && !engine::SameCellsAndRowPair(*hinted_, now)) hinted_.reset();
     if (!pasted_) PasteNote->SetText({});
-    const bool old = answered_ && *answered_ != now;
+    const bool old = answered_ && !engine::SameCellsAndRowPair(*answered_, now);
     const QString oldAnswer = ToQString(text::kAnswerIsOld);
-    const QString chooseRows = ToQString(text::kChooseTwoRows);
-    AnswerNote->SetText(old && hinted_
-                            ? ToQString(text::kAnswerIsOldChooseRows).arg(oldAnswer, chooseRows)
-                        : old     ? oldAnswer
-                        : hinted_ ? chooseRows
-                                  : QString());
+    AnswerNote->SetText(old && hinted_ ? ToQString(text::kAnswerIsOldAndHint).arg(oldAnswer, hint_)
+                        : old          ? oldAnswer
+                        : hinted_      ? hint_
+                                       : QString());
     ShowPaneColours(old);
 }
 

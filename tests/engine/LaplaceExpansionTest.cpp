@@ -12,6 +12,12 @@
 #include "WorksheetFixture.h"
 
 namespace engine {
+
+// A failure's cell as (column, row).
+static void PrintTo(const GridCell& cell, std::ostream* os) {
+    *os << "(" << cell.column << ", " << cell.row << ")";
+}
+
 namespace {
 
 using named_rows::PrintTo;
@@ -195,6 +201,7 @@ TEST_F(Expansion, SameRowTwiceFailsBeforeTouchingAnything) {
     Choose(3, 3);
     FillPanes();
     EXPECT_EQ(ComputeMessage(), "Выберите две разные строки");
+    EXPECT_EQ(failedCell, std::nullopt);
     EXPECT_EQ(worksheet.FirstRow(), 3);
     EXPECT_EQ(worksheet.SecondRow(), 3);
     EXPECT_EQ(minors.Text(), "minors before");
@@ -208,6 +215,8 @@ TEST_F(Expansion, OneRowChosenReadsTheEmptyHeaderRowAndFails) {
     worksheet.RowSelect(3);
     FillPanes();
     EXPECT_EQ(ComputeMessage(), "'' is not a valid floating point value");
+    // The header row's first cell: the window says to choose a second row.
+    EXPECT_EQ(failedCell, (GridCell{1, 0}));
     EXPECT_EQ(worksheet.FirstRow(), 0);
     EXPECT_EQ(worksheet.SecondRow(), 3);
     EXPECT_EQ(minors.Text(), " |  | ");
@@ -219,6 +228,7 @@ TEST_F(Expansion, RowBeyondTheMatrixFailsAtItsFirstEmptyCell) {
     SetMatrix(WorkedExample());
     Choose(1, 5);
     EXPECT_EQ(ComputeMessage(), "'' is not a valid floating point value");
+    EXPECT_EQ(failedCell, (GridCell{2, 5}));
     EXPECT_EQ(minors.Text(), "1 | 2 | ");
 }
 
@@ -229,6 +239,7 @@ TEST_F(Expansion, BadCellInAMinorStopsAfterItsRowIsWritten) {
     Choose(1, 2);
     FillPanes();
     EXPECT_EQ(ComputeMessage(), "'8x' is not a valid floating point value");
+    EXPECT_EQ(failedCell, (GridCell{4, 2}));
     EXPECT_EQ(minors.Text(),
               Lines({"1 | 2 | ", "|          |=1*6-2*5 = -4", "5 | 6 | ", "", "1 | 3 | ",
                      "|          |=1*7-3*5 = -8", "5 | 7 | ", "", "1 | 4 | "}));
@@ -244,6 +255,7 @@ TEST_F(Expansion, CellsAreParsedInTheOrderTheyAreMultiplied) {
     SetMatrix(rows);
     Choose(1, 2);
     EXPECT_EQ(ComputeMessage(), "'b' is not a valid floating point value");
+    EXPECT_EQ(failedCell, (GridCell{2, 1}));
 }
 
 TEST_F(Expansion, BadCellInAComplementStopsInsideItsBlock) {
@@ -253,6 +265,7 @@ TEST_F(Expansion, BadCellInAComplementStopsInsideItsBlock) {
     Choose(1, 2);
     FillPanes();
     EXPECT_EQ(ComputeMessage(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(failedCell, (GridCell{4, 3}));
     EXPECT_EQ(minors.Text(), kWorkedMinors);
     EXPECT_EQ(complements.Text(), Lines({"4 | abc | ", "1 | 2 | ", "(-1)^ 1+ 2+ 1+ 2= 6 => +++"}));
     EXPECT_EQ(answer.Text(), "");
@@ -281,6 +294,7 @@ TEST_F(Expansion, OverflowInAProduct) {
     SetMatrix(rows);
     Choose(1, 2);
     EXPECT_EQ(ComputeMessage(), "Floating point overflow");
+    EXPECT_EQ(failedCell, std::nullopt);
     EXPECT_EQ(minors.Text(), "1E3000 | 2 | ");
 }
 

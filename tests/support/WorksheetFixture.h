@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "MemoryWorksheet.h"
@@ -29,15 +30,19 @@ protected:
         answer.AppendText("answer before");
     }
 
-    // Runs Compute and returns the message it failed with, or "" on success.
+    // Runs Compute and returns the message it failed with, or "" on success;
+    // `failedCell` is the cell the failure named.
     std::string ComputeMessage() {
+        failedCell.reset();
         try {
             worksheet.Compute();
         } catch (const EngineError& error) {
+            failedCell = error.Cell();
             return error.Message();
         }
         return {};
     }
+    std::optional<GridCell> failedCell;
 
     std::uint32_t seed = 0;
     int seedsTaken = 0;

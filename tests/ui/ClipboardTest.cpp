@@ -250,14 +250,16 @@ void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
 
     PasteAt(1, 1, threeByThree);
     QVERIFY(PasteNotice().isVisible());
-    ChooseRow(1);
+    ChooseRow(2);
     QVERIFY(!PasteNotice().isVisible());
 
-    // A run changes no cell: the notice stays.
-    ChooseRow(2);
+    // A run changes no cell, and putting the rows in order changes no
+    // choice: the notice stays.
+    ChooseRow(1);
     PasteAt(1, 1, QStringLiteral("1 2 3 4 5"));
     QVERIFY(PasteNotice().isVisible());
     Click(&ComputeButton());
+    QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QVERIFY(PasteNotice().isVisible());
     Click(&ClearButton());
     QVERIFY(!PasteNotice().isVisible());

@@ -5,6 +5,7 @@
 #include "WorkedExample.h"
 
 using window_test::SeenBox;
+using window_test::TypeText;
 
 class ComputeTest : public window_test::WindowTest {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void nothingChosenLeavesThePanes();
     void badCellShowsTheErrorBoxAndTheWindowStaysUsable();
     void panesShowTheFailedRunWhileTheErrorBoxIsOpen();
+    void badCellIsMadeCurrentAndNamedAfterTheBox_data();
+    void badCellIsMadeCurrentAndNamedAfterTheBox();
     void sameRowTwiceIsRefused();
     void markupInACellIsShownAsText();
     void errorBoxAddsAFullStopAfterLaterCharacters_data();
@@ -92,6 +95,59 @@ void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
     QCOMPARE(seen[0], std::string("0 | 0 | "));
     QCOMPARE(seen[1], std::string());
     QCOMPARE(seen[2], std::string());
+}
+
+void ComputeTest::badCellIsMadeCurrentAndNamedAfterTheBox_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice");
+    QTest::addRow("in a minor") << 3 << 2 << "7x"
+                                << QStringLiteral("Ячейка в строке 2, столбце 3 — не число");
+    QTest::addRow("in a complement")
+        << 2 << 4 << "1 000" << QStringLiteral("Ячейка в строке 4, столбце 2 — не число");
+    QTest::addRow("beyond the number range")
+        << 4 << 1 << "1E5000" << QStringLiteral("Ячейка в строке 1, столбце 4 — не число");
+}
+
+void ComputeTest::badCellIsMadeCurrentAndNamedAfterTheBox() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, notice);
+    worked_example::Rows rows = worked_example::Matrix();
+    rows[row - 1][column - 1] = text.toStdString();
+    TypeMatrix(rows);
+    ClickCell(1, 1);
+    ChooseRow(1);
+    ChooseRow(2);
+    ui::GridCell currentDuringBox;
+    QString noticeDuringBox;
+    SeenBox box;
+    AnswerNextModal([&](QWidget* modal) {
+        box = window_test::Inspect(modal);
+        currentDuringBox = Grid().CurrentCell();
+        noticeDuringBox = AnswerNotice().Text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Click(&ComputeButton());
+    WaitUntilActiveAgain();
+    // The box as it was, and nothing else while it is open.
+    QCOMPARE(box.text, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
+    QCOMPARE(currentDuringBox, (ui::GridCell{1, 1}));
+    QCOMPARE(noticeDuringBox, QString());
+    // Then the cell is the grid's current one, with the focus, and named.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
+    QCOMPARE(Grid().CurrentCell(), (ui::GridCell{column, row}));
+    QVERIFY(AnswerNotice().isVisible());
+    QCOMPARE(AnswerNotice().Text(), notice);
+    QVERIFY(AnswerNotice().fontMetrics().horizontalAdvance(notice) <= AnswerNotice().width());
+    // Typing goes into that cell; mended, the notice goes, and the panes of
+    // the failed run are old.
+    TypeText(QStringLiteral("5"));
+    QCOMPARE(AnswerNotice().Text(), QStringLiteral("Решение относится к прежней матрице"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(column, row), QStringLiteral("5"));
 }
 
 void ComputeTest::sameRowTwiceIsRefused() {

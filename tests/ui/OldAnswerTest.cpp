@@ -44,7 +44,9 @@ private slots:
     void changeAfterARunMarksTheAnswerOld();
     void typingInAnOpenCellMarksTheAnswerOld();
     void sameRowTwiceLeavesTheAnswerMarkedOld();
+    void failedRunWritesTheCurrentMatrix_data();
     void failedRunWritesTheCurrentMatrix();
+    void runThatOnlyOrdersTheRowsLeavesTheAnswerCurrent();
     void computeWithoutRowsSaysToChooseThem();
     void computeWithoutRowsAfterClearingSaysBoth();
     void panesKeepTheColourTheyWereGiven();
@@ -55,10 +57,14 @@ private:
         return {MinorsPane().toPlainText(), ComplementsPane().toPlainText(),
                 AnswerPane().toPlainText()};
     }
-    // What the student sees and a screen reader reads of the answer's state.
-    void ExpectMarkedOld(bool old) {
-        QCOMPARE(AnswerNotice().isVisible(), old);
-        if (old) QCOMPARE(AnswerNotice().Text(), kOld);
+    // What the student sees and a screen reader reads of the answer's state,
+    // beside the hint the last press of "Вычислить" gave, if any.
+    void ExpectMarkedOld(bool old, const QString& hint = {}) {
+        const QString shown = old && !hint.isEmpty() ? kOld + QStringLiteral(". ") + hint
+                              : old                  ? kOld
+                                                     : hint;
+        QCOMPARE(AnswerNotice().isVisible(), !shown.isEmpty());
+        QCOMPARE(AnswerNotice().Text(), shown);
         for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pane);
             QVERIFY(reader != nullptr);
@@ -69,8 +75,8 @@ private:
         QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNotice());
         QVERIFY(note != nullptr);
         QCOMPARE(note->role(), QAccessible::Notification);
-        QCOMPARE(note->state().invisible, !old);
-        if (old) QCOMPARE(note->text(QAccessible::Name), kOld);
+        QCOMPARE(note->state().invisible, shown.isEmpty());
+        if (!shown.isEmpty()) QCOMPARE(note->text(QAccessible::Name), shown);
     }
     static void Undo() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -137,18 +143,78 @@ void OldAnswerTest::sameRowTwiceLeavesTheAnswerMarkedOld() {
     ExpectMarkedOld(true);
 }
 
+void OldAnswerTest::failedRunWritesTheCurrentMatrix_data() {
+    // After the worked example's run along rows 1 and 2.
+    QTest::addColumn<std::function<void(OldAnswerTest&)>>("change");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("minors");
+    QTest::addColumn<QString>("hint");
+    using Change = std::function<void(OldAnswerTest&)>;
+    QTest::addRow("a cell that is no number")
+        << Change([](OldAnswerTest& t) { t.TypeIntoCell(1, 1, QStringLiteral("x")); })
+        << "'x' is not a valid floating point value."
+        << "x | 2 | " << QStringLiteral("Ячейка в строке 1, столбце 1 — не число");
+    // The third press clears both rows, the fourth chooses one.
+    QTest::addRow("one row chosen") << Change([](OldAnswerTest& t) {
+        t.ChooseRow(3);
+        t.ChooseRow(3);
+    }) << "'' is not a valid floating point value."
+                                    << " |  | "
+                                    << QStringLiteral("Выберите вторую строку кнопкой «=>»");
+    QTest::addRow("a row below the matrix")
+        << Change([](OldAnswerTest& t) {
+               t.ChooseRow(3);
+               t.ChooseRow(1);
+               t.ChooseRow(6);
+           })
+        << "'' is not a valid floating point value."
+        << "1 | 2 | "
+        << QStringLiteral("В строке 6 нет ячеек: выберите строку от 1 до 4 кнопкой «=>»");
+}
+
 void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
+    QFETCH(std::function<void(OldAnswerTest&)>, change);
+    QFETCH(QString, box);
+    QFETCH(QString, minors);
+    QFETCH(QString, hint);
     ComputeWorkedExample();
-    TypeIntoCell(1, 1, QStringLiteral("x"));
-    bool oldDuringBox = true;
+    change(*this);
+    ExpectMarkedOld(true);
+    SeenBox seen;
+    bool noteDuringBox = true;
     AnswerNextModal([&](QWidget* modal) {
-        oldDuringBox = AnswerNotice().isVisible();
+        seen = window_test::Inspect(modal);
+        noteDuringBox = AnswerNotice().isVisible();
         modal->close();
     });
     Click(&ComputeButton());
     WaitUntilActiveAgain();
-    // The panes hold what this matrix's run wrote before it failed.
-    QVERIFY(!oldDuringBox);
+    QCOMPARE(seen.text, box);
+    // The panes hold what this matrix's run wrote before it failed, and the
+    // hint comes once the box is closed.
+    QVERIFY(!noteDuringBox);
+    QCOMPARE(Panes(), (QStringList{minors, QString(), QString()}));
+    ExpectMarkedOld(false, hint);
+    // It goes with the next change, as the other hints do.
+    ChooseRow(2);
+    ExpectMarkedOld(true);
+}
+
+void OldAnswerTest::runThatOnlyOrdersTheRowsLeavesTheAnswerCurrent() {
+    TypeMatrix(worked_example::Matrix());
+    ChooseRow(2);
+    ChooseRow(1);
+    Click(&ComputeButton());
+    ExpectWorkedExamplePanes();
+    ExpectMarkedOld(false);
+    // The step of the second press, taken back and done again: the rows and
+    // cells the run left, in the order the run put the rows.
+    Undo();
+    ExpectMarkedOld(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Form().Worksheet().FirstRow(), 1);
+    QCOMPARE(Form().Worksheet().SecondRow(), 2);
     ExpectMarkedOld(false);
 }
 

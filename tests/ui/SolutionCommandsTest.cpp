@@ -39,6 +39,7 @@ public:
 
 private slots:
     void disabledBeforeARun();
+    void disabledAfterAFailedRun_data();
     void disabledAfterAFailedRun();
     void disabledAfterClearing();
     void keysWorkWherever_data();
@@ -125,12 +126,26 @@ void SolutionCommandsTest::ExpectDisabled() {
 
 void SolutionCommandsTest::disabledBeforeARun() { ExpectDisabled(); }
 
+void SolutionCommandsTest::disabledAfterAFailedRun_data() {
+    QTest::addColumn<std::function<void(SolutionCommandsTest&)>>("change");
+    QTest::addColumn<QString>("box");
+    using Change = std::function<void(SolutionCommandsTest&)>;
+    QTest::addRow("a cell that is no number")
+        << Change([](SolutionCommandsTest& t) { t.TypeIntoCell(2, 3, QStringLiteral("x")); })
+        << "'x' is not a valid floating point value.";
+    // The third press clears both rows.
+    QTest::addRow("the same row twice") << Change([](SolutionCommandsTest& t) {
+        for (int press = 0; press < 3; ++press) t.ChooseRow(3);
+    }) << "Выберите две разные строки.";
+}
+
 void SolutionCommandsTest::disabledAfterAFailedRun() {
+    QFETCH(std::function<void(SolutionCommandsTest&)>, change);
+    QFETCH(QString, box);
     ComputeWorkedExample();
     for (QAction* action : Commands()) QVERIFY(action->isEnabled());
-    TypeIntoCell(2, 3, QStringLiteral("x"));
-    const window_test::SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
-    QCOMPARE(box.text, QStringLiteral("'x' is not a valid floating point value."));
+    change(*this);
+    QCOMPARE(BoxShownBy([this] { Click(&ComputeButton()); }).text, box);
     ExpectDisabled();
 }
 

@@ -107,8 +107,15 @@ namespace ui::text {
 
 inline constexpr char kAnswerIsOld[] = "Решение относится к прежней матрице";
 inline constexpr char kChooseTwoRows[] = "Выберите две строки кнопками «=>»";
-// The two above together.
-inline constexpr char kAnswerIsOldChooseRows[] = "%1. %2";
+// After the error box of a run with one row chosen, or with a row below the
+// matrix (the buttons of rows 5-8): the row, and the last row of the matrix.
+inline constexpr char kChooseSecondRow[] = "Выберите вторую строку кнопкой «=>»";
+inline constexpr char kRowHasNoCells[] =
+    "В строке %1 нет ячеек: выберите строку от 1 до %2 кнопкой «=>»";
+// After the error box of a cell that is no number: its row and column.
+inline constexpr char kCellIsNoNumber[] = "Ячейка в строке %1, столбце %2 — не число";
+// The old answer and one of the hints together.
+inline constexpr char kAnswerIsOldAndHint[] = "%1. %2";
 
 inline constexpr char kPasted[] = "Вставлено %1 × %2";
 inline constexpr char kPastedOf[] = "Вставлено %1 × %2 из %3 × %4";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/EngineError.h"
 #include "engine/Worksheet.h"
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
@@ -201,19 +202,25 @@ private:
     };
     // Runs a worksheet command and shows what it did, always in the same
     // order; a failure goes to the application's error box and the window
-    // stays usable.
+    // stays usable. Returns the failure the box showed, once it is closed.
     template <typename Command>
-    void RunCommand(Command command, Afterwards afterwards);
+    std::optional<engine::EngineError> RunCommand(Command command, Afterwards afterwards);
     void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
     void ChoosePaneFont(QPlainTextEdit& pane);
 
     // Brings the notices up to date with the matrix and the chosen rows: a
-    // paste's notice and the hint last only while the cells and rows stay as
-    // they left them; the panes show as old while the cells and rows differ
-    // from those the last run wrote them for.
+    // paste's notice and the hint last only while the cells and the pair of
+    // rows stay as they left them; the panes show as old while the cells or
+    // the pair of rows differ from those the last run wrote them for.
     void ShowNotices();
+    // Says `hint` of the run just made, anew even when it said the same.
+    void ShowHint(const QString& hint);
+    // After the box of a run that could not read a cell: points to the cell
+    // among the sixteen, or says what the rows chosen lack when it is none
+    // of them.
+    void PointToFailedCell(GridCell cell);
     void ShowPaneColours(bool old);
 
     // The window's outer size: frame and menu included.
@@ -232,10 +239,12 @@ private:
     std::unique_ptr<UndoHistory> history_;
 
     // The cells and rows the panes were last written for, those a paste
-    // with a notice left, and those of a press of "Вычислить" without rows.
+    // with a notice left, and those of a press of "Вычислить" that needs
+    // something else (rows, a number in a cell), with the hint it gave.
     std::optional<engine::WorksheetState> answered_;
     std::optional<engine::WorksheetState> pasted_;
     std::optional<engine::WorksheetState> hinted_;
+    QString hint_;
     // The text colour each pane was given; an old answer is drawn grey.
     std::map<const QPlainTextEdit*, QColor> paneColours_;
 };
