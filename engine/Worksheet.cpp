@@ -134,6 +134,24 @@ void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
     });
 }
 
+bool Worksheet::OffersUnitBorder(const CellBlock& block, GridCell at) {
+    constexpr std::size_t kSmaller = WorksheetState::kOrder - 1;
+    return at == GridCell{1, 1} && block.size() == kSmaller &&
+           std::all_of(block.begin(), block.end(),
+                       [](const std::vector<std::string>& row) { return row.size() == kSmaller; });
+}
+
+void Worksheet::UnitBorder() {
+    Step([this] {
+        const int last = WorksheetState::kOrder;
+        for (int k = 1; k < last; ++k) {
+            Write({k, last}, "0");
+            Write({last, k}, "0");
+        }
+        Write({last, last}, "1");
+    });
+}
+
 CellBlock Worksheet::CopyBlock(CellRange range) const {
     const auto [left, top] = range.topLeft;
     const auto [right, bottom] = range.bottomRight;

@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -13,7 +16,7 @@ public:
         : QAccessibleWidget(&line, QAccessible::Notification), line_(line) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return line_.Text();
+        if (t == QAccessible::Name) return line_.Spoken();
         return QAccessibleWidget::text(t);
     }
 
@@ -39,9 +42,28 @@ NoticeLine::NoticeLine(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void NoticeLine::SetText(const QString& text) {
-    if (text == text_) return;
+QString NoticeLine::Offer() const {
+    if (offer_ == nullptr) return {};
+    return QStringLiteral("%1 (%2)").arg(offer_->text(),
+                                         offer_->shortcut().toString(QKeySequence::NativeText));
+}
+
+QString NoticeLine::Spoken() const {
+    const QString offer = Offer();
+    return offer.isEmpty() ? text_ : text_ + u' ' + offer;
+}
+
+void NoticeLine::SetText(const QString& text, QAction* offer) {
+    if (text == text_ && offer == offer_) return;
     text_ = text;
+    offer_ = offer;
+    // Only an offer takes clicks; the line lets them through to what lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents, offer_ == nullptr);
+    if (offer_ != nullptr) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
     // Hidden first, so that a screen reader hears each new text as a new
     // notification rather than a renamed one it may not read out.
     hide();
@@ -57,11 +79,37 @@ void NoticeLine::SetTextColour(const QColor& colour) {
     setPalette(palette);
 }
 
+QRect NoticeLine::OfferRect() const {
+    const QString offer = Offer();
+    if (offer.isEmpty()) return {};
+    const int offerWidth = fontMetrics().horizontalAdvance(offer);
+    const int left = std::min(fontMetrics().horizontalAdvance(text_ + u' '), width() - offerWidth);
+    return {left, 0, offerWidth, height()};
+}
+
 void NoticeLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+    const QRect offer = OfferRect();
+    const int textWidth = offer.isEmpty() ? width() : offer.left();
+    painter.drawText(QRect(0, 0, textWidth, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(text_, Qt::ElideRight, textWidth));
+    if (offer.isEmpty()) return;
+    QFont link = font();
+    link.setUnderline(true);
+    painter.setFont(link);
+    painter.setPen(palette().color(QPalette::Link));
+    painter.drawText(offer, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Offer());
+}
+
+void NoticeLine::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && offer_ != nullptr && offer_->isEnabled() &&
+        OfferRect().contains(event->position().toPoint())) {
+        offer_->trigger();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace ui

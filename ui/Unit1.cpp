@@ -239,6 +239,15 @@ void TForm1::CreateComponents() {
     }
     ShMatriza->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // Works wherever the focus is in the window, while a paste offers it.
+    BorderAction = new QAction(ToQString(text::kUnitBorder), this);
+    BorderAction->setObjectName(QStringLiteral("BorderAction"));
+    BorderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    BorderAction->setShortcutContext(Qt::WindowShortcut);
+    BorderAction->setToolTip(ToQString(text::kUnitBorderTip));
+    BorderAction->setEnabled(false);
+    addAction(BorderAction);
+
     // Enter presses a focused button, as Space does.
     for (QPushButton* button : Panel1->findChildren<QPushButton*>()) button->setAutoDefault(true);
 
@@ -315,6 +324,7 @@ void TForm1::ConnectHandlers() {
     connect(history_.get(), &UndoHistory::Changed, this, &TForm1::ShowNotices);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
+    connect(BorderAction, &QAction::triggered, this, &TForm1::BorderActionClick);
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
     connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
     ShMatriza->SetDrawCellHandler(
@@ -538,18 +548,33 @@ void TForm1::PasteCells() {
     RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
     const engine::PasteNotice notice =
         engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
-    if (!notice.shown) return;
+    const bool border = engine::Worksheet::OffersUnitBorder(block, at);
+    if (!notice.shown && !border) return;
     pasted_ = worksheet_->State();
+    ShowPasteNotice(PasteNoticeText(notice), border);
+}
+
+void TForm1::ShowPasteNotice(const QString& words, bool border) {
+    BorderAction->setEnabled(border);
     // Said anew, even when the last paste said the same.
     PasteNote->SetText({});
-    PasteNote->SetText(PasteNoticeText(notice));
+    PasteNote->SetText(words, border ? BorderAction : nullptr);
+}
+
+void TForm1::BorderActionClick() {
+    if (!BorderAction->isEnabled()) return;
+    RunCommand([this] { worksheet_->UnitBorder(); }, Afterwards::HistoryStep);
+    ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowNotices() {
     const engine::WorksheetState now = worksheet_->State();
     if (pasted_ && !engine::SameCellsAndRowPair(*pasted_, now)) pasted_.reset();
     if (hinted_ && !engine::SameCellsAndRowPair(*hinted_, now)) hinted_.reset();
-    if (!pasted_) PasteNote->SetText({});
+    if (!pasted_) {
+        PasteNote->SetText({});
+        BorderAction->setEnabled(false);
+    }
     const bool old = answered_ && !engine::SameCellsAndRowPair(*answered_, now);
     const QString oldAnswer = ToQString(text::kAnswerIsOld);
     AnswerNote->SetText(old && hinted_ ? ToQString(text::kAnswerIsOldAndHint).arg(oldAnswer, hint_)

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"Paste",
                                   [](Worksheet& w) {
                                       w.PasteBlock({1, 1}, {{"7", "8"}, {"9"}});
-                                  }}),
+                                  }},
+                      CommandCase{"UnitBorder", [](Worksheet& w) { w.UnitBorder(); }}),
     named_rows::RowName);
 
 // A run puts the chosen rows in order without a step of its own; taking steps
@@ -128,6 +129,61 @@ TEST_F(WorksheetSteps, UndoAfterARunThatOrderedTheRowsGivesBackThePressAsItWas) 
     EXPECT_EQ(worksheet.FirstRow(), 1);
     EXPECT_EQ(worksheet.SecondRow(), 2);
 }
+
+TEST_F(WorksheetSteps, UnitBorderKeepsTheDeterminantOfTheThreeByThree) {
+    // det [[2, -1, 3], [0, 4, 1], [5, 2, -2]] = 2·(−10) + 1·(−5) + 3·(−20) = −85.
+    const CellBlock three = {{"2", "-1", "3"}, {"0", "4", "1"}, {"5", "2", "-2"}};
+    SetMatrix(WorkedExample());
+    ASSERT_TRUE(Worksheet::OffersUnitBorder(three, {1, 1}));
+    worksheet.PasteBlock({1, 1}, three);
+    worksheet.UnitBorder();
+    EXPECT_EQ(worksheet.CopyBlock({{1, 1}, {4, 4}}), (CellBlock{{"2", "-1", "3", "0"},
+                                                                {"0", "4", "1", "0"},
+                                                                {"5", "2", "-2", "0"},
+                                                                {"0", "0", "0", "1"}}));
+    worksheet.RowSelect(1);
+    worksheet.RowSelect(4);
+    worksheet.Compute();
+    EXPECT_TRUE(answer.Text().ends_with("\r\n= -85")) << answer.Text();
+}
+
+struct BorderOfferCase {
+    const char* name;
+    CellBlock block;
+    GridCell at;
+    bool offered;
+};
+
+class BorderOffer : public ::testing::TestWithParam<BorderOfferCase> {};
+
+TEST_P(BorderOffer, OnlyForThreeByThreeAtTheFirstCell) {
+    EXPECT_EQ(Worksheet::OffersUnitBorder(GetParam().block, GetParam().at), GetParam().offered);
+}
+
+const CellBlock kThree = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BorderOffer,
+    ::testing::Values(BorderOfferCase{"ThreeByThreeAtTheFirstCell", kThree, {1, 1}, true},
+                      BorderOfferCase{"ElsewhereIsNoMatrixOfItsOwn", kThree, {2, 1}, false},
+                      BorderOfferCase{"TwoByTwo", {{"1", "2"}, {"3", "4"}}, {1, 1}, false},
+                      BorderOfferCase{"FourByFour",
+                                      {{"1", "2", "3", "4"},
+                                       {"1", "2", "3", "4"},
+                                       {"1", "2", "3", "4"},
+                                       {"1", "2", "3", "4"}},
+                                      {1, 1},
+                                      false},
+                      BorderOfferCase{"RowsOfDifferentLengths",
+                                      {{"1", "2", "3"}, {"4", "5"}, {"7", "8", "9"}},
+                                      {1, 1},
+                                      false},
+                      BorderOfferCase{
+                          "ThreeRowsOfFour",
+                          {{"1", "2", "3", "4"}, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}},
+                          {1, 1},
+                          false}),
+    named_rows::RowName);
 
 TEST_F(WorksheetSteps, KeystrokesAreOneStepOnceTheEditEnds) {
     worksheet.InitializeWorksheet();

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <functional>
+#include <tuple>
 
 #include "WindowTest.h"
 #include "WorkedExample.h"
@@ -26,6 +27,9 @@ private slots:
     void pasteSaysWhatItDroppedOrKept_data();
     void pasteSaysWhatItDroppedOrKept();
     void pasteNoticeGoesAwayAtTheNextEdit();
+    void threeByThreeAtTheFirstCellOffersTheBorder_data();
+    void threeByThreeAtTheFirstCellOffersTheBorder();
+    void borderIsOfferedOnlyForThreeByThreeAtTheFirstCell();
     void htmlTableOnlyPastesItsCells_data();
     void htmlTableOnlyPastesItsCells();
     void plainTextWinsOverHtml();
@@ -217,7 +221,8 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
     QVERIFY(reader != nullptr);
     QCOMPARE(reader->role(), QAccessible::Notification);
     QCOMPARE(reader->state().invisible, notice.isEmpty());
-    if (!notice.isEmpty()) QCOMPARE(reader->text(QAccessible::Name), notice);
+    const QString offer = line.Offer().isEmpty() ? QString() : u' ' + line.Offer();
+    if (!notice.isEmpty()) QCOMPARE(reader->text(QAccessible::Name), notice + offer);
 
     // Still one step, and its notice goes with it.
     QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -263,6 +268,76 @@ void ClipboardTest::pasteNoticeGoesAwayAtTheNextEdit() {
     QVERIFY(PasteNotice().isVisible());
     Click(&ClearButton());
     QVERIFY(!PasteNotice().isVisible());
+}
+
+void ClipboardTest::threeByThreeAtTheFirstCellOffersTheBorder_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("Ctrl+Shift+D") << true;
+    QTest::addRow("a click on the offer") << false;
+}
+
+void ClipboardTest::threeByThreeAtTheFirstCellOffersTheBorder() {
+    QFETCH(bool, byKey);
+    TypeMatrix(worked_example::Matrix());
+    PasteAt(1, 1, QStringLiteral("2\t-1\t3\n0\t4\t1\n5\t2\t-2"));
+    ui::NoticeLine& line = PasteNotice();
+    QVERIFY(line.isVisible());
+    const QString words = line.Text();
+    QVERIFY(!words.isEmpty());
+    const QString offer = QStringLiteral("Дополнить до 4 × 4 (Ctrl+Shift+D)");
+    QCOMPARE(line.Offer(), offer);
+    // Both on the line, whole, and read together.
+    const QString shown = words + u' ' + offer;
+    QVERIFY2(line.fontMetrics().horizontalAdvance(shown) <= line.width(), qPrintable(shown));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&line);
+    QVERIFY(reader != nullptr);
+    QCOMPARE(reader->text(QAccessible::Name), shown);
+    const QList<QStringList> pasted = {
+        {"2", "-1", "3", "4"}, {"0", "4", "1", "8"}, {"5", "2", "-2", "8"}, {"3", "1", "1", "2"}};
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), pasted[r - 1]);
+
+    if (byKey) {
+        RowButton(2)->setFocus();  // the key works wherever the focus is
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        const int left = line.fontMetrics().horizontalAdvance(words + u' ');
+        const QPoint onOffer(left + line.fontMetrics().horizontalAdvance(offer) / 2,
+                             line.height() / 2);
+        QTest::mouseClick(&line, Qt::LeftButton, {}, onOffer);
+    }
+    const QList<QStringList> bordered = {
+        {"2", "-1", "3", "0"}, {"0", "4", "1", "0"}, {"5", "2", "-2", "0"}, {"0", "0", "0", "1"}};
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), bordered[r - 1]);
+    // The cells changed: the notice and its offer are gone.
+    QVERIFY(!line.isVisible());
+    QVERIFY(!Child<QAction>(QStringLiteral("BorderAction")).isEnabled());
+    // The 3 x 3 determinant, 2·(−10) + 1·(−5) + 3·(−20).
+    ChooseRow(1);
+    ChooseRow(4);
+    Click(&ComputeButton());
+    QVERIFY2(AnswerPane().toPlainText().endsWith(QStringLiteral("\n= -85")),
+             qPrintable(AnswerPane().toPlainText()));
+
+    // One step.
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), pasted[r - 1]);
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int r = 1; r <= 4; ++r) QCOMPARE(Row(r), bordered[r - 1]);
+}
+
+void ClipboardTest::borderIsOfferedOnlyForThreeByThreeAtTheFirstCell() {
+    const QString threeByThree = QStringLiteral("1\t2\t3\n4\t5\t6\n7\t8\t9");
+    for (const auto& [column, row, text] :
+         {std::tuple(2, 1, threeByThree), std::tuple(1, 1, QStringLiteral("1\t2\n3\t4")),
+          std::tuple(1, 1, QStringLiteral("1\t2\t3\n4\t5\n7\t8\t9"))}) {
+        PasteAt(column, row, text);
+        QVERIFY2(PasteNotice().Offer().isEmpty(), qPrintable(text));
+        QTest::keyClick(&Grid(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(CellText(4, 4), QStringLiteral("0"));
+    }
 }
 
 void ClipboardTest::htmlTableOnlyPastesItsCells_data() {

@@ -56,6 +56,14 @@ public:
     void PasteBlock(GridCell at, const CellBlock& block);
     // The data cells of `range`, clipped to the data area.
     CellBlock CopyBlock(CellRange range) const;
+    // A 3 x 3 matrix pasted at the first cell: the worksheet offers to
+    // border it with UnitBorder.
+    static bool OffersUnitBorder(const CellBlock& block, GridCell at);
+    // Makes a 3 x 3 matrix in the first cells the 4 x 4 one of the same
+    // determinant: 1 in row 4, column 4, and 0 elsewhere in row and column 4
+    // (expanded along row 4, it gives back the 3 x 3 determinant). One step;
+    // the other cells, the rows and the panes stay.
+    void UnitBorder();
     // The Laplace expansion along the chosen rows, written out into the panes.
     // Throws EngineError at the first bad cell or overflow, leaving everything
     // written so far in place.

@@ -114,6 +114,11 @@ inline constexpr char kRowHasNoCells[] =
     "В строке %1 нет ячеек: выберите строку от 1 до %2 кнопкой «=>»";
 // After the error box of a cell that is no number: its row and column.
 inline constexpr char kCellIsNoNumber[] = "Ячейка в строке %1, столбце %2 — не число";
+// Offered after a 3 x 3 paste at the first cell: 1 in row 4, column 4 and 0
+// elsewhere in row and column 4, which keeps the determinant.
+inline constexpr char kUnitBorder[] = "Дополнить до 4 × 4";
+inline constexpr char kUnitBorderTip[] =
+    "1 в строке 4, столбце 4 и 0 в остальных ячейках строки и столбца 4: определитель тот же";
 // The old answer and one of the hints together.
 inline constexpr char kAnswerIsOldAndHint[] = "%1. %2";
 

@@ -114,6 +114,10 @@ private:
     // Pastes the clipboard's cells at the top-left cell of the grid's
     // selection, or at its current cell (Ctrl+V).
     QAction* PasteAction;
+    // Borders a 3 x 3 matrix just pasted at the first cell to the 4 x 4 one
+    // of the same determinant (Ctrl+Shift+D, or a click on the paste's
+    // notice, which offers it); enabled only while offered.
+    QAction* BorderAction;
     // The main menu bar.
     QMenuBar* MainMenu1;
     // "Выход": closes the window and ends the program.
@@ -187,6 +191,9 @@ private:
     void N9Click();
     void CopyCells();
     void PasteCells();
+    // Shows a paste's notice, with the border's offer when `border`.
+    void ShowPasteNotice(const QString& words, bool border);
+    void BorderActionClick();
     void UndoClick();
     void RedoClick();
 
