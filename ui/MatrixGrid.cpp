@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -107,10 +109,10 @@ bool HoldsSeveralCells(const QMimeData* data) {
                        [](QChar c) { return c == u'\t' || IsLineBreak(c); });
 }
 
-// A paste into the cell editor: a block of several cells goes to the grid,
-// which pastes it at the edited cell; one cell's text the editor inserts at
-// its caret, without line breaks at its ends, which a cell of one line would
-// hold unseen.
+// A paste into the cell editor, by its key or by "Paste" in its context menu:
+// a block of several cells goes to the grid, which pastes it at the edited
+// cell; one cell's text the editor inserts at its caret, without line breaks
+// at its ends, which a cell of one line would hold unseen.
 class EditorPaste final : public QObject {
 public:
     EditorPaste(QLineEdit& editor, MatrixGrid& grid)
@@ -119,24 +121,51 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress ||
-            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-            return false;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            return Paste(false);
         }
+        if (event->type() == QEvent::ContextMenu) {
+            ShowMenu(*static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // True when it pasted; a text the editor pastes as it is, it leaves to
+    // the editor unless `always`.
+    bool Paste(bool always) {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (HoldsSeveralCells(data)) {
             grid_.PasteBlockFromEditor(&editor_);
             return true;
         }
-        if (data == nullptr) return false;
-        const QString text = data->text();
+        const QString text = data != nullptr ? data->text() : QString();
         const QString cell = WithoutOuterLineBreaks(text);
-        if (cell.size() == text.size()) return false;
-        editor_.insert(cell);
-        return true;
+        if (cell.size() != text.size()) {
+            editor_.insert(cell);
+            return true;
+        }
+        if (always) editor_.paste();
+        return always;
     }
 
-private:
+    // The editor's own menu, as the line edit shows it, but for its paste
+    // item, found by the key it names, which pastes as the key does.
+    void ShowMenu(const QContextMenuEvent& event) {
+        QMenu* menu = editor_.createStandardContextMenu();
+        const QString key =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (!action->text().endsWith(key)) continue;
+            action->disconnect(&editor_);
+            connect(action, &QAction::triggered, this, [this] { Paste(true); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event.globalPos());
+    }
+
     QLineEdit& editor_;
     MatrixGrid& grid_;
 };
@@ -179,8 +208,10 @@ public:
         palette.setColor(QPalette::Text, grid_.EditorTextColour());
         editor->setPalette(palette);
         KeepRedoKeysInEditor(*editor);
-        new CaretInText(*editor);
+        // The caret is put right before the paste's filter sees a key or a
+        // menu: filters see an event in the reverse order of their coming.
         new EditorPaste(*editor, grid_);
+        new CaretInText(*editor);
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <functional>
 #include <tuple>
@@ -442,17 +443,21 @@ void ClipboardTest::blockPastedIntoTheCellEditorFillsTheCells_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
-    QTest::addRow("five by five at the first cell")
-        << 1 << 1 << "1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5";
-    QTest::addRow("spreadsheet block") << 2 << 3 << "1\t2\t3\n4\t5\t6\n";
-    QTest::addRow("one spreadsheet row") << 2 << 2 << "1\t2";
-    QTest::addRow("one column") << 4 << 1 << "1\n2\n3";
+    QTest::addColumn<bool>("byMenu");  // "Paste" in the editor's menu, not Ctrl+V
+    const QString fiveByFive =
+        QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5");
+    QTest::addRow("five by five at the first cell") << 1 << 1 << fiveByFive << false;
+    QTest::addRow("spreadsheet block") << 2 << 3 << "1\t2\t3\n4\t5\t6\n" << false;
+    QTest::addRow("one spreadsheet row") << 2 << 2 << "1\t2" << false;
+    QTest::addRow("one column") << 4 << 1 << "1\n2\n3" << false;
+    QTest::addRow("five by five from the editor's menu") << 1 << 1 << fiveByFive << true;
 }
 
 void ClipboardTest::blockPastedIntoTheCellEditorFillsTheCells() {
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(QString, text);
+    QFETCH(bool, byMenu);
     // What the same paste does on the grid.
     PasteAt(column, row, text);
     QList<QStringList> pasted;
@@ -463,8 +468,28 @@ void ClipboardTest::blockPastedIntoTheCellEditorFillsTheCells() {
 
     QGuiApplication::clipboard()->setText(text);
     TypeIntoCell(column, row, QStringLiteral("9"), false);
-    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    if (byMenu) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, editor->rect().center(),
+                                editor->mapToGlobal(editor->rect().center()));
+        QApplication::sendEvent(editor, &event);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr,
+                                 window_test::kSettleMs);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString key =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(key)) paste = action;
+        }
+        QVERIFY(paste != nullptr);
+        menu->close();
+        paste->trigger();
+    } else {
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    }
     // The edit ended and the block landed in the cells from the edited one on.
     QCOMPARE(QApplication::focusWidget(), &Grid());
     QCOMPARE(CellText(column, row), QStringLiteral("1"));
