@@ -195,6 +195,7 @@ void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
     QVERIFY(!noteDuringBox);
     QCOMPARE(Panes(), (QStringList{minors, QString(), QString()}));
     ExpectMarkedOld(false, hint);
+    QVERIFY(AnswerNotice().fontMetrics().horizontalAdvance(hint) <= AnswerNotice().width());
     // It goes with the next change, as the other hints do.
     ChooseRow(2);
     ExpectMarkedOld(true);
