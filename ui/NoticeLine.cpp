@@ -59,11 +59,8 @@ void NoticeLine::SetText(const QString& text, QAction* offer) {
     offer_ = offer;
     // Only an offer takes clicks; the line lets them through to what lies under it.
     setAttribute(Qt::WA_TransparentForMouseEvents, offer_ == nullptr);
-    if (offer_ != nullptr) {
-        setCursor(Qt::PointingHandCursor);
-    } else {
-        unsetCursor();
-    }
+    setMouseTracking(offer_ != nullptr);
+    unsetCursor();
     // Hidden first, so that a screen reader hears each new text as a new
     // notification rather than a renamed one it may not read out.
     hide();
@@ -101,6 +98,15 @@ void NoticeLine::paintEvent(QPaintEvent*) {
     painter.setFont(link);
     painter.setPen(palette().color(QPalette::Link));
     painter.drawText(offer, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Offer());
+}
+
+void NoticeLine::mouseMoveEvent(QMouseEvent* event) {
+    if (OfferRect().contains(event->position().toPoint())) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void NoticeLine::mouseReleaseEvent(QMouseEvent* event) {
