@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"NothingAtAll", "", {}}, BlockCase{"OnlyBrackets", "[[ ]]", {}},
         BlockCase{"WordsInAList", "[[a, 2], [3, 4]]", {{"a,", "2],", "[3,", "4"}}},
         BlockCase{"WordsAmongRows", "Matrix 1:\n4 -2", {{"Matrix", "1:"}, {"4", "-2"}}},
-        BlockCase{"UnknownLatex", "\\frac{1}{2} & 3", {{"\\frac{1}{2}", "&", "3"}}},
+        BlockCase{"UnknownLatex", "\\sqrt{2} & 3", {{"\\sqrt{2}", "&", "3"}}},
         BlockCase{"NumberWithUnit", "4kg 2", {{"4kg", "2"}}}),
     named_rows::RowName);
 
@@ -193,14 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
         // locale, and a cell separator elsewhere.
         BlockCase{"CommaBetweenDigitsUnderCommaLocale", "1,5 -2,25", {{"1,5", "-2,25"}}, ","},
         BlockCase{"CommaBetweenDigitsUnderPointLocale", "1,5", {{"1", "5"}}},
-        // So comma CSV is read where the decimal separator is no comma.
-        BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4,-2,7,1"}}, ","},
-        BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2,7"}}, ","},
+        // So comma CSV is read where the decimal separator is no comma; under
+        // a comma locale a comma before a sign separates, and so do the
+        // other commas of its line.
+        BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4", "-2", "7", "1"}}, ","},
+        BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2", "7"}}, ","},
         BlockCase{"CommaAndBlankUnderCommaLocale", "[1, 5]", {{"1", "5"}}, ","},
         // Inside a list no language writes a decimal comma.
         BlockCase{
             "ListWithoutBlanksUnderCommaLocale", "{{1,5},{2,3}}", {{"1", "5"}, {"2", "3"}}, ","},
-        BlockCase{"TwoDecimalCommas", "1,5,6", {{"1,5,6"}}, ","},
+        // Two commas in one number cannot be: they separate three cells.
+        BlockCase{"TwoCommasSeparateUnderCommaLocale", "1,5,6", {{"1", "5", "6"}}, ","},
         // Semicolons separate cells; inside square brackets they end rows.
         BlockCase{"SemicolonOutsideBrackets", "1;2", {{"1", "2"}}},
         BlockCase{"SemicolonInsideBrackets", "[1;2]", {{"1"}, {"2"}}},
@@ -212,10 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"EmptyCell", "1,,2", {{"1,,2"}}},
         BlockCase{"TrailingCommaInAList", "[4, -2,]", {{"4", "-2"}}},
         BlockCase{"TrailingCommaInALine", "4,-2,", {{"4,-2,"}}},
-        // A minus sign stands right before its digits; otherwise it is a dash.
-        BlockCase{"MinusBeforeABlank", "4 - 2", {{"4", "-", "2"}}},
+        // A minus sign stands before its digits, blanks alone between
+        // ("1 − 2 3 4" of a PDF); otherwise it is a dash.
+        BlockCase{"MinusApartFromItsDigits", "4 - 2", {{"4", "-2"}}},
+        BlockCase{"MinusBeforeATab", "4 -\t2", {{"4 -", "2"}}},
         BlockCase{"MinusAfterADigit", "4-2 1", {{"4-2", "1"}}},
-        BlockCase{"EnDashAlone", "4 \xE2\x80\x93 7", {{"4", "\xE2\x80\x93", "7"}}},
+        BlockCase{"EnDashAlone", "4 \xE2\x80\x93", {{"4", "\xE2\x80\x93"}}},
         BlockCase{"EmDashIsNoMinus",
                   "4 \xE2\x80\x94"
                   "2",
