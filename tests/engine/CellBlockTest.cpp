@@ -429,6 +429,146 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall}),
     named_rows::RowName);
 
+// What a student copies from web pages, PDFs, messengers and textbooks: each
+// lands as the numbers it writes.
+INSTANTIATE_TEST_SUITE_P(
+    FromTheWild, ParseCellBlockReads,
+    ::testing::ValuesIn(UnderBothSeparators({
+        // Invisible format characters around and inside numbers are dropped:
+        // a left-to-right mark, a zero width joiner, a word joiner, a soft
+        // hyphen and a byte order mark.
+        {"FormatCharactersDropped",
+         "4\xE2\x80\x8E -2\xE2\x80\x8D\n0\xE2\x81\xA0.5 3\xC2\xAD\n\xEF\xBB\xBF", kHalfPoint,
+         kHalfComma},
+        {"SoftHyphenInsideANumber",
+         "12\xC2\xAD"
+         "34\t5",
+         {{"1234", "5"}},
+         {{"1234", "5"}}},
+        // Digits of every script read as the digits they are: full-width,
+        // Arabic-Indic, Devanagari.
+        {"FullWidthDigits", "\xEF\xBC\x94 -\xEF\xBC\x92\n\xEF\xBC\x90.\xEF\xBC\x95 \xEF\xBC\x93",
+         kHalfPoint, kHalfComma},
+        {"ArabicIndicAndDevanagariDigits", "\xD9\xA4\t-\xD9\xA2\n\xE0\xA5\xA6.5\t\xE0\xA5\xA9",
+         kHalfPoint, kHalfComma},
+        // A minus apart from its digits by blanks alone belongs to them.
+        {"PdfMinusWithABlank",
+         "1 \xE2\x88\x92 2 3 4",
+         {{"1", "-2", "3", "4"}},
+         {{"1", "-2", "3", "4"}}},
+        // Fractions with a finite decimal are that decimal.
+        {"Fractions",
+         "1/2 -3/8\n4/2 0/5",
+         {{"0.5", "-0.375"}, {"2", "0"}},
+         {{"0,5", "-0,375"}, {"2", "0"}}},
+        {"FractionsInSympyMatrix",
+         "Matrix([[1/2, -2], [0, 3]])",
+         {{"0.5", "-2"}, {"0", "3"}},
+         {{"0,5", "-2"}, {"0", "3"}}},
+        {"FractionsInBraces",
+         "{{1/2, -2}, {0, 3/4}}",
+         {{"0.5", "-2"}, {"0", "0.75"}},
+         {{"0,5", "-2"}, {"0", "0,75"}}},
+        {"LatexFractions",
+         "\\begin{pmatrix} \\frac{1}{2} & -\\tfrac{3}{4} \\\\ \\dfrac{-1}{8} & 3 "
+         "\\end{pmatrix}",
+         {{"0.5", "-0.75"}, {"-0.125", "3"}},
+         {{"0,5", "-0,75"}, {"-0,125", "3"}}},
+        {"VulgarFractions",
+         "\xC2\xBD -\xC2\xBC\n1\xC2\xBD \xE2\x85\x9C",
+         {{"0.5", "-0.25"}, {"1.5", "0.375"}},
+         {{"0,5", "-0,25"}, {"1,5", "0,375"}}},
+        // One without a finite decimal is kept as written; the rest lands.
+        {"FractionWithoutFiniteDecimalKept",
+         "1/3 2\n\xE2\x85\x93 4",
+         {{"1/3", "2"}, {"\xE2\x85\x93", "4"}},
+         {{"1/3", "2"}, {"\xE2\x85\x93", "4"}}},
+        // Powers read as the numbers they write.
+        {"PowersOfTen",
+         "10^3 2*10^5\n2\xC2\xB7"
+         "10^-2 2\xC3\x97"
+         "10\xE2\x81\xB5",
+         {{"1E3", "2E5"}, {"2E-2", "2E5"}},
+         {{"1E3", "2E5"}, {"2E-2", "2E5"}}},
+        {"PowerWithDecimalMantissa", "[[2.5*10^3, 1]]", {{"2.5E3", "1"}}, {{"2,5E3", "1"}}},
+        {"PowersOfOtherBases",
+         "2^2 1.5^2\n10\xC2\xB3 -3^3",
+         {{"4", "2.25"}, {"1E3", "-27"}},
+         {{"4", "2,25"}, {"1E3", "-27"}}},
+        {"LatexPower", "2 \\cdot 10^{5} & 1", {{"2E5", "1"}}, {{"2E5", "1"}}},
+        // Words, emoji and answers around the matrix are skipped.
+        {"MessengerMessage",
+         "\xD0\x92\xD0\xBE\xD1\x82 \xD0\xBC\xD0\xB0\xD1\x82\xD1\x80\xD0\xB8\xD1\x86\xD0\xB0 "
+         "\xF0\x9F\x99\x82\n4 -2\n0.5 3\n\xF0\x9F\x91\x8D",
+         kHalfPoint, kHalfComma},
+        {"AnswerLineAfter", "4 -2\n0.5 3\n\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82:", kHalfPoint,
+         kHalfComma},
+        // A label before the first bar or bracket, in any script.
+        {"DeltaOverFourLines",
+         "\xCE\x94 = | 1 \xE2\x88\x92"
+         "2 3 4 |\n    | 5 6 7 8 |\n    | 2 6 4 8 |\n    | 3 1 1 2 |",
+         {{"1", "-2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"3", "1", "1", "2"}},
+         {{"1", "-2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"3", "1", "1", "2"}}},
+        {"DetLabel", "det(A) = | 4 -2 |\n         | 0.5 3 |", kHalfPoint, kHalfComma},
+        {"ExerciseNumber", "3. | 4 -2 |\n   | 0.5 3 |", kHalfPoint, kHalfComma},
+        {"ExerciseNumberAndLabel", "\xE2\x84\x96 12) \xCE\x94 = | 4 -2 |\n | 0.5 3 |", kHalfPoint,
+         kHalfComma},
+        // Octave's blocks of columns are joined side by side.
+        {"OctaveColumnBlocks",
+         "A =\n\n Columns 1 through 3:\n\n   4  -2   7\n   0   3   5\n\n Column 4:\n\n   1\n  -6\n",
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}},
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}}},
+    })),
+    named_rows::RowName);
+
+// Beside the cells, what the reader changed, for the paste's notice.
+struct ReadingCase {
+    std::string name;
+    std::string text;
+    std::string separator;
+    PasteReading reading;  // its cells not compared
+};
+
+using named_rows::PrintTo;
+
+class ReadPasteSays : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadPasteSays, WhatItChanged) {
+    PasteReading read =
+        ReadPaste(GetParam().text, DecimalSeparator::FromLocaleText(GetParam().separator));
+    read.cells.clear();
+    EXPECT_EQ(read, GetParam().reading);
+}
+
+PasteReading Numbers(PasteReading reading) {
+    reading.numbers = true;
+    return reading;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadPasteSays,
+    ::testing::Values(
+        ReadingCase{"PlainMatrixSaysNothing", "4 -2\n0 3", ".", Numbers({})},
+        ReadingCase{"FormatCharacters", "4\xE2\x80\x8E -2", ",", Numbers({.formatDropped = true})},
+        // A fifth row of full-width digits is read, and said.
+        ReadingCase{"FullWidthRow", "1 2\n\xEF\xBC\x91 \xEF\xBC\x92", ".",
+                    Numbers({.digitsRead = true})},
+        ReadingCase{"FractionsWhere", "1 1/2\n1/3 \xC2\xBD", ",",
+                    Numbers({.fractions = {{1, 2}, {2, 2}}, .refused = {{2, 1}}})},
+        ReadingCase{"PowersWhere", "1 10^3\n2^2 4", ".", Numbers({.powers = {{1, 2}, {2, 1}}})},
+        // Below a Markdown header the rows count from the first data row.
+        ReadingCase{"FractionBelowAHeader", "| a | b |\n|---|---|\n| 1/2 | 1 |", ".",
+                    Numbers({.fractions = {{1, 1}}})},
+        ReadingCase{"WordLinesCounted", "\xD0\x92\xD0\xBE\xD1\x82:\n4 -2\n0 3\n\xF0\x9F\x91\x8D",
+                    ".", Numbers({.wordLines = 2})},
+        ReadingCase{"NameIsNoWordLine", "A =\n4 -2\n0 3", ".", Numbers({})},
+        ReadingCase{"CommasSeparateUnderCommaLocale", "1,2,3,4\n5,6,7,8", ",",
+                    Numbers({.commasSeparate = true})},
+        ReadingCase{"CommaBeforeASign", "1,5,-2", ",", Numbers({.commasSeparate = true})},
+        ReadingCase{"DecimalCommasSayNothing", "1,5 2\n3 4,25", ",", Numbers({})},
+        ReadingCase{"CellTextsAreNoNumbers", "a b", ".", {}}),
+    named_rows::RowName);
+
 TEST(CellBlockText, TabSeparatedRows) {
     EXPECT_EQ(CellBlockText({{"1", " 2 "}, {"", "x"}}), "1\t 2 \n\tx");
     EXPECT_EQ(ParseCellBlock(CellBlockText({{"1", " 2 "}, {"", "x"}})),

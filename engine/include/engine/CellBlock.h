@@ -43,15 +43,15 @@ struct BlockPlace {
 // written into them otherwise than the text has it, so that the paste's
 // notice can say so.
 struct PasteReading {
-    CellBlock cells;
-    bool numbers = false;               // read as a matrix of numbers, not as cell texts
-    bool formatDropped = false;         // invisible format characters dropped (LRM, ZWJ, BOM …)
-    bool digitsRead = false;            // digits of other scripts read as 0..9 ("１", "٣")
-    std::vector<BlockPlace> fractions;  // written as their exact decimals ("1/2": "0,5")
-    std::vector<BlockPlace> powers;     // written as numbers ("10^3": "1E3", "2^2": "4")
+    CellBlock cells{};
+    bool numbers = false;                 // read as a matrix of numbers, not as cell texts
+    bool formatDropped = false;           // invisible format characters dropped (LRM, ZWJ, BOM …)
+    bool digitsRead = false;              // digits of other scripts read as 0..9 ("１", "٣")
+    std::vector<BlockPlace> fractions{};  // written as their exact decimals ("1/2": "0,5")
+    std::vector<BlockPlace> powers{};     // written as numbers ("10^3": "1E3", "2^2": "4")
     // A fraction without a finite decimal ("1/3"), or a power no cell
     // writes exactly: kept as written, which "Вычислить" then refuses.
-    std::vector<BlockPlace> refused;
+    std::vector<BlockPlace> refused{};
     int wordLines = 0;  // lines of words without a number skipped
     // Under a comma locale, commas between digits read as cell separators.
     bool commasSeparate = false;
