@@ -1480,6 +1480,7 @@ bool ReadMatrix(std::string_view text, const DecimalSeparator& separator, bool c
 
 PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator) {
     PasteReading reading;
+    const std::string_view original = text;
     std::optional<PlainCharacters> plain = PlainCharactersOf(text);
     if (plain) {
         text = plain->text;
@@ -1502,13 +1503,60 @@ PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator)
         ReadMatrix(text, separator, true, reading)) {
         return reading;
     }
-    reading.numbers = false;
-    reading.cells = CellTexts(text);
+    // Cell texts are kept as they came, but for a cell that is a number once
+    // its invisible characters are dropped and its digits read ("2" and a
+    // left-to-right mark): the cell shows what it holds.
+    reading = {};
+    reading.cells = CellTexts(original);
+    if (!plain) return reading;
+    for (std::vector<std::string>& row : reading.cells) {
+        for (std::string& cell : row) {
+            std::optional<PlainCharacters> plainCell = PlainCharactersOf(cell);
+            if (!plainCell) continue;
+            std::optional<CellBlock> number = Assembler(plainCell->text, separator, false).Read();
+            if (!number || number->size() != 1 || number->front().size() != 1) continue;
+            cell = std::move(plainCell->text);
+            reading.formatDropped = reading.formatDropped || plainCell->formatDropped;
+            reading.digitsRead = reading.digitsRead || plainCell->digitsRead;
+        }
+    }
     return reading;
 }
 
 CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separator) {
     return ReadPaste(text, separator).cells;
+}
+
+namespace {
+
+// The cells a matrix fills: its rows times its shortest row; none for cell
+// texts.
+std::size_t MatrixCells(const PasteReading& reading) {
+    if (!reading.numbers || reading.cells.empty()) return 0;
+    std::size_t shortest = reading.cells.front().size();
+    for (const std::vector<std::string>& row : reading.cells) {
+        shortest = std::min(shortest, row.size());
+    }
+    return shortest * reading.cells.size();
+}
+
+}  // namespace
+
+PasteReading ReadClipboard(std::string_view plain, const std::vector<std::string>& tables,
+                           const DecimalSeparator& separator) {
+    std::optional<PasteReading> best;
+    for (const std::string& table : tables) {
+        PasteReading reading = ReadPaste(table, separator);
+        if (!best || MatrixCells(reading) > MatrixCells(*best)) best = std::move(reading);
+    }
+    const bool plainEmpty = plain.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (plainEmpty) return best ? std::move(*best) : PasteReading{};
+    PasteReading fromPlain = ReadPaste(plain, separator);
+    if (best && MatrixCells(*best) > MatrixCells(fromPlain)) {
+        best->fromTable = true;
+        return std::move(*best);
+    }
+    return fromPlain;
 }
 
 std::string CellBlockText(const CellBlock& block) {

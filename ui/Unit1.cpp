@@ -502,18 +502,22 @@ void TForm1::CopyCells() {
 }
 
 void TForm1::PasteCells() {
-    QString text = QGuiApplication::clipboard()->text();
-    // Some browsers copy a web page's table only as HTML.
+    const QString text = QGuiApplication::clipboard()->text();
+    // A web page's table comes as HTML too, some browsers' only so; the
+    // engine takes it where it gives the better matrix.
+    std::vector<std::string> tables;
     if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-        text.isEmpty() && mime != nullptr && mime->hasHtml()) {
-        text = HtmlTableText(mime->html());
+        mime != nullptr && mime->hasHtml()) {
+        for (const QString& table : HtmlTableTexts(mime->html())) tables.push_back(ToUtf8(table));
     }
-    if (text.isEmpty()) return;
-    const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
+    if (text.isEmpty() && tables.empty()) return;
+    const engine::PasteReading reading =
+        engine::ReadClipboard(ToUtf8(text), tables, worksheet_->Separator());
+    const engine::CellBlock& block = reading.cells;
     const GridCell at = ShMatriza->CurrentCell();
     RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
-    const engine::PasteNotice notice =
-        engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
+    const engine::PasteNotice notice = engine::DescribePaste(
+        reading, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
     if (!notice.shown) return;
     pasted_ = worksheet_->State();
     // Said anew, even when the last paste said the same.

@@ -62,6 +62,14 @@ struct PasteReading {
 
 PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator = {});
 
+// A clipboard that holds a plain text (perhaps empty) and the texts of its
+// HTML tables (tab-separated, as a spreadsheet copies one; the HTML's own
+// text where it has no table). The table read as the largest matrix of
+// numbers is taken where the plain text is empty or gives a matrix of fewer
+// cells (one number a line against a 4 x 4 table); otherwise the plain text.
+PasteReading ReadClipboard(std::string_view plain, const std::vector<std::string>& tables,
+                           const DecimalSeparator& separator = {});
+
 // The block as spreadsheets read it: cells separated by tabs, rows by "\n".
 std::string CellBlockText(const CellBlock& block);
 

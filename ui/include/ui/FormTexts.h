@@ -124,6 +124,23 @@ inline constexpr char kDroppedTogether[] = "%1 и %2 не поместились
 inline constexpr char kDroppedMany[] = "%1 не поместились";
 inline constexpr char kOthersKept[] = "остальные ячейки не изменились";
 inline constexpr char kThenOthersKept[] = "%1, остальные не изменились";
+// What the paste's reader changed, each said after the shape: "%1. %2".
+inline constexpr char kNoticeSentences[] = "%1. %2";
+inline constexpr char kReadFormatDropped[] = "Удалены невидимые символы";
+inline constexpr char kReadDigits[] = "Цифры других письменностей прочитаны как 0–9";
+inline constexpr char kReadFractions[] = "Дроби записаны десятичными: %1";
+inline constexpr char kReadPowers[] = "Степени записаны числами: %1";
+inline constexpr char kReadRefused[] =
+    "Нет конечной десятичной записи, ячейки оставлены как в тексте: %1";
+inline constexpr char kReadWordLines[] = "Пропущено строк без чисел: %1";
+inline constexpr char kReadCommas[] = "Запятые прочитаны как разделители ячеек";
+inline constexpr char kReadFromTable[] = "Взята таблица из HTML";
+inline constexpr char kPlace[] = "строка %1, столбец %2";
+inline constexpr char kMorePlaces[] = "и ещё %1";
+// A typed fraction or power, when its editor closes.
+inline constexpr char kTypedConverted[] = "Строка %1, столбец %2: «%3» записано как %4";
+inline constexpr char kTypedRefused[] =
+    "Строка %1, столбец %2: у «%3» нет конечной десятичной записи, ячейка оставлена как набрана";
 
 }  // namespace ui::text
 
