@@ -1529,15 +1529,16 @@ CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separato
 
 namespace {
 
-// The cells a matrix fills: its rows times its shortest row; none for cell
-// texts.
+// The cells of the 4 x 4 grid a matrix fills from its first cell: its rows
+// times its shortest row, each up to 4; none for cell texts.
 std::size_t MatrixCells(const PasteReading& reading) {
     if (!reading.numbers || reading.cells.empty()) return 0;
+    constexpr std::size_t kOrder = 4;
     std::size_t shortest = reading.cells.front().size();
     for (const std::vector<std::string>& row : reading.cells) {
         shortest = std::min(shortest, row.size());
     }
-    return shortest * reading.cells.size();
+    return std::min(shortest, kOrder) * std::min(reading.cells.size(), kOrder);
 }
 
 }  // namespace
@@ -1557,6 +1558,27 @@ PasteReading ReadClipboard(std::string_view plain, const std::vector<std::string
         return std::move(*best);
     }
     return fromPlain;
+}
+
+TypedCell ReadTypedCell(std::string_view typed, const DecimalSeparator& separator) {
+    TypedCell cell{std::string(typed)};
+    const std::optional<PlainCharacters> plain = PlainCharactersOf(typed);
+    const std::string_view text = plain ? std::string_view(plain->text) : typed;
+    Assembler assembler(text, separator, false);
+    std::optional<CellBlock> number = assembler.Read();
+    if (!number || number->size() != 1 || number->front().size() != 1) return cell;
+    if (assembler.Marks().empty()) {
+        if (plain) cell.text = plain->text;
+        return cell;
+    }
+    if (assembler.Marks().front().reading == Reading::kRefused) {
+        cell.refused = true;
+        if (plain) cell.text = plain->text;
+        return cell;
+    }
+    cell.text = std::move(number->front().front());
+    cell.converted = true;
+    return cell;
 }
 
 std::string CellBlockText(const CellBlock& block) {

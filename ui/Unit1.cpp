@@ -317,6 +317,22 @@ void TForm1::ConnectHandlers() {
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
     connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
+    // A typed fraction or power is said in the paste's notice line, as a
+    // pasted one is; the notice goes when the cells change again.
+    connect(ShMatriza->itemDelegate(), &QAbstractItemDelegate::closeEditor, cells_.get(),
+            &MatrixModel::ReadTypedCell);
+    connect(cells_.get(), &MatrixModel::TypedCellRead, this,
+            [this](GridCell cell, const QString& typed, const QString& written, bool refused) {
+                const QString words =
+                    refused ? ToQString(text::kTypedRefused).arg(cell.row).arg(cell.column).arg(typed)
+                            : ToQString(text::kTypedConverted)
+                                  .arg(cell.row)
+                                  .arg(cell.column)
+                                  .arg(typed, written);
+                pasted_ = worksheet_->State();
+                PasteNote->SetText({});
+                PasteNote->SetText(words);
+            });
     ShMatriza->SetDrawCellHandler(
         [this](QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
             ShMatrizaDrawCell(painter, cell, rect, focused);

@@ -569,6 +569,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"CellTextsAreNoNumbers", "a b", ".", {}}),
     named_rows::RowName);
 
+// A typed cell as its editor closes: a fraction or power written as its
+// number, one without a finite decimal kept as typed, invisible characters
+// dropped from a number, any other text kept.
+TEST(ReadTypedCell, WritesWhatTheStudentMeant) {
+    const DecimalSeparator comma = DecimalSeparator::FromLocaleText(",");
+    EXPECT_EQ(ReadTypedCell("1/2", comma).text, "0,5");
+    EXPECT_TRUE(ReadTypedCell("1/2", comma).converted);
+    EXPECT_EQ(ReadTypedCell("3/8").text, "0.375");
+    EXPECT_EQ(ReadTypedCell("10^3").text, "1E3");
+    const TypedCell third = ReadTypedCell("1/3", comma);
+    EXPECT_EQ(third.text, "1/3");
+    EXPECT_TRUE(third.refused);
+    EXPECT_EQ(ReadTypedCell("\xEF\xBB\xBF"
+                            "7")
+                  .text,
+              "7");
+    EXPECT_EQ(ReadTypedCell("2\xE2\x80\x8E").text, "2");
+    EXPECT_EQ(ReadTypedCell("\xEF\xBC\x95").text, "5");
+    EXPECT_EQ(ReadTypedCell(" 4. ").text, " 4. ");
+    EXPECT_EQ(ReadTypedCell("ab\xE2\x80\x8E").text, "ab\xE2\x80\x8E");
+    EXPECT_FALSE(ReadTypedCell("1/").converted);
+}
+
 TEST(CellBlockText, TabSeparatedRows) {
     EXPECT_EQ(CellBlockText({{"1", " 2 "}, {"", "x"}}), "1\t 2 \n\tx");
     EXPECT_EQ(ParseCellBlock(CellBlockText({{"1", " 2 "}, {"", "x"}})),

@@ -28,6 +28,7 @@ private slots:
     void htmlTableOnlyPastesItsCells_data();
     void htmlTableOnlyPastesItsCells();
     void plainTextWinsOverHtml();
+    void htmlTableWinsOverAWorseShapedPlainText();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors();
@@ -283,6 +284,27 @@ void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
            "<tr><td>6</td><td>7</td><td>8</td><td>9</td><td>10</td></tr></table>"
         << QList<QStringList>{{"1", "2", "3", "4"}, {"6", "7", "8", "9"}, zeros, zeros}
         << "Вставлено 2 × 4 из 2 × 5: столбец 5 не поместился, остальные не изменились";
+    // Superscripts are powers, never their digits run together.
+    QTest::addRow("superscript powers")
+        << "<table><tr><td>10<sup>3</sup></td><td>2<sup>2</sup></td></tr>"
+           "<tr><td>2&middot;10<sup>5</sup></td><td>1</td></tr></table>"
+        << QList<QStringList>{{"1E3", "4", "0", "0"}, {"2E5", "1", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились. Степени записаны числами: строка "
+           "1, столбец 1; строка 1, столбец 2; строка 2, столбец 1";
+    // Header cells are labels; the largest table of numbers is read, not a
+    // one-cell caption before it.
+    QTest::addRow("headers and a caption table")
+        << "<table><tr><td>Задача 3</td></tr></table>"
+           "<table><tr><th></th><th>a</th><th>b</th></tr>"
+           "<tr><th>1</th><td>4</td><td>-2</td></tr>"
+           "<tr><th>2</th><td>0</td><td>3</td></tr></table>"
+        << QList<QStringList>{{"4", "-2", "0", "0"}, {"0", "3", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились";
+    // HTML without a table: its text.
+    QTest::addRow("paragraphs without a table")
+        << "<p>4 -2</p><p>0 3</p>"
+        << QList<QStringList>{{"4", "-2", "0", "0"}, {"0", "3", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились";
 }
 
 void ClipboardTest::htmlTableOnlyPastesItsCells() {
@@ -305,6 +327,30 @@ void ClipboardTest::plainTextWinsOverHtml() {
     ClickCell(1, 1);
     QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
+}
+
+// The plain text gives one number a line, the table 4 x 4: the table is
+// what the student copied.
+void ClipboardTest::htmlTableWinsOverAWorseShapedPlainText() {
+    auto* data = new QMimeData;
+    QString html = QStringLiteral("<table>");
+    QStringList plain;
+    for (int r = 0; r < 4; ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < 4; ++c) {
+            html += QStringLiteral("<td>%1</td>").arg(r * 4 + c + 1);
+            plain << QString::number(r * 4 + c + 1);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    data->setText(plain.join(u'\n'));
+    data->setHtml(html + QStringLiteral("</table>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ClickCell(1, 1);
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Row(1), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Row(4), (QStringList{"13", "14", "15", "16"}));
+    QCOMPARE(PasteNotice().Text(), QStringLiteral("Вставлено 4 × 4. Взята таблица из HTML"));
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {
@@ -356,10 +402,9 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     for (QAction* action : Grid().actions()) items << action->text();
     // Undo and redo, the grid's own items, then the solution's commands
     // behind a separator.
-    QCOMPARE(items,
-             (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
-                          "Копировать решение", "Копировать решение в LaTeX",
-                          "Копировать решение в LaTeX (документ)", "Печать решения…"}));
+    QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
+                                 "Копировать решение", "Копировать решение в LaTeX",
+                                 "Копировать решение в LaTeX (документ)", "Печать решения…"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Child<QAction>(QStringLiteral("CopyAction")).trigger();

@@ -70,6 +70,19 @@ PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator 
 PasteReading ReadClipboard(std::string_view plain, const std::vector<std::string>& tables,
                            const DecimalSeparator& separator = {});
 
+// A cell's text as typed, read when its editor closes: its invisible format
+// characters dropped and its digits of other scripts read where it is a
+// number then, a fraction or power written as its exact number ("1/2" under
+// a comma locale gives "0,5"). A fraction without a finite decimal ("1/3")
+// keeps the text as typed, which "Вычислить" then refuses; any other text
+// is kept exactly.
+struct TypedCell {
+    std::string text;        // what the cell holds
+    bool converted = false;  // a fraction or power written as its number
+    bool refused = false;    // a fraction or power kept as typed
+};
+TypedCell ReadTypedCell(std::string_view typed, const DecimalSeparator& separator = {});
+
 // The block as spreadsheets read it: cells separated by tabs, rows by "\n".
 std::string CellBlockText(const CellBlock& block);
 
