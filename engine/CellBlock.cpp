@@ -180,10 +180,15 @@ std::optional<std::string> ExactPower(std::string_view base, std::string_view po
 
 // A digit, or a byte of a vulgar fraction ("½", "⅜"), which holds a number
 // as a digit does.
+bool IsWideDigitLike(std::string_view line, std::size_t at);
+
 bool IsDigitLike(std::string_view line, std::size_t at) {
+    const char c = line[at];
+    return IsDigit(c) || (static_cast<unsigned char>(c) >= 0x80 && IsWideDigitLike(line, at));
+}
+
+[[gnu::noinline]] bool IsWideDigitLike(std::string_view line, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(line[i]); };
-    if (IsDigit(line[at])) return true;
-    if (byte(at) < 0x80) return false;
     // U+00BC..U+00BE is C2 BC..BE; U+2150..U+215E E2 85 90..9E; U+2189 E2 86 89.
     const std::size_t lead = at > 0 && byte(at) >= 0x80 && byte(at) < 0xC0 ? at - 1 : at;
     const std::size_t start = lead > 0 && byte(lead) >= 0x80 && byte(lead) < 0xC0 ? lead - 1 : lead;
@@ -459,6 +464,18 @@ private:
     // any script before the first bracket or bar, ended by "=" or ":", or a
     // number ended by "." or ")". `at` where the line's text begins.
     static std::size_t MatrixLabelEnd(std::string_view line, std::size_t at) {
+        // A label is short: only the start of a long line is looked at, and
+        // a line without "=", ":", "." or ")" there has none.
+        const std::string_view start = line.substr(at, kLongestLabel);
+        const auto labelEnd = [](char c) { return c == '=' || c == ':' || c == '.' || c == ')'; };
+        if (std::ranges::none_of(start, labelEnd)) return at;
+        return LabelEnd(line, at);
+    }
+
+    static constexpr std::size_t kLongestLabel = 128;
+
+    [[gnu::noinline]] static std::size_t LabelEnd(std::string_view line, std::size_t at) {
+        const std::string_view start = line.substr(at, kLongestLabel);
         const auto opens = [&](std::size_t p) {
             if (p >= line.size()) return false;
             const char c = line[p];
@@ -466,13 +483,15 @@ private:
             const char32_t code = Decode(line, p).code;
             return IsBar(code) || IsBracketPiece(code);
         };
+        const std::size_t end = std::min(line.size(), at + kLongestLabel);
         const auto blanksFrom = [&](std::size_t p) {
-            while (p < line.size() && IsBlank(Decode(line, p).code)) p += Decode(line, p).size;
+            while (p < end && IsBlank(Decode(line, p).code)) p += Decode(line, p).size;
             return p;
         };
         // A name before "=" or ":", with a letter of any script in it.
-        const std::size_t equals = line.find_first_of("=:", at);
-        if (equals != std::string_view::npos) {
+        const auto found = std::ranges::find_if(start, [](char c) { return c == '=' || c == ':'; });
+        if (found != start.end()) {
+            const std::size_t equals = at + static_cast<std::size_t>(found - start.begin());
             const std::string_view name = line.substr(at, equals - at);
             const bool letter = std::ranges::any_of(
                 name, [](char c) { return IsLetter(c) || static_cast<unsigned char>(c) >= 0x80; });
@@ -485,7 +504,7 @@ private:
         }
         // An exercise number: [word] ["№"] digits ("." | ")") blanks, then the matrix.
         std::size_t p = blanksFrom(at);
-        while (p < line.size() && !IsDigit(line[p]) && !IsBlank(Decode(line, p).code) &&
+        while (p < end && !IsDigit(line[p]) && !IsBlank(Decode(line, p).code) &&
                (IsLetter(line[p]) || static_cast<unsigned char>(line[p]) >= 0x80)) {
             p += Decode(line, p).size;
         }
@@ -493,16 +512,15 @@ private:
         if (line.substr(p).starts_with("\xE2\x84\x96")) p = blanksFrom(p + 3);  // "№"
         const std::size_t digits = p;
         p = SkipDigits(line, p);
-        if (p == digits || p >= line.size() || (line[p] != '.' && line[p] != ')')) return at;
+        if (p == digits || p >= end || (line[p] != '.' && line[p] != ')')) return at;
         const std::size_t after = blanksFrom(p + 1);
         if (after == p + 1 || !opens(after)) return at;
-        // The matrix's own "(" is no number's end: "1) (4 -2)" but not "(1) 2".
         return after;
     }
 
     // A line of words without a number: more than a name before a matrix
     // ("A =", "ans =", "A: matrix(") or its LaTeX.
-    static bool IsWordLine(std::string_view line) {
+    [[gnu::noinline]] static bool IsWordLine(std::string_view line) {
         if (line.find('\\') != std::string_view::npos) return false;
         int names = 0;
         bool inName = false;
@@ -685,9 +703,6 @@ private:
         }
         if (is("\\{")) return Bracketed(TokenKind::kOpen, '{', 2);
         if (is("\\}")) return Bracketed(TokenKind::kClose, '}', 2);
-        if (!skipped_ && (is("\\frac") || is("\\tfrac") || is("\\dfrac"))) {
-            return LatexFraction(at_, at_, false);
-        }
         if (skipped_) {
             ++at_;
             return false;
@@ -712,6 +727,7 @@ private:
                 return false;
             }
         }
+        if (is("\\frac") || is("\\tfrac") || is("\\dfrac")) return LatexFraction(at_, at_, false);
         return NoMatrix();
     }
 
@@ -761,9 +777,10 @@ private:
         cell.clear();
         cell.append(sign);
         std::size_t digitsBegin = at_ + signSize;
+        const bool negative = signSize != 0 && line_[at_] != '+';
         // A minus apart from its digits by blanks alone belongs to them, as a
         // PDF's text has it: "1 − 2 3 4".
-        if (signSize != 0 && sign == "-") {
+        if (negative) {
             const std::size_t after = AfterBlanks(digitsBegin);
             if (after > digitsBegin && after < line_.size() &&
                 (IsDigit(line_[after]) || VulgarAt(after).denominator != 0)) {
@@ -771,7 +788,7 @@ private:
             }
         }
         if (digitsBegin < line_.size() && line_[digitsBegin] == '\\') {
-            return LatexFraction(begin, digitsBegin, sign == "-");
+            return LatexFraction(begin, digitsBegin, negative);
         }
         std::size_t p = SkipDigits(line_, digitsBegin);
         cell.append(line_.substr(digitsBegin, p - digitsBegin));
@@ -796,11 +813,11 @@ private:
             if (const std::size_t slash = SlashSize(p);
                 anyDigit && slash != 0 && p + slash < line_.size() && IsDigit(line_[p + slash])) {
                 const std::size_t end = SkipDigits(line_, p + slash);
-                return Fraction(begin, end, sign == "-", whole,
+                return Fraction(begin, end, negative, whole,
                                 line_.substr(p + slash, end - (p + slash)));
             }
             if (const Vulgar vulgar = VulgarAt(p); vulgar.denominator != 0) {
-                return MixedFraction(begin, p + vulgar.size, sign == "-", whole, vulgar);
+                return MixedFraction(begin, p + vulgar.size, negative, whole, vulgar);
             }
         }
         if (p < line_.size()) {
@@ -880,6 +897,7 @@ private:
     // (division slash).
     std::size_t SlashSize(std::size_t at) const {
         if (line_[at] == '/') return 1;
+        if (static_cast<unsigned char>(line_[at]) < 0x80) return 0;
         const CodePoint point = Decode(line_, at);
         return point.code == 0x2044 || point.code == 0x2215 ? point.size : 0;
     }
@@ -893,6 +911,10 @@ private:
     // A vulgar fraction: "½", "⅓", "⅜" …
     Vulgar VulgarAt(std::size_t at) const {
         if (at >= line_.size() || static_cast<unsigned char>(line_[at]) < 0xC2) return {};
+        return VulgarOf(at);
+    }
+
+    [[gnu::noinline]] Vulgar VulgarOf(std::size_t at) const {
         const CodePoint point = Decode(line_, at);
         static constexpr std::array<std::array<unsigned, 3>, 19> kVulgar = {{
             {0xBC, 1, 4},    {0xBD, 1, 2},   {0xBE, 3, 4},   {0x2150, 1, 7}, {0x2151, 1, 9},
@@ -1028,7 +1050,11 @@ private:
         if (p >= line_.size()) return 0;
         const char c = line_[p];
         if (c != '*' && c != '\\' && static_cast<unsigned char>(c) < 0x80) return 0;
-        p = AfterBlanks(p);
+        return TimesTen(p);
+    }
+
+    [[gnu::noinline]] std::size_t TimesTen(std::size_t at) {
+        std::size_t p = AfterBlanks(at);
         if (p >= line_.size()) return 0;
         const CodePoint point = Decode(line_, p);
         const std::string_view rest = line_.substr(p);

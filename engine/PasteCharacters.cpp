@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/Utf8.h"
@@ -49,13 +51,20 @@ int DecimalDigitValue(char32_t c) {
 }
 
 std::optional<PlainCharacters> PlainCharactersOf(std::string_view text) {
-    // Only a byte from 0x80 on starts a character to change.
+    // Only a byte from 0x80 on starts a character to change; ASCII is passed
+    // over eight bytes at a time.
     const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    const auto first = std::ranges::find_if(text, wide);
-    if (first == text.end()) return std::nullopt;
+    std::size_t first = 0;
+    for (; first + 8 <= text.size(); first += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + first, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (first < text.size() && !wide(text[first])) ++first;
+    if (first == text.size()) return std::nullopt;
     std::optional<PlainCharacters> plain;
     std::size_t copied = 0;  // text before it is in plain->text already
-    for (std::size_t at = static_cast<std::size_t>(first - text.begin()); at < text.size();) {
+    for (std::size_t at = first; at < text.size();) {
         if (!wide(text[at])) {
             ++at;
             continue;
