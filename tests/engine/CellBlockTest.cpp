@@ -220,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"MinusApartFromItsDigits", "4 - 2", {{"4", "-2"}}},
         BlockCase{"MinusBeforeATab", "4 -\t2", {{"4 -", "2"}}},
         BlockCase{"MinusAfterADigit", "4-2 1", {{"4-2", "1"}}},
+        BlockCase{"PlusAfterADigit", "4+2 1", {{"4+2", "1"}}},
         BlockCase{"EnDashAlone", "4 \xE2\x80\x93", {{"4", "\xE2\x80\x93"}}},
         BlockCase{"EmDashIsNoMinus",
                   "4 \xE2\x80\x94"
@@ -363,6 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
            "234"}},
          {{"1\xE2\x80\x89"
            "234"}}},
+        {"ThousandsAfterAThreeDigitLead", "123\xC2\xA0" "456\t7", {{"123456", "7"}},
+         {{"123456", "7"}}},
+        {"ThousandsWithAFigureSpace", "1\xE2\x80\x87" "234\t5", {{"1234", "5"}},
+         {{"1234", "5"}}},
+        // A group of four digits is no thousands group: the text is kept,
+        // no digit lost.
+        {"ThousandsGroupOfFourKept", "1\xC2\xA0" "2345\t7", {{"1\xC2\xA0" "2345", "7"}},
+         {{"1\xC2\xA0" "2345", "7"}}},
         {"NoThousandsInShortGroups",
          "4\xC2\xA0"
          "25\xC2\xA0"
@@ -426,7 +435,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "0  3\xE2\x8E\xA0",
                   kSmall},
         BlockCase{"LatexVertBars", "\\vert 4 & -2 \\vert\n\\vert 0 & 3 \\vert", kSmall},
-        BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall}),
+        BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall},
+        // Zero width spaces separate numbers as blanks do.
+        BlockCase{"ZeroWidthSpaces", "4\xE2\x80\x8B-2\n0\xE2\x80\x8B\xE2\x80\x8B" "3", kSmall},
+        // LaTeX's thin space in a row is a blank.
+        BlockCase{"LatexThinSpace", "\\begin{pmatrix} 4 &\\, -2 \\\\ 0 & 3\\; \\end{pmatrix}",
+                  kSmall},
+        // Octave's "..." carries the row on, with a "#" comment after it.
+        BlockCase{"OctaveContinuedWithHashComment", "[4 -2 ... # first row\n 7 1]",
+                  {{"4", "-2", "7", "1"}}}),
     named_rows::RowName);
 
 // What a student copies from web pages, PDFs, messengers and textbooks: each
