@@ -18,17 +18,29 @@ QString Dropped(int placed, int all, const char* one, const char* alongside, con
     return Words(withOther ? alongside : one).arg(all);
 }
 
-// "строка 1, столбец 2; строка 2, столбец 1", the first three and how many more.
+// "₁₂" for row 1, column 2; "₁₀,₂" where a number has two digits.
+QString Subscript(int row, int column) {
+    const auto digits = [](int n) {
+        QString text;
+        for (const QChar digit : QString::number(n)) text += QChar(0x2080 + digit.digitValue());
+        return text;
+    };
+    const QString between = row > 9 || column > 9 ? QStringLiteral(",") : QString();
+    return digits(row) + between + digits(column);
+}
+
+// "a₁₂, a₂₁, a₃₃ и ещё 2": the first three cells and how many more.
 QString Places(const std::vector<engine::BlockPlace>& places) {
     constexpr std::size_t kNamed = 3;
     QStringList named;
     for (std::size_t i = 0; i < places.size() && i < kNamed; ++i) {
-        named << Words(text::kPlace).arg(places[i].row).arg(places[i].column);
+        named << ElementName(places[i].row, places[i].column);
     }
+    QString text = named.join(u", ");
     if (places.size() > kNamed) {
-        named << Words(text::kMorePlaces).arg(static_cast<qsizetype>(places.size() - kNamed));
+        text += u' ' + Words(text::kMorePlaces).arg(static_cast<qsizetype>(places.size() - kNamed));
     }
-    return named.join(u"; ");
+    return text;
 }
 
 // What the reader changed, one sentence each.
@@ -49,6 +61,17 @@ QStringList Readings(const engine::PasteReading& read) {
 QString ShapeText(const engine::PasteNotice& notice);
 
 }  // namespace
+
+QString ElementName(int row, int column) {
+    return Words(text::kElement).arg(Subscript(row, column));
+}
+
+QString TypedCellText(int row, int column, const QString& typed, const QString& written,
+                      bool refused) {
+    const QString cell = ElementName(row, column);
+    return refused ? Words(text::kTypedRefused).arg(cell, typed)
+                   : Words(text::kTypedConverted).arg(cell, typed, written);
+}
 
 QString PasteNoticeText(const engine::PasteNotice& notice) {
     if (!notice.shown) return {};

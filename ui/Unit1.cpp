@@ -323,12 +323,7 @@ void TForm1::ConnectHandlers() {
             &MatrixModel::ReadTypedCell);
     connect(cells_.get(), &MatrixModel::TypedCellRead, this,
             [this](GridCell cell, const QString& typed, const QString& written, bool refused) {
-                const QString words =
-                    refused ? ToQString(text::kTypedRefused).arg(cell.row).arg(cell.column).arg(typed)
-                            : ToQString(text::kTypedConverted)
-                                  .arg(cell.row)
-                                  .arg(cell.column)
-                                  .arg(typed, written);
+                const QString words = TypedCellText(cell.row, cell.column, typed, written, refused);
                 pasted_ = worksheet_->State();
                 PasteNote->SetText({});
                 PasteNote->SetText(words);

@@ -29,6 +29,7 @@ private slots:
     void htmlTableOnlyPastesItsCells();
     void plainTextWinsOverHtml();
     void htmlTableWinsOverAWorseShapedPlainText();
+    void typedFractionIsWrittenWhenTheEditorCloses();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors();
@@ -192,6 +193,17 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
     QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3"
                                                  << "";
     QTest::addRow("a whole matrix is an ordinary edit") << 1 << 1 << fourByFour << "";
+    // What the reader changed is said too, and where.
+    QTest::addRow("a fifth row of full-width digits")
+        << 1 << 1 << fourByFour + QString::fromUtf8("\n\xEF\xBC\x95\t6\t7\t8")
+        << "Вставлено 4 × 4 из 5 × 4: строка 5 не поместилась. Цифры прочитаны как 0–9";
+    QTest::addRow("fractions converted and refused")
+        << 1 << 1 << "1 1/2 2 2\n1/3 3 3 3\n4 4 4 4\n5 5 5 5"
+        << "Вставлено 4 × 4. Дроби записаны десятичными: a₁₂. Оставлены дробями: a₂₁";
+    QTest::addRow("invisible marks and words around")
+        << 1 << 1
+        << QString::fromUtf8("Вот матрица:\n1\xE2\x80\x8E 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4\n👍")
+        << "Вставлено 4 × 4. Удалены невидимые символы. Пропущено строк без чисел: 2";
 }
 
 void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
@@ -289,8 +301,8 @@ void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
         << "<table><tr><td>10<sup>3</sup></td><td>2<sup>2</sup></td></tr>"
            "<tr><td>2&middot;10<sup>5</sup></td><td>1</td></tr></table>"
         << QList<QStringList>{{"1E3", "4", "0", "0"}, {"2E5", "1", "0", "0"}, zeros, zeros}
-        << "Вставлено 2 × 2: остальные ячейки не изменились. Степени записаны числами: строка "
-           "1, столбец 1; строка 1, столбец 2; строка 2, столбец 1";
+        << "Вставлено 2 × 2: остальные ячейки не изменились. Степени записаны числами: a₁₁, "
+           "a₁₂, a₂₁";
     // Header cells are labels; the largest table of numbers is read, not a
     // one-cell caption before it.
     QTest::addRow("headers and a caption table")
@@ -351,6 +363,31 @@ void ClipboardTest::htmlTableWinsOverAWorseShapedPlainText() {
     QCOMPARE(Row(1), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(Row(4), (QStringList{"13", "14", "15", "16"}));
     QCOMPARE(PasteNotice().Text(), QStringLiteral("Вставлено 4 × 4. Взята таблица из HTML"));
+}
+
+// A fraction typed into a cell is written as its decimal when the editor
+// closes, and the notice says so; one without a finite decimal stays as
+// typed, and the notice says that too.
+void ClipboardTest::typedFractionIsWrittenWhenTheEditorCloses() {
+    TypeIntoCell(2, 1, QStringLiteral("3/8"), false);
+    QCOMPARE(CellText(2, 1), QStringLiteral("3/8"));  // as typed while the editor is open
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(CellText(2, 1), QStringLiteral("0.375"));
+    QCOMPARE(PasteNotice().Text(), QStringLiteral("a₁₂: «3/8» записано как 0.375"));
+    // One step: undo gives back the cell before the edit.
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(2, 1), QStringLiteral("0"));
+
+    TypeIntoCell(3, 2, QStringLiteral("1/3"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(3, 2), QStringLiteral("1/3"));
+    QTRY_COMPARE(
+        PasteNotice().Text(),
+        QStringLiteral("a₂₃: у «1/3» нет конечной десятичной дроби, оставлено как набрано"));
+    // A byte order mark typed before a number goes when the editor closes.
+    TypeIntoCell(4, 4, QString(QChar(0xFEFF)) + QStringLiteral("7"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(CellText(4, 4), QStringLiteral("7"));
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {

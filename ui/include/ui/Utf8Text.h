@@ -20,7 +20,7 @@ namespace ui {
 // than it holds.
 inline QString ToQString(std::string_view utf8) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                      QStringConverter::Flag::ConvertInitialBom);
+                                                       QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
