@@ -364,14 +364,27 @@ INSTANTIATE_TEST_SUITE_P(
            "234"}},
          {{"1\xE2\x80\x89"
            "234"}}},
-        {"ThousandsAfterAThreeDigitLead", "123\xC2\xA0" "456\t7", {{"123456", "7"}},
+        {"ThousandsAfterAThreeDigitLead",
+         "123\xC2\xA0"
+         "456\t7",
+         {{"123456", "7"}},
          {{"123456", "7"}}},
-        {"ThousandsWithAFigureSpace", "1\xE2\x80\x87" "234\t5", {{"1234", "5"}},
+        {"ThousandsWithAFigureSpace",
+         "1\xE2\x80\x87"
+         "234\t5",
+         {{"1234", "5"}},
          {{"1234", "5"}}},
         // A group of four digits is no thousands group: the text is kept,
         // no digit lost.
-        {"ThousandsGroupOfFourKept", "1\xC2\xA0" "2345\t7", {{"1\xC2\xA0" "2345", "7"}},
-         {{"1\xC2\xA0" "2345", "7"}}},
+        {"ThousandsGroupOfFourKept",
+         "1\xC2\xA0"
+         "2345\t7",
+         {{"1\xC2\xA0"
+           "2345",
+           "7"}},
+         {{"1\xC2\xA0"
+           "2345",
+           "7"}}},
         {"NoThousandsInShortGroups",
          "4\xC2\xA0"
          "25\xC2\xA0"
@@ -437,12 +450,16 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"LatexVertBars", "\\vert 4 & -2 \\vert\n\\vert 0 & 3 \\vert", kSmall},
         BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall},
         // Zero width spaces separate numbers as blanks do.
-        BlockCase{"ZeroWidthSpaces", "4\xE2\x80\x8B-2\n0\xE2\x80\x8B\xE2\x80\x8B" "3", kSmall},
+        BlockCase{"ZeroWidthSpaces",
+                  "4\xE2\x80\x8B-2\n0\xE2\x80\x8B\xE2\x80\x8B"
+                  "3",
+                  kSmall},
         // LaTeX's thin space in a row is a blank.
         BlockCase{"LatexThinSpace", "\\begin{pmatrix} 4 &\\, -2 \\\\ 0 & 3\\; \\end{pmatrix}",
                   kSmall},
         // Octave's "..." carries the row on, with a "#" comment after it.
-        BlockCase{"OctaveContinuedWithHashComment", "[4 -2 ... # first row\n 7 1]",
+        BlockCase{"OctaveContinuedWithHashComment",
+                  "[4 -2 ... # first row\n 7 1]",
                   {{"4", "-2", "7", "1"}}}),
     named_rows::RowName);
 
@@ -638,6 +655,36 @@ TEST_F(CellBlockWorksheet, CopyTakesTheDataCellsOfTheRange) {
     SetMatrix(WorkedExample());
     EXPECT_EQ(worksheet.CopyBlock({{2, 1}, {3, 2}}), (CellBlock{{"2", "3"}, {"6", "7"}}));
     EXPECT_EQ(worksheet.CopyBlock({{0, 0}, {9, 1}}), (CellBlock{{"1", "2", "3", "4"}}));
+}
+
+// A matrix pasted as a student finds it computes to the determinant of the
+// same matrix typed plainly, under either separator.
+TEST_F(CellBlockWorksheet, MatrixFromTheWildGivesThePlainAnswer) {
+    const std::string rest = "5 6 7 8\n2 6 4 8\n3 1 1 2";
+    const std::vector<std::string> wild = {
+        "\xCE\x94 = | \xC2\xBD \xE2\x88\x92 2 3 4 |\n | 5 6 7 8 |\n | 2 6 4 8 |\n | 3 1 1 2 |",
+        "\\begin{vmatrix} \\frac{1}{2} & -2 & 3 & 4 \\\\ 5&6&7&8 \\\\ 2&6&4&8 \\\\ 3&1&1&2 "
+        "\\end{vmatrix}",
+        "Matrix([[1/2, -2, 3, 4], [5, 6, 7, 8], [2, 6, 4, 8], [3, 1, 1, 2]])",
+        "\xEF\xBC\x90.5\xE2\x80\x8E -2 3 4\n" + rest +
+            "\n\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82:",
+        "5*10^-1 -2 3 4\n" + rest,
+    };
+    for (const std::string separatorText : {".", ","}) {
+        const DecimalSeparator separator = DecimalSeparator::FromLocaleText(separatorText);
+        worksheet.SetDecimalSeparator(separator);
+        worksheet.ClearWorksheet();  // no row chosen
+        worksheet.PasteBlock({1, 1}, ParseCellBlock("0.5 -2 3 4\n" + rest, separator));
+        worksheet.RowSelect(1);
+        worksheet.RowSelect(2);
+        worksheet.Compute();
+        const std::string plain = worksheet.LastSolution()->total;
+        for (const std::string& text : wild) {
+            worksheet.PasteBlock({1, 1}, ParseCellBlock(text, separator));
+            worksheet.Compute();
+            EXPECT_EQ(worksheet.LastSolution()->total, plain) << text << " under " << separatorText;
+        }
+    }
 }
 
 }  // namespace
