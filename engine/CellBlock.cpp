@@ -137,8 +137,8 @@ std::string WithPoint(std::string digits, std::size_t decimals, std::string_view
 std::optional<std::string> FiniteDecimal(std::string_view numerator, std::string_view denominator,
                                          std::string_view point) {
     if (numerator.size() > kLongestExact || denominator.size() > kLongestExact) return std::nullopt;
-    mpz_class top{std::string(numerator)};
-    mpz_class bottom{std::string(denominator)};
+    mpz_class top{std::string(numerator), 10};
+    mpz_class bottom{std::string(denominator), 10};
     if (bottom == 0) return std::nullopt;
     const mpz_class common = gcd(top, bottom);
     top /= common;
@@ -173,7 +173,7 @@ std::optional<std::string> ExactPower(std::string_view base, std::string_view po
     if (digits.empty() || digits.size() * std::max(power, 1UL) > kLongestExact) {
         return std::nullopt;
     }
-    mpz_class value{digits};
+    mpz_class value{digits, 10};
     mpz_pow_ui(value.get_mpz_t(), value.get_mpz_t(), power);
     return WithPoint(value.get_str(), decimals * power, point);
 }
@@ -947,7 +947,7 @@ private:
     [[gnu::noinline]] bool MixedFraction(std::size_t begin, std::size_t end, bool negative,
                                          std::string_view whole, const Vulgar& vulgar) {
         const mpz_class numerator =
-            mpz_class(whole.empty() ? "0" : std::string(whole)) * vulgar.denominator +
+            mpz_class(whole.empty() ? "0" : std::string(whole), 10) * vulgar.denominator +
             vulgar.numerator;
         return Fraction(begin, end, negative, numerator.get_str(),
                         std::to_string(vulgar.denominator));

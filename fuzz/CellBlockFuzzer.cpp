@@ -10,14 +10,14 @@
 //
 // Checked for every input:
 // - Every cell text of the block but the fractions and powers the reader
-//   wrote as numbers is a piece of the text, the pieces in the order of the
-//   text and none overlapping the next: either pieces of the text as it is,
-//   or of the text made plain (its invisible format characters dropped, its
-//   digits of other scripts written 0..9) as it is or as the reader writes
-//   numbers: each minus sign (U+2010..U+2013, U+2212, U+FE63, U+FF0D)
-//   written "-" and the blanks between it and its digits left out, each
-//   point written with the locale's separator, and each thousands sign
-//   (U+00A0, U+2007, U+2009, U+202F) between two digits left out.
+//   wrote as numbers or refused (each of those kept as written is a piece of
+//   the text made plain on its own), made plain (its invisible format characters dropped,
+//   its digits of other scripts written 0..9), is a piece of the text made
+//   plain, the pieces in the order of the text and none overlapping the
+//   next: either pieces of it as it is, or as the reader writes numbers: each minus sign
+//   (U+2010..U+2013, U+2212, U+FE63, U+FF0D) written "-" and the blanks between it and its digits
+//   left out, each point written with the locale's separator, and each thousands sign (U+00A0,
+//   U+2007, U+2009, U+202F) between two digits left out.
 // - Each fraction or power written as a number is one the cells read, or
 //   one in exponent form beyond their range.
 // - The paste writes the block's cells from the current cell on into the 4 x 4
@@ -71,9 +71,10 @@ std::string AsNumbersAreWritten(std::string_view text, std::string_view separato
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
         const auto starts = [&](std::string_view piece) { return rest.starts_with(piece); };
-        if (const auto minus = std::ranges::find_if(kMinuses, starts); minus != kMinuses.end()) {
+        const auto minus = std::ranges::find_if(kMinuses, starts);
+        if (minus != kMinuses.end() || text[at] == '-') {
             plain.push_back('-');
-            at += minus->size();
+            at += minus != kMinuses.end() ? minus->size() : 1;
             // "− 2": the blanks between a minus and its digits are left out.
             std::size_t after = at;
             while (after < text.size()) {
@@ -109,13 +110,18 @@ bool Converted(const engine::PasteReading& reading, std::size_t row, std::size_t
            std::ranges::find(reading.powers, place) != reading.powers.end();
 }
 
+bool Refused(const engine::PasteReading& reading, std::size_t row, std::size_t column) {
+    const engine::BlockPlace place{static_cast<int>(row) + 1, static_cast<int>(column) + 1};
+    return std::ranges::find(reading.refused, place) != reading.refused.end();
+}
+
 // Whether the cells but the converted ones are pieces of `text` in order,
 // none overlapping the next.
 bool PiecesInOrder(const engine::PasteReading& reading, std::string_view text) {
     std::size_t from = 0;
     for (std::size_t r = 0; r < reading.cells.size(); ++r) {
         for (std::size_t c = 0; c < reading.cells[r].size(); ++c) {
-            if (Converted(reading, r, c)) continue;
+            if (Converted(reading, r, c) || Refused(reading, r, c)) continue;
             const std::string& cell = reading.cells[r][c];
             const std::size_t at = text.find(cell, from);
             if (at == std::string_view::npos) return false;
@@ -152,14 +158,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (block != engine::ParseCellBlock(text, separator)) {
         fuzz::Mismatch(Report("ReadPaste and ParseCellBlock differ", text, separator, block));
     }
-    const std::optional<engine::PlainCharacters> madePlain = engine::PlainCharactersOf(text);
-    const std::string_view plain = madePlain ? std::string_view(madePlain->text) : text;
-    if (!PiecesInOrder(reading, text) && !PiecesInOrder(reading, plain) &&
-        !PiecesInOrder(reading, AsNumbersAreWritten(plain, separator.Text()))) {
+    // Cell texts keep their characters, but where a cell is a number once
+    // made plain: the cells made plain are pieces of the text made plain.
+    const auto madePlain = [](std::string_view piece) {
+        std::optional<engine::PlainCharacters> made = engine::PlainCharactersOf(piece);
+        return made ? std::move(made->text) : std::string(piece);
+    };
+    const std::string plain = madePlain(text);
+    engine::PasteReading plainCells = reading;
+    for (std::vector<std::string>& row : plainCells.cells) {
+        for (std::string& cell : row) cell = madePlain(cell);
+    }
+    if (!PiecesInOrder(plainCells, plain) &&
+        !PiecesInOrder(plainCells, AsNumbersAreWritten(plain, separator.Text()))) {
         fuzz::Mismatch(Report("a cell is not a piece of the text", text, separator, block));
     }
     for (std::size_t r = 0; r < block.size(); ++r) {
         for (std::size_t c = 0; c < block[r].size(); ++c) {
+            // A refused fraction or power is kept as written.
+            if (Refused(reading, r, c) && plain.find(block[r][c]) == std::string::npos) {
+                fuzz::Mismatch(
+                    Report("a refused cell is not as written: " + fuzz::Shown(block[r][c]), text,
+                           separator, block));
+            }
             if (!Converted(reading, r, c)) continue;
             try {
                 static_cast<void>(engine::ParseNumber(block[r][c], separator));

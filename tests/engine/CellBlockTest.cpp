@@ -495,6 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
          "1/2 -3/8\n4/2 -0/5 3/20",
          {{"0.5", "-0.375"}, {"2", "0", "0.15"}},
          {{"0,5", "-0,375"}, {"2", "0", "0,15"}}},
+        // Leading zeros are decimal digits, not an octal number's.
+        {"FractionsWithLeadingZeros", "09/08 2^08", {{"1.125", "256"}}, {{"1,125", "256"}}},
         {"FractionsInSympyMatrix",
          "Matrix([[1/2, -2], [0, 3]])",
          {{"0.5", "-2"}, {"0", "3"}},
