@@ -466,10 +466,21 @@ private:
     static std::size_t MatrixLabelEnd(std::string_view line, std::size_t at) {
         // A label is short: only the start of a long line is looked at, and
         // a line without "=", ":", "." or ")" there has none.
+        // It stands before the matrix's first bar, bracket or command.
         const std::string_view start = line.substr(at, kLongestLabel);
-        const auto labelEnd = [](char c) { return c == '=' || c == ':' || c == '.' || c == ')'; };
-        if (std::ranges::none_of(start, labelEnd)) return at;
-        return LabelEnd(line, at);
+        for (std::size_t p = 0; p < start.size(); ++p) {
+            const char c = start[p];
+            if (c == '=' || c == ':') return LabelEnd(line, at);
+            if (c == '|' || c == '[' || c == '{' || c == '\\') return at;
+            // Digits before any letter begin a row, or are an exercise number
+            // when "." or ")" follows them.
+            if (IsDigit(c)) {
+                p = SkipDigits(start, p);
+                return p < start.size() && (start[p] == '.' || start[p] == ')') ? LabelEnd(line, at)
+                                                                                : at;
+            }
+        }
+        return at;
     }
 
     static constexpr std::size_t kLongestLabel = 128;
@@ -807,7 +818,8 @@ private:
                 p = end;
             }
         }
-        if (!grouped && p < line_.size()) {
+        if (!grouped && p < line_.size() &&
+            (line_[p] == '/' || static_cast<unsigned char>(line_[p]) >= 0xC2)) {
             // "1/2", "⅜", "1½".
             const std::string_view whole = line_.substr(digitsBegin, p - digitsBegin);
             if (const std::size_t slash = SlashSize(p);
@@ -848,12 +860,7 @@ private:
             cell.append(exponent_);
             reading = Reading::kPower;
             p = times;
-        } else if (const std::size_t raised =
-                       p < line_.size() &&
-                               (line_[p] == '^' || static_cast<unsigned char>(line_[p]) >= 0x80)
-                           ? ExponentAt(p)
-                           : 0;
-                   raised != 0) {
+        } else if (const std::size_t raised = RaisedAt(p) ? ExponentAt(p) : 0; raised != 0) {
             // "10^3", "10³" is 1E3; another base is raised exactly: "2^2" is 4.
             const std::string_view base = std::string_view(cell).substr(sign.size());
             if (base == "10") {
@@ -878,10 +885,13 @@ private:
     // where the comma is decimal, "1,5,6" are no numbers.
     bool EndNumber(std::size_t p, Reading reading, bool grouped = false) {
         if (p < line_.size()) {
-            const CodePoint next = Decode(line_, p);
-            if (IsDigit(line_[p]) || IsLetter(line_[p]) || line_[p] == '+' || IsMinus(next.code) ||
-                SlashSize(p) != 0 || VulgarAt(p).denominator != 0 || line_[p] == '^' ||
-                SuperscriptValue(next.code) != kNoSuperscript || PointSize(p, true) != 0) {
+            const char c = line_[p];
+            if (static_cast<unsigned char>(c) < 0x80) {
+                if (IsDigit(c) || IsLetter(c) || c == '+' || c == '-' || c == '/' || c == '^' ||
+                    PointSize(p, true) != 0) {
+                    return NoMatrix();
+                }
+            } else if (WideNumberGoesOn(p)) {
                 return NoMatrix();
             }
         }
@@ -891,6 +901,15 @@ private:
         token_.reading = reading;
         token_.cell = cell_;
         return true;
+    }
+
+    // Whether the character at `at`, from 0x80 on, carries the number on
+    // where it should have ended: a minus, a slash, a vulgar fraction, a
+    // superscript, the locale's own separator.
+    [[gnu::noinline]] bool WideNumberGoesOn(std::size_t at) const {
+        const CodePoint next = Decode(line_, at);
+        return IsMinus(next.code) || SlashSize(at) != 0 || VulgarAt(at).denominator != 0 ||
+               SuperscriptValue(next.code) != kNoSuperscript || PointSize(at, true) != 0;
     }
 
     // The fraction slash of "1/2": "/", U+2044 (fraction slash), U+2215
@@ -911,6 +930,7 @@ private:
     // A vulgar fraction: "½", "⅓", "⅜" …
     Vulgar VulgarAt(std::size_t at) const {
         if (at >= line_.size() || static_cast<unsigned char>(line_[at]) < 0xC2) return {};
+        if (!IsWideDigitLike(line_, at)) return {};
         return VulgarOf(at);
     }
 
@@ -1049,8 +1069,34 @@ private:
         while (p < line_.size() && line_[p] == ' ') ++p;
         if (p >= line_.size()) return 0;
         const char c = line_[p];
-        if (c != '*' && c != '\\' && static_cast<unsigned char>(c) < 0x80) return 0;
-        return TimesTen(p);
+        if (c == '*' || c == '\\') return TimesTen(p);
+        // "×" C3 97, "·" C2 B7, "⋅" E2 8B 85, "∙" E2 88 99, told by their bytes.
+        const auto byte = [&](std::size_t i) {
+            return i < line_.size() ? static_cast<unsigned>(static_cast<unsigned char>(line_[i]))
+                                    : 0U;
+        };
+        const unsigned lead = byte(p);
+        if ((lead == 0xC3 && byte(p + 1) == 0x97) || (lead == 0xC2 && byte(p + 1) == 0xB7) ||
+            (lead == 0xE2 && ((byte(p + 1) == 0x8B && byte(p + 2) == 0x85) ||
+                              (byte(p + 1) == 0x88 && byte(p + 2) == 0x99)))) {
+            return TimesTen(p);
+        }
+        return 0;
+    }
+
+    // Whether an exponent may begin at `at`: "^", or a superscript digit or
+    // sign (C2 B2, C2 B3, C2 B9, E2 81 B0..BF), told by its bytes.
+    bool RaisedAt(std::size_t at) const {
+        if (at >= line_.size()) return false;
+        const auto byte = [&](std::size_t i) {
+            return i < line_.size() ? static_cast<unsigned>(static_cast<unsigned char>(line_[i]))
+                                    : 0U;
+        };
+        const unsigned lead = byte(at);
+        if (lead == '^') return true;
+        if (lead == 0xC2)
+            return byte(at + 1) == 0xB2 || byte(at + 1) == 0xB3 || byte(at + 1) == 0xB9;
+        return lead == 0xE2 && byte(at + 1) == 0x81 && byte(at + 2) >= 0xB0;
     }
 
     [[gnu::noinline]] std::size_t TimesTen(std::size_t at) {

@@ -52,13 +52,13 @@ int DecimalDigitValue(char32_t c) {
 
 std::optional<PlainCharacters> PlainCharactersOf(std::string_view text) {
     // Only a byte from 0x80 on starts a character to change; ASCII is passed
-    // over eight bytes at a time.
+    // over 32 bytes at a time.
     const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
     std::size_t first = 0;
-    for (; first + 8 <= text.size(); first += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + first, 8);
-        if ((word & 0x8080808080808080ULL) != 0) break;
+    for (; first + 32 <= text.size(); first += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + first, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0) break;
     }
     while (first < text.size() && !wide(text[first])) ++first;
     if (first == text.size()) return std::nullopt;
