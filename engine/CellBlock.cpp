@@ -1,22 +1,33 @@
-// A pasted text is read in the first of three ways that fits it (the whole
-// grammar, with examples, is docs/paste-grammar.md):
+// A pasted text is made plain first (engine/PasteCharacters.cpp: invisible
+// format characters dropped, digits of other scripts written 0..9), then read
+// in the first of four ways that fits it (the whole grammar, with examples,
+// is docs/paste-grammar.md):
 //
 // 1. A printout with labels (pandas, R): a header line of two or more column
 //    labels (0 1 2 …, [,1] [,2] …, or names) over rows of a row label and one
 //    number per column. The labels are skipped.
-// 2. A matrix of numbers:
+// 2. Octave's blocks of columns ("Columns 1 through 3:", "Column 4:"),
+//    each a matrix, joined side by side.
+// 3. A matrix of numbers:
 //
 //   text    = line { break line }                break = CR LF | CR | LF
-//   line    = [label] { blank | item } ["..." [comment]]
+//   line    = [label] [matrix-label] { blank | item } ["..." [comment]]
 //                                                a line without a digit keeps
 //                                                only its brackets and LaTeX
-//   item    = number | between | open | close | edge | row-end | name
-//   number  = [sign] (integer [point {digit}] | point digits) [exponent]
+//   item    = number | fraction | between | open | close | edge | row-end
+//           | name
+//   number  = [sign] (integer [point {digit}] | point digits)
+//             [exponent | power | times-ten]     "10^3" is 1E3, "2·10⁵" 2E5,
+//                                                "2^2" is 4
+//   fraction = [sign] (digits "/" digits | [digits] vulgar | "\frac" {…}{…})
+//                                                its exact decimal, or kept
+//                                                as written where it has none
 //   integer = digits | lead { group-space digit digit digit }   ("1 234")
-//   sign    = "+" | minus                        every minus is written "-"
+//   sign    = "+" | minus {blank}                every minus is written "-"
 //   point   = "." | the locale's separator       written as the locale's; a
-//                                                comma only between digits
-//                                                and never inside a list
+//                                                comma only between digits,
+//                                                never inside a list, nor in
+//                                                a line with ",-" or ",+"
 //   between = tab | "&" | "," | ";" | bar        one kind in a text, or blanks
 //   open    = "[" | "{" | "(" | "\{"             closed by its own partner:
 //   close   = "]" | "}" | ")" | "\}"             unmatched is no matrix
@@ -28,13 +39,19 @@
 //   label   = "(%o1)" | "(%i1)"                  and Julia's "4×4 Matrix{…}:"
 //                                                line, and a Markdown header
 //                                                row above "|---|"
+//   matrix-label = a name in any script and "=" or ":", or an exercise
+//             number ("3.", "12)"), before the first bar or bracket
 //
 //    A list is what square brackets, braces and a name's "(" hold. Where
-//    only blanks separate the numbers, a thousands sign is no matrix.
-// 3. Cell texts, kept exactly as they came.
+//    only blanks separate the numbers, a thousands sign is no matrix. Under
+//    a comma locale a text that is no matrix so is read once more with
+//    every comma a separator.
+// 4. Cell texts, kept exactly as they came, but for a cell that is a number
+//    once made plain.
 //
 // The tokenizer below reads the items of a matrix line by line; the assembler
-// after it keeps the bracket stack and puts numbers into rows.
+// after it keeps the bracket stack and puts numbers into rows, and marks the
+// cells it wrote otherwise than the text has them.
 
 #include "engine/CellBlock.h"
 
