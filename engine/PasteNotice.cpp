@@ -33,4 +33,20 @@ PasteNotice DescribePaste(const CellBlock& block, GridCell at, GridCell last) {
     return notice;
 }
 
+bool SaysReading(const PasteReading& reading) {
+    return reading.formatDropped || reading.digitsRead || !reading.fractions.empty() ||
+           !reading.powers.empty() || !reading.refused.empty() || reading.wordLines > 0 ||
+           reading.commasSeparate || reading.fromTable;
+}
+
+PasteNotice DescribePaste(const PasteReading& reading, GridCell at, GridCell last) {
+    PasteNotice notice = DescribePaste(reading.cells, at, last);
+    if (notice.rows == 0) return notice;  // nothing pasted, or outside the data cells
+    notice.read = reading;
+    notice.read.cells.clear();
+    notice.read.numbers = false;
+    if (SaysReading(notice.read)) notice.shown = true;
+    return notice;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "ui/HtmlTable.h"
 
-#include <QStringList>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -9,19 +10,42 @@
 namespace ui {
 namespace {
 
-QTextTable* FirstTable(QTextFrame& frame) {
+// What a header cell's text begins with once its <th> is read as a <td>: a
+// character of the private use area, which no web page writes in a table.
+constexpr char16_t kHeaderMark = u'\uE000';
+
+void Tables(QTextFrame& frame, QList<QTextTable*>& tables) {
     for (QTextFrame* child : frame.childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child)) return table;
-        if (QTextTable* inner = FirstTable(*child)) return inner;
+        if (auto* table = qobject_cast<QTextTable*>(child)) tables << table;
+        Tables(*child, tables);
     }
-    return nullptr;
+}
+
+// A block's text with a superscript marked as a power: "10<sup>3</sup>" is
+// "10^3", not the "103" that the document's plain text shows.
+QString BlockText(const QTextBlock& block) {
+    QString text;
+    bool raised = false;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextFragment piece = fragment.fragment();
+        if (!piece.isValid()) continue;
+        const bool superscript =
+            piece.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
+        if (superscript && !raised) text += u'^';
+        raised = superscript;
+        text += piece.text();
+    }
+    return text;
 }
 
 // A cell's text on one line: its paragraphs and line breaks become blanks.
 QString CellText(const QTextTableCell& cell) {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
+    QStringList blocks;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (block.isValid()) blocks << BlockText(block);
+    }
+    QString text = blocks.join(u' ');
     for (const QChar separator :
          {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(u'\t')}) {
         text.replace(separator, u' ');
@@ -29,25 +53,44 @@ QString CellText(const QTextTableCell& cell) {
     return text.trimmed();
 }
 
-}  // namespace
-
-QString HtmlTableText(const QString& html) {
-    QTextDocument document;
-    document.setHtml(html);
-    QTextTable* table = FirstTable(*document.rootFrame());
-    if (table == nullptr) return document.toPlainText();
+QString TableText(QTextTable& table) {
     QStringList rows;
-    for (int row = 0; row < table->rows(); ++row) {
+    for (int row = 0; row < table.rows(); ++row) {
         QStringList cells;
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
             // A spanning cell counts once, where it starts.
             if (cell.row() != row || cell.column() != column) continue;
-            cells << CellText(cell);
+            const QString text = CellText(cell);
+            // Header cells are labels, not numbers.
+            if (text.startsWith(kHeaderMark)) continue;
+            cells << text;
         }
-        rows << cells.join(u'\t');
+        // A row of headers alone, or the cells a shorter row is padded with.
+        while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+        if (!cells.isEmpty()) rows << cells.join(u'\t');
     }
     return rows.join(u'\n');
+}
+
+}  // namespace
+
+QStringList HtmlTableTexts(const QString& html) {
+    QString marked = html;
+    static const QRegularExpression header(QStringLiteral("<th(\\s[^>]*)?>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression headerEnd(QStringLiteral("</th\\s*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    marked.replace(header, QStringLiteral("<td\\1>&#xE000;"));
+    marked.replace(headerEnd, QStringLiteral("</td>"));
+    QTextDocument document;
+    document.setHtml(marked);
+    QList<QTextTable*> tables;
+    Tables(*document.rootFrame(), tables);
+    QStringList texts;
+    for (QTextTable* table : tables) texts << TableText(*table);
+    if (texts.isEmpty()) texts << document.toPlainText();
+    return texts;
 }
 
 }  // namespace ui

@@ -1,5 +1,8 @@
 #include "ui/MatrixModel.h"
 
+#include <utility>
+
+#include "engine/CellBlock.h"
 #include "ui/FormTexts.h"
 #include "ui/Utf8Text.h"
 
@@ -54,13 +57,28 @@ bool MatrixModel::setData(const QModelIndex& index, const QVariant& value, int r
     const QString text = value.toString();
     if (text == Shown(cell)) return true;
     worksheet_.SetCell(cell, ToUtf8(text));
+    edited_ = cell;
     emit CellEdited(cell);
     return true;
 }
 
 void MatrixModel::EndEdit() {
+    ReadTypedCell();
     worksheet_.EndCellEdit();
     emit EditEnded();
+}
+
+void MatrixModel::ReadTypedCell() {
+    // The typed text is read once, as the edit ends, so that "1/" on the way
+    // to "1/2" stays as typed; what is written is part of the same step.
+    if (const std::optional<engine::GridCell> cell = std::exchange(edited_, std::nullopt)) {
+        const std::string typed = worksheet_.Cell(*cell);
+        const engine::TypedCell read = engine::ReadTypedCell(typed, worksheet_.Separator());
+        if (read.text != typed) worksheet_.SetCell(*cell, read.text);
+        if (read.converted || read.refused) {
+            emit TypedCellRead(*cell, ToQString(typed), ToQString(read.text), read.refused);
+        }
+    }
 }
 
 void MatrixModel::CellChanged(engine::GridCell cell) {

@@ -327,6 +327,17 @@ void TForm1::ConnectHandlers() {
     connect(BorderAction, &QAction::triggered, this, &TForm1::BorderActionClick);
     connect(ShMatriza, &MatrixGrid::CopyRequested, this, &TForm1::CopyCells);
     connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
+    // A typed fraction or power is said in the paste's notice line, as a
+    // pasted one is; the notice goes when the cells change again.
+    connect(ShMatriza->itemDelegate(), &QAbstractItemDelegate::closeEditor, cells_.get(),
+            &MatrixModel::ReadTypedCell);
+    connect(cells_.get(), &MatrixModel::TypedCellRead, this,
+            [this](GridCell cell, const QString& typed, const QString& written, bool refused) {
+                const QString words = TypedCellText(cell.row, cell.column, typed, written, refused);
+                pasted_ = worksheet_->State();
+                PasteNote->SetText({});
+                PasteNote->SetText(words);
+            });
     ShMatriza->SetDrawCellHandler(
         [this](QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
             ShMatrizaDrawCell(painter, cell, rect, focused);
@@ -536,18 +547,22 @@ void TForm1::CopyCells() {
 }
 
 void TForm1::PasteCells() {
-    QString text = QGuiApplication::clipboard()->text();
-    // Some browsers copy a web page's table only as HTML.
+    const QString text = QGuiApplication::clipboard()->text();
+    // A web page's table comes as HTML too, some browsers' only so; the
+    // engine takes it where it gives the better matrix.
+    std::vector<std::string> tables;
     if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-        text.isEmpty() && mime != nullptr && mime->hasHtml()) {
-        text = HtmlTableText(mime->html());
+        mime != nullptr && mime->hasHtml()) {
+        for (const QString& table : HtmlTableTexts(mime->html())) tables.push_back(ToUtf8(table));
     }
-    if (text.isEmpty()) return;
-    const engine::CellBlock block = engine::ParseCellBlock(ToUtf8(text), worksheet_->Separator());
+    if (text.isEmpty() && tables.empty()) return;
+    const engine::PasteReading reading =
+        engine::ReadClipboard(ToUtf8(text), tables, worksheet_->Separator());
+    const engine::CellBlock& block = reading.cells;
     const GridCell at = ShMatriza->PasteCell();
     RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
-    const engine::PasteNotice notice =
-        engine::DescribePaste(block, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
+    const engine::PasteNotice notice = engine::DescribePaste(
+        reading, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
     const bool border = engine::Worksheet::OffersUnitBorder(block, at);
     if (!notice.shown && !border) return;
     pasted_ = worksheet_->State();

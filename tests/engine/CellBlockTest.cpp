@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"NothingAtAll", "", {}}, BlockCase{"OnlyBrackets", "[[ ]]", {}},
         BlockCase{"WordsInAList", "[[a, 2], [3, 4]]", {{"a,", "2],", "[3,", "4"}}},
         BlockCase{"WordsAmongRows", "Matrix 1:\n4 -2", {{"Matrix", "1:"}, {"4", "-2"}}},
-        BlockCase{"UnknownLatex", "\\frac{1}{2} & 3", {{"\\frac{1}{2}", "&", "3"}}},
+        BlockCase{"UnknownLatex", "\\sqrt{2} & 3", {{"\\sqrt{2}", "&", "3"}}},
         BlockCase{"NumberWithUnit", "4kg 2", {{"4kg", "2"}}}),
     named_rows::RowName);
 
@@ -193,14 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
         // locale, and a cell separator elsewhere.
         BlockCase{"CommaBetweenDigitsUnderCommaLocale", "1,5 -2,25", {{"1,5", "-2,25"}}, ","},
         BlockCase{"CommaBetweenDigitsUnderPointLocale", "1,5", {{"1", "5"}}},
-        // So comma CSV is read where the decimal separator is no comma.
-        BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4,-2,7,1"}}, ","},
-        BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2,7"}}, ","},
+        // So comma CSV is read where the decimal separator is no comma; under
+        // a comma locale a comma before a sign separates, and so do the
+        // other commas of its line.
+        BlockCase{"CommaCsvUnderCommaLocale", "4,-2,7,1", {{"4", "-2", "7", "1"}}, ","},
+        BlockCase{"ShortCommaCsvUnderCommaLocale", "4,-2,7", {{"4", "-2", "7"}}, ","},
         BlockCase{"CommaAndBlankUnderCommaLocale", "[1, 5]", {{"1", "5"}}, ","},
         // Inside a list no language writes a decimal comma.
         BlockCase{
             "ListWithoutBlanksUnderCommaLocale", "{{1,5},{2,3}}", {{"1", "5"}, {"2", "3"}}, ","},
-        BlockCase{"TwoDecimalCommas", "1,5,6", {{"1,5,6"}}, ","},
+        // Two commas in one number cannot be: they separate three cells.
+        BlockCase{"TwoCommasSeparateUnderCommaLocale", "1,5,6", {{"1", "5", "6"}}, ","},
         // Semicolons separate cells; inside square brackets they end rows.
         BlockCase{"SemicolonOutsideBrackets", "1;2", {{"1", "2"}}},
         BlockCase{"SemicolonInsideBrackets", "[1;2]", {{"1"}, {"2"}}},
@@ -212,10 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"EmptyCell", "1,,2", {{"1,,2"}}},
         BlockCase{"TrailingCommaInAList", "[4, -2,]", {{"4", "-2"}}},
         BlockCase{"TrailingCommaInALine", "4,-2,", {{"4,-2,"}}},
-        // A minus sign stands right before its digits; otherwise it is a dash.
-        BlockCase{"MinusBeforeABlank", "4 - 2", {{"4", "-", "2"}}},
+        // A minus sign stands before its digits, blanks alone between
+        // ("1 − 2 3 4" of a PDF); otherwise it is a dash.
+        BlockCase{"MinusApartFromItsDigits", "4 - 2", {{"4", "-2"}}},
+        BlockCase{"MinusBeforeATab", "4 -\t2", {{"4 -", "2"}}},
         BlockCase{"MinusAfterADigit", "4-2 1", {{"4-2", "1"}}},
-        BlockCase{"EnDashAlone", "4 \xE2\x80\x93 7", {{"4", "\xE2\x80\x93", "7"}}},
+        BlockCase{"PlusAfterADigit", "4+2 1", {{"4+2", "1"}}},
+        BlockCase{"EnDashAlone", "4 \xE2\x80\x93", {{"4", "\xE2\x80\x93"}}},
         BlockCase{"EmDashIsNoMinus",
                   "4 \xE2\x80\x94"
                   "2",
@@ -358,6 +364,27 @@ INSTANTIATE_TEST_SUITE_P(
            "234"}},
          {{"1\xE2\x80\x89"
            "234"}}},
+        {"ThousandsAfterAThreeDigitLead",
+         "123\xC2\xA0"
+         "456\t7",
+         {{"123456", "7"}},
+         {{"123456", "7"}}},
+        {"ThousandsWithAFigureSpace",
+         "1\xE2\x80\x87"
+         "234\t5",
+         {{"1234", "5"}},
+         {{"1234", "5"}}},
+        // A group of four digits is no thousands group: the text is kept,
+        // no digit lost.
+        {"ThousandsGroupOfFourKept",
+         "1\xC2\xA0"
+         "2345\t7",
+         {{"1\xC2\xA0"
+           "2345",
+           "7"}},
+         {{"1\xC2\xA0"
+           "2345",
+           "7"}}},
         {"NoThousandsInShortGroups",
          "4\xC2\xA0"
          "25\xC2\xA0"
@@ -421,8 +448,185 @@ INSTANTIATE_TEST_SUITE_P(
                   "0  3\xE2\x8E\xA0",
                   kSmall},
         BlockCase{"LatexVertBars", "\\vert 4 & -2 \\vert\n\\vert 0 & 3 \\vert", kSmall},
-        BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall}),
+        BlockCase{"NumpyArrayCall", "np.array([[4, -2], [0, 3]])", kSmall},
+        // Zero width spaces separate numbers as blanks do.
+        BlockCase{"ZeroWidthSpaces",
+                  "4\xE2\x80\x8B-2\n0\xE2\x80\x8B\xE2\x80\x8B"
+                  "3",
+                  kSmall},
+        // LaTeX's thin space in a row is a blank.
+        BlockCase{"LatexThinSpace", "\\begin{pmatrix} 4 &\\, -2 \\\\ 0 & 3\\; \\end{pmatrix}",
+                  kSmall},
+        // Octave's "..." carries the row on, with a "#" comment after it.
+        BlockCase{"OctaveContinuedWithHashComment",
+                  "[4 -2 ... # first row\n 7 1]",
+                  {{"4", "-2", "7", "1"}}}),
     named_rows::RowName);
+
+// What a student copies from web pages, PDFs, messengers and textbooks: each
+// lands as the numbers it writes.
+INSTANTIATE_TEST_SUITE_P(
+    FromTheWild, ParseCellBlockReads,
+    ::testing::ValuesIn(UnderBothSeparators({
+        // Invisible format characters around and inside numbers are dropped:
+        // a left-to-right mark, a zero width joiner, a word joiner, a soft
+        // hyphen and a byte order mark.
+        {"FormatCharactersDropped",
+         "4\xE2\x80\x8E -2\xE2\x80\x8D\n0\xE2\x81\xA0.5 3\xC2\xAD\n\xEF\xBB\xBF", kHalfPoint,
+         kHalfComma},
+        {"SoftHyphenInsideANumber",
+         "12\xC2\xAD"
+         "34\t5",
+         {{"1234", "5"}},
+         {{"1234", "5"}}},
+        // Digits of every script read as the digits they are: full-width,
+        // Arabic-Indic, Devanagari.
+        {"FullWidthDigits", "\xEF\xBC\x94 -\xEF\xBC\x92\n\xEF\xBC\x90.\xEF\xBC\x95 \xEF\xBC\x93",
+         kHalfPoint, kHalfComma},
+        {"ArabicIndicAndDevanagariDigits", "\xD9\xA4\t-\xD9\xA2\n\xE0\xA5\xA6.5\t\xE0\xA5\xA9",
+         kHalfPoint, kHalfComma},
+        // A minus apart from its digits by blanks alone belongs to them.
+        {"PdfMinusWithABlank",
+         "1 \xE2\x88\x92 2 3 4",
+         {{"1", "-2", "3", "4"}},
+         {{"1", "-2", "3", "4"}}},
+        // Fractions with a finite decimal are that decimal.
+        {"Fractions",
+         "1/2 -3/8\n4/2 -0/5 3/20",
+         {{"0.5", "-0.375"}, {"2", "0", "0.15"}},
+         {{"0,5", "-0,375"}, {"2", "0", "0,15"}}},
+        // Leading zeros are decimal digits, not an octal number's.
+        {"FractionsWithLeadingZeros", "09/08 2^08", {{"1.125", "256"}}, {{"1,125", "256"}}},
+        {"FractionsInSympyMatrix",
+         "Matrix([[1/2, -2], [0, 3]])",
+         {{"0.5", "-2"}, {"0", "3"}},
+         {{"0,5", "-2"}, {"0", "3"}}},
+        {"FractionsInBraces",
+         "{{1/2, -2}, {0, 3/4}}",
+         {{"0.5", "-2"}, {"0", "0.75"}},
+         {{"0,5", "-2"}, {"0", "0,75"}}},
+        {"LatexFractions",
+         "\\begin{pmatrix} \\frac{1}{2} & -\\tfrac{3}{4} \\\\ \\dfrac{-1}{8} & 3 "
+         "\\end{pmatrix}",
+         {{"0.5", "-0.75"}, {"-0.125", "3"}},
+         {{"0,5", "-0,75"}, {"-0,125", "3"}}},
+        {"VulgarFractions",
+         "\xC2\xBD -\xC2\xBC\n1\xC2\xBD \xE2\x85\x9C",
+         {{"0.5", "-0.25"}, {"1.5", "0.375"}},
+         {{"0,5", "-0,25"}, {"1,5", "0,375"}}},
+        // One without a finite decimal is kept as written; the rest lands.
+        {"FractionWithoutFiniteDecimalKept",
+         "1/3 2\n\xE2\x85\x93 4",
+         {{"1/3", "2"}, {"\xE2\x85\x93", "4"}},
+         {{"1/3", "2"}, {"\xE2\x85\x93", "4"}}},
+        // Powers read as the numbers they write.
+        {"PowersOfTen",
+         "10^3 2*10^5\n2\xC2\xB7"
+         "10^-2 2\xC3\x97"
+         "10\xE2\x81\xB5",
+         {{"1E3", "2E5"}, {"2E-2", "2E5"}},
+         {{"1E3", "2E5"}, {"2E-2", "2E5"}}},
+        {"PowerWithDecimalMantissa", "[[2.5*10^3, 1]]", {{"2.5E3", "1"}}, {{"2,5E3", "1"}}},
+        {"PowersOfOtherBases",
+         "2^2 1.5^2\n10\xC2\xB3 -3^3",
+         {{"4", "2.25"}, {"1E3", "-27"}},
+         {{"4", "2,25"}, {"1E3", "-27"}}},
+        {"LatexPower", "2 \\cdot 10^{5} & 1", {{"2E5", "1"}}, {{"2E5", "1"}}},
+        // Words, emoji and answers around the matrix are skipped.
+        {"MessengerMessage",
+         "\xD0\x92\xD0\xBE\xD1\x82 \xD0\xBC\xD0\xB0\xD1\x82\xD1\x80\xD0\xB8\xD1\x86\xD0\xB0 "
+         "\xF0\x9F\x99\x82\n4 -2\n0.5 3\n\xF0\x9F\x91\x8D",
+         kHalfPoint, kHalfComma},
+        {"AnswerLineAfter", "4 -2\n0.5 3\n\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82:", kHalfPoint,
+         kHalfComma},
+        // A label before the first bar or bracket, in any script.
+        {"DeltaOverFourLines",
+         "\xCE\x94 = | 1 \xE2\x88\x92"
+         "2 3 4 |\n    | 5 6 7 8 |\n    | 2 6 4 8 |\n    | 3 1 1 2 |",
+         {{"1", "-2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"3", "1", "1", "2"}},
+         {{"1", "-2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"3", "1", "1", "2"}}},
+        {"DetLabel", "det(A) = | 4 -2 |\n         | 0.5 3 |", kHalfPoint, kHalfComma},
+        {"ExerciseNumber", "3. | 4 -2 |\n   | 0.5 3 |", kHalfPoint, kHalfComma},
+        {"ExerciseNumberAndLabel", "\xE2\x84\x96 12) \xCE\x94 = | 4 -2 |\n | 0.5 3 |", kHalfPoint,
+         kHalfComma},
+        // Octave's blocks of columns are joined side by side.
+        {"OctaveColumnBlocks",
+         "A =\n\n Columns 1 through 3:\n\n   4  -2   7\n   0   3   5\n\n Column 4:\n\n   1\n  -6\n",
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}},
+         {{"4", "-2", "7", "1"}, {"0", "3", "5", "-6"}}},
+    })),
+    named_rows::RowName);
+
+// Beside the cells, what the reader changed, for the paste's notice.
+struct ReadingCase {
+    std::string name;
+    std::string text;
+    std::string separator;
+    PasteReading reading;  // its cells not compared
+};
+
+using named_rows::PrintTo;
+
+class ReadPasteSays : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadPasteSays, WhatItChanged) {
+    PasteReading read =
+        ReadPaste(GetParam().text, DecimalSeparator::FromLocaleText(GetParam().separator));
+    read.cells.clear();
+    EXPECT_EQ(read, GetParam().reading);
+}
+
+PasteReading Numbers(PasteReading reading) {
+    reading.numbers = true;
+    return reading;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadPasteSays,
+    ::testing::Values(
+        ReadingCase{"PlainMatrixSaysNothing", "4 -2\n0 3", ".", Numbers({})},
+        ReadingCase{"FormatCharacters", "4\xE2\x80\x8E -2", ",", Numbers({.formatDropped = true})},
+        // A fifth row of full-width digits is read, and said.
+        ReadingCase{"FullWidthRow", "1 2\n\xEF\xBC\x91 \xEF\xBC\x92", ".",
+                    Numbers({.digitsRead = true})},
+        ReadingCase{"FractionsWhere", "1 1/2\n1/3 \xC2\xBD", ",",
+                    Numbers({.fractions = {{1, 2}, {2, 2}}, .refused = {{2, 1}}})},
+        ReadingCase{"PowersWhere", "1 10^3\n2^2 4", ".", Numbers({.powers = {{1, 2}, {2, 1}}})},
+        // Below a Markdown header the rows count from the first data row.
+        ReadingCase{"FractionBelowAHeader", "| a | b |\n|---|---|\n| 1/2 | 1 |", ".",
+                    Numbers({.fractions = {{1, 1}}})},
+        ReadingCase{"WordLinesCounted", "\xD0\x92\xD0\xBE\xD1\x82:\n4 -2\n0 3\n\xF0\x9F\x91\x8D",
+                    ".", Numbers({.wordLines = 2})},
+        ReadingCase{"NameIsNoWordLine", "A =\n4 -2\n0 3", ".", Numbers({})},
+        ReadingCase{"CommasSeparateUnderCommaLocale", "1,2,3,4\n5,6,7,8", ",",
+                    Numbers({.commasSeparate = true})},
+        ReadingCase{"CommaBeforeASign", "1,5,-2", ",", Numbers({.commasSeparate = true})},
+        ReadingCase{"DecimalCommasSayNothing", "1,5 2\n3 4,25", ",", Numbers({})},
+        ReadingCase{"CellTextsAreNoNumbers", "a b", ".", {}}),
+    named_rows::RowName);
+
+// A typed cell as its editor closes: a fraction or power written as its
+// number, one without a finite decimal kept as typed, invisible characters
+// dropped from a number, any other text kept.
+TEST(ReadTypedCell, WritesWhatTheStudentMeant) {
+    const DecimalSeparator comma = DecimalSeparator::FromLocaleText(",");
+    EXPECT_EQ(ReadTypedCell("1/2", comma).text, "0,5");
+    EXPECT_TRUE(ReadTypedCell("1/2", comma).converted);
+    EXPECT_EQ(ReadTypedCell("3/8").text, "0.375");
+    EXPECT_EQ(ReadTypedCell("10^3").text, "1E3");
+    const TypedCell third = ReadTypedCell("1/3", comma);
+    EXPECT_EQ(third.text, "1/3");
+    EXPECT_TRUE(third.refused);
+    EXPECT_EQ(ReadTypedCell("\xEF\xBB\xBF"
+                            "7")
+                  .text,
+              "7");
+    EXPECT_EQ(ReadTypedCell("2\xE2\x80\x8E").text, "2");
+    EXPECT_EQ(ReadTypedCell("\xEF\xBC\x95").text, "5");
+    EXPECT_EQ(ReadTypedCell(" 4. ").text, " 4. ");
+    EXPECT_EQ(ReadTypedCell("ab\xE2\x80\x8E").text, "ab\xE2\x80\x8E");
+    EXPECT_FALSE(ReadTypedCell("1/").converted);
+}
 
 TEST(CellBlockText, TabSeparatedRows) {
     EXPECT_EQ(CellBlockText({{"1", " 2 "}, {"", "x"}}), "1\t 2 \n\tx");
@@ -453,6 +657,36 @@ TEST_F(CellBlockWorksheet, CopyTakesTheDataCellsOfTheRange) {
     SetMatrix(WorkedExample());
     EXPECT_EQ(worksheet.CopyBlock({{2, 1}, {3, 2}}), (CellBlock{{"2", "3"}, {"6", "7"}}));
     EXPECT_EQ(worksheet.CopyBlock({{0, 0}, {9, 1}}), (CellBlock{{"1", "2", "3", "4"}}));
+}
+
+// A matrix pasted as a student finds it computes to the determinant of the
+// same matrix typed plainly, under either separator.
+TEST_F(CellBlockWorksheet, MatrixFromTheWildGivesThePlainAnswer) {
+    const std::string rest = "5 6 7 8\n2 6 4 8\n3 1 1 2";
+    const std::vector<std::string> wild = {
+        "\xCE\x94 = | \xC2\xBD \xE2\x88\x92 2 3 4 |\n | 5 6 7 8 |\n | 2 6 4 8 |\n | 3 1 1 2 |",
+        "\\begin{vmatrix} \\frac{1}{2} & -2 & 3 & 4 \\\\ 5&6&7&8 \\\\ 2&6&4&8 \\\\ 3&1&1&2 "
+        "\\end{vmatrix}",
+        "Matrix([[1/2, -2, 3, 4], [5, 6, 7, 8], [2, 6, 4, 8], [3, 1, 1, 2]])",
+        "\xEF\xBC\x90.5\xE2\x80\x8E -2 3 4\n" + rest +
+            "\n\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82:",
+        "5*10^-1 -2 3 4\n" + rest,
+    };
+    for (const std::string separatorText : {".", ","}) {
+        const DecimalSeparator separator = DecimalSeparator::FromLocaleText(separatorText);
+        worksheet.SetDecimalSeparator(separator);
+        worksheet.ClearWorksheet();  // no row chosen
+        worksheet.PasteBlock({1, 1}, ParseCellBlock("0.5 -2 3 4\n" + rest, separator));
+        worksheet.RowSelect(1);
+        worksheet.RowSelect(2);
+        worksheet.Compute();
+        const std::string plain = worksheet.LastSolution()->total;
+        for (const std::string& text : wild) {
+            worksheet.PasteBlock({1, 1}, ParseCellBlock(text, separator));
+            worksheet.Compute();
+            EXPECT_EQ(worksheet.LastSolution()->total, plain) << text << " under " << separatorText;
+        }
+    }
 }
 
 }  // namespace

@@ -116,5 +116,24 @@ TEST(DescribePaste, OutsideTheDataCellsSaysNothing) {
     EXPECT_FALSE(DescribePaste(Block({5, 5}), {5, 1}, {4, 4}).shown);
 }
 
+// What the reader changed is said even where the shape alone would be an
+// ordinary edit: a whole 4 x 4 of full-width digits never lands silently.
+TEST(DescribePaste, SaysWhatTheReaderChanged) {
+    PasteReading reading = ReadPaste("\xEF\xBC\x91 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 1/2",
+                                     DecimalSeparator::FromLocaleText(","));
+    const PasteNotice notice = DescribePaste(reading, {1, 1}, {4, 4});
+    EXPECT_TRUE(notice.shown);
+    EXPECT_FALSE(notice.Clipped());
+    EXPECT_FALSE(notice.othersKept);
+    EXPECT_TRUE(notice.read.digitsRead);
+    EXPECT_EQ(notice.read.fractions, (std::vector<BlockPlace>{{4, 4}}));
+    EXPECT_TRUE(notice.read.cells.empty());
+    // A plain whole matrix stays an ordinary edit; nothing is said outside the data cells.
+    EXPECT_FALSE(
+        DescribePaste(ReadPaste("1 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4"), {1, 1}, {4, 4}).shown);
+    EXPECT_FALSE(DescribePaste(reading, {0, 1}, {4, 4}).shown);
+    EXPECT_FALSE(DescribePaste(PasteReading{}, {1, 1}, {4, 4}).shown);
+}
+
 }  // namespace
 }  // namespace engine

@@ -34,6 +34,8 @@ private slots:
     void htmlTableOnlyPastesItsCells_data();
     void htmlTableOnlyPastesItsCells();
     void plainTextWinsOverHtml();
+    void htmlTableWinsOverAWorseShapedPlainText();
+    void typedFractionIsWrittenWhenTheEditorCloses();
     void pasteLeavesRowsAndPanes();
     void emptyClipboardChangesNothing();
     void insideTheCellEditorPasteIsTheEditors_data();
@@ -202,6 +204,17 @@ void ClipboardTest::pasteSaysWhatItDroppedOrKept_data() {
     QTest::addRow("one row is an ordinary edit") << 1 << 1 << "1 2 3"
                                                  << "";
     QTest::addRow("a whole matrix is an ordinary edit") << 1 << 1 << fourByFour << "";
+    // What the reader changed is said too, and where.
+    QTest::addRow("a fifth row of full-width digits")
+        << 1 << 1 << fourByFour + QString::fromUtf8("\n\xEF\xBC\x95\t6\t7\t8")
+        << "Вставлено 4 × 4 из 5 × 4: строка 5 не поместилась. Цифры прочитаны как 0–9";
+    QTest::addRow("fractions converted and refused")
+        << 1 << 1 << "1 1/2 2 2\n1/3 3 3 3\n4 4 4 4\n5 5 5 5"
+        << "Вставлено 4 × 4. Дроби записаны десятичными: a₁₂. Оставлены дробями: a₂₁";
+    QTest::addRow("invisible marks and words around")
+        << 1 << 1
+        << QString::fromUtf8("Вот матрица:\n1\xE2\x80\x8E 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4\n👍")
+        << "Вставлено 4 × 4. Удалены невидимые символы. Пропущено строк без чисел: 2";
 }
 
 void ClipboardTest::pasteSaysWhatItDroppedOrKept() {
@@ -367,6 +380,27 @@ void ClipboardTest::htmlTableOnlyPastesItsCells_data() {
            "<tr><td>6</td><td>7</td><td>8</td><td>9</td><td>10</td></tr></table>"
         << QList<QStringList>{{"1", "2", "3", "4"}, {"6", "7", "8", "9"}, zeros, zeros}
         << "Вставлено 2 × 4 из 2 × 5: столбец 5 не поместился, остальные не изменились";
+    // Superscripts are powers, never their digits run together.
+    QTest::addRow("superscript powers")
+        << "<table><tr><td>10<sup>3</sup></td><td>2<sup>2</sup></td></tr>"
+           "<tr><td>2&middot;10<sup>5</sup></td><td>1</td></tr></table>"
+        << QList<QStringList>{{"1E3", "4", "0", "0"}, {"2E5", "1", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились. Степени записаны числами: a₁₁, "
+           "a₁₂, a₂₁";
+    // Header cells are labels; the largest table of numbers is read, not a
+    // one-cell caption before it.
+    QTest::addRow("headers and a caption table")
+        << "<table><tr><td>Задача 3</td></tr></table>"
+           "<table><tr><th></th><th>a</th><th>b</th></tr>"
+           "<tr><th>1</th><td>4</td><td>-2</td></tr>"
+           "<tr><th>2</th><td>0</td><td>3</td></tr></table>"
+        << QList<QStringList>{{"4", "-2", "0", "0"}, {"0", "3", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились";
+    // HTML without a table: its text.
+    QTest::addRow("paragraphs without a table")
+        << "<p>4 -2</p><p>0 3</p>"
+        << QList<QStringList>{{"4", "-2", "0", "0"}, {"0", "3", "0", "0"}, zeros, zeros}
+        << "Вставлено 2 × 2: остальные ячейки не изменились";
 }
 
 void ClipboardTest::htmlTableOnlyPastesItsCells() {
@@ -389,6 +423,55 @@ void ClipboardTest::plainTextWinsOverHtml() {
     ClickCell(1, 1);
     QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Row(1), (QStringList{"5", "6", "0", "0"}));
+}
+
+// The plain text gives one number a line, the table 4 x 4: the table is
+// what the student copied.
+void ClipboardTest::htmlTableWinsOverAWorseShapedPlainText() {
+    auto* data = new QMimeData;
+    QString html = QStringLiteral("<table>");
+    QStringList plain;
+    for (int r = 0; r < 4; ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < 4; ++c) {
+            html += QStringLiteral("<td>%1</td>").arg(r * 4 + c + 1);
+            plain << QString::number(r * 4 + c + 1);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    data->setText(plain.join(u'\n'));
+    data->setHtml(html + QStringLiteral("</table>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ClickCell(1, 1);
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Row(1), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Row(4), (QStringList{"13", "14", "15", "16"}));
+    QCOMPARE(PasteNotice().Text(), QStringLiteral("Вставлено 4 × 4. Взята таблица из HTML"));
+}
+
+// A fraction typed into a cell is written as its decimal when the editor
+// closes, and the notice says so; one without a finite decimal stays as
+// typed, and the notice says that too.
+void ClipboardTest::typedFractionIsWrittenWhenTheEditorCloses() {
+    TypeIntoCell(2, 1, QStringLiteral("3/8"), false);
+    QCOMPARE(CellText(2, 1), QStringLiteral("3/8"));  // as typed while the editor is open
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(CellText(2, 1), QStringLiteral("0.375"));
+    QCOMPARE(PasteNotice().Text(), QStringLiteral("a₁₂: «3/8» записано как 0.375"));
+    // One step: undo gives back the cell before the edit.
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(2, 1), QStringLiteral("0"));
+
+    TypeIntoCell(3, 2, QStringLiteral("1/3"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(3, 2), QStringLiteral("1/3"));
+    QTRY_COMPARE(
+        PasteNotice().Text(),
+        QStringLiteral("a₂₃: у «1/3» нет конечной десятичной дроби, оставлено как набрано"));
+    // A byte order mark typed before a number goes when the editor closes.
+    TypeIntoCell(4, 4, QString(QChar(0xFEFF)) + QStringLiteral("7"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(CellText(4, 4), QStringLiteral("7"));
 }
 
 void ClipboardTest::pasteLeavesRowsAndPanes() {

@@ -356,7 +356,9 @@ void UndoTest::cellTextSurvivesUndoExactly_data() {
     const auto units = [](std::u16string_view text) {
         return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     };
-    const QString pair = units(u"\xD835\xDFD9");
+    // Mathematical bold capital A: a letter, which no typed cell rewrites (a
+    // digit of another script would be read as its ASCII digit).
+    const QString pair = units(u"\xD835\xDC00");
     QTest::addRow("a character outside the BMP") << pair << pair;
     QTest::addRow("beside letters of other scripts")
         << QStringLiteral("ё٫€") + pair << QStringLiteral("ё٫€") + pair;

@@ -30,6 +30,7 @@ private slots:
     void writesUtf8_data();
     void writesUtf8();
     void aTextConstantReadsUpToItsEnd();
+    void aLeadingByteOrderMarkIsKept();
 };
 
 void Utf8TextTest::readsUtf8_data() {
@@ -48,6 +49,14 @@ void Utf8TextTest::readsUtf8_data() {
     row("ByteNeverInUtf8", "\xFF", Units(u"\xFFFD"));
     row("TruncatedSequence", "\xE2\x82", Units(u"\xFFFD\xFFFD"));
     row("OverlongSlash", "\xC0\xAF", Units(u"\xFFFD\xFFFD"));
+}
+
+// A cell that holds U+FEFF before its number shows it: QString::fromUtf8
+// would take it for a byte order mark and drop it, and the grid would show
+// "7" for a cell that "Вычислить" refuses.
+void Utf8TextTest::aLeadingByteOrderMarkIsKept() {
+    QCOMPARE(ui::ToQString("\xEF\xBB\xBF" "7"), QString(QChar(0xFEFF)) + QStringLiteral("7"));
+    QCOMPARE(ui::ToUtf8(ui::ToQString("\xEF\xBB\xBF" "7")), std::string("\xEF\xBB\xBF" "7"));
 }
 
 void Utf8TextTest::readsUtf8() {

@@ -19,6 +19,9 @@ struct PasteNotice {
     bool ragged = false;
     // Data cells from the first cell on, or inside the block, kept their text.
     bool othersKept = false;
+    // What the reader changed on the way into the cells (its cells left
+    // out): said whenever there is any of it.
+    PasteReading read{};
 
     bool Clipped() const noexcept { return placedRows < rows || placedColumns < columns; }
 
@@ -31,5 +34,12 @@ struct PasteNotice {
 // two rows and two columns smaller than the grid went to its first cell; one
 // cell or one row that fits is an ordinary edit.
 PasteNotice DescribePaste(const CellBlock& block, GridCell at, GridCell last);
+
+// The same for a read paste, which is also shown when the reader converted,
+// skipped or refused something.
+PasteNotice DescribePaste(const PasteReading& reading, GridCell at, GridCell last);
+
+// Whether the reader changed anything that the notice says.
+bool SaysReading(const PasteReading& reading);
 
 }  // namespace engine

@@ -52,8 +52,8 @@ struct Solution {
     RowNumber secondRow = 0;
     std::vector<SolutionPair> pairs;
     DecimalSeparator separator;  // the one the cells were read with
-    std::string total;  // the determinant's text
-    Decimal totalValue;  // the determinant, exactly
+    std::string total;           // the determinant's text
+    Decimal totalValue;          // the determinant, exactly
     // The three panes' texts as the run wrote them, lines ending in "\r\n".
     std::string minorsPane;
     std::string complementsPane;

@@ -117,8 +117,8 @@ struct SolutionModel {
     std::string digitsWords;      // after the number of digits
     std::string roundedSentence;  // when some value is rounded
     std::string zeroSentence;     // when every minor is 0
-    std::string checkWords;       // "Проверка: разложение по строкам 3 и 4 даёт"
-    std::string checkAgrees;      // after the check's value
+    std::string checkWords;  // "Проверка: разложение по строкам 3 и 4 даёт"
+    std::string checkAgrees;  // after the check's value
     std::string checkDiffers;
 };
 

@@ -136,7 +136,24 @@ inline constexpr char kDroppedTogether[] = "%1 и %2 не поместились
 inline constexpr char kDroppedMany[] = "%1 не поместились";
 inline constexpr char kOthersKept[] = "остальные ячейки не изменились";
 inline constexpr char kThenOthersKept[] = "%1, остальные не изменились";
-
+// What the paste's reader changed, each said after the shape: "%1. %2".
+// A cell is named as the matrix's element is, a₁₂ for row 1, column 2.
+inline constexpr char kNoticeSentences[] = "%1. %2";
+inline constexpr char kReadFormatDropped[] = "Удалены невидимые символы";
+inline constexpr char kReadDigits[] = "Цифры прочитаны как 0–9";
+inline constexpr char kReadFractions[] = "Дроби записаны десятичными: %1";
+inline constexpr char kReadPowers[] = "Степени записаны числами: %1";
+// A fraction without a finite decimal (1/3) is kept as written.
+inline constexpr char kReadRefused[] = "Оставлены дробями: %1";
+inline constexpr char kReadWordLines[] = "Пропущено строк без чисел: %1";
+inline constexpr char kReadCommas[] = "Запятые прочитаны как разделители";
+inline constexpr char kReadFromTable[] = "Взята таблица из HTML";
+inline constexpr char kElement[] = "a%1";
+inline constexpr char kMorePlaces[] = "и ещё %1";
+// A typed fraction or power, when its editor closes: the cell, as above.
+inline constexpr char kTypedConverted[] = "%1: «%2» записано как %3";
+inline constexpr char kTypedRefused[] =
+    "%1: у «%2» нет конечной десятичной дроби, оставлено как набрано";
 }  // namespace ui::text
 
 // The font dialog that the Settings menu opens.

@@ -34,6 +34,9 @@ public:
 
     // The open cell edit ends: what was typed is one step of the history.
     void EndEdit();
+    // The editor closed: its cell's text is read as a typed cell is
+    // (engine::ReadTypedCell), once; EndEdit does it too.
+    void ReadTypedCell();
 
     void CellChanged(engine::GridCell cell) override;
     void SizeChanged() override;
@@ -43,6 +46,11 @@ signals:
     void CellEdited(engine::GridCell cell);
     // The open cell edit ended.
     void EditEnded();
+    // As the edit of `cell` ended, its typed text was read as the engine
+    // reads a typed cell: a fraction or power written as its number
+    // (`converted`), or kept as typed though it has none (`refused`).
+    void TypedCellRead(engine::GridCell cell, const QString& typed, const QString& written,
+                       bool refused);
 
 private:
     // The cell's text as the grid shows it, converted once per change.
@@ -50,6 +58,8 @@ private:
     std::size_t At(engine::GridCell cell) const;
 
     engine::Worksheet& worksheet_;
+    // The cell the open edit writes, read when the edit ends.
+    std::optional<engine::GridCell> edited_;
     mutable std::vector<std::optional<QString>> shown_;  // row by row
 };
 

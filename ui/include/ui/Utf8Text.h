@@ -8,14 +8,20 @@
 // out the way Qt encodes it (as "?").
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <string>
 #include <string_view>
 
 namespace ui {
 
+// A leading U+FEFF is kept as the character it is: QString::fromUtf8 would
+// take it for a byte order mark and drop it, and a cell would then show less
+// than it holds.
 inline QString ToQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 inline std::string ToUtf8(const QString& text) {
