@@ -103,7 +103,9 @@ std::array<std::array<mpz_class, 2>, 2> TwoByTwoOfDeterminantOne(int digits,
                                                                  std::mt19937_64& random) {
     mpz_class low;
     mpz_ui_pow_ui(low.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
-    const auto span = static_cast<std::uint64_t>(mpz_class(low * 10 / 3 - low).get_ui());
+    // All 64 bits of the span, where an unsigned long (get_ui) holds 32.
+    std::uint64_t span = 0;
+    mpz_export(&span, nullptr, -1, sizeof span, 0, 0, mpz_class(low * 10 / 3 - low).get_mpz_t());
     while (true) {
         const mpz_class a = low + random() % span;
         const mpz_class b = low + random() % span;
