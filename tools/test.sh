@@ -6,7 +6,9 @@
 # seed corpus.
 # Window tests run on Qt's offscreen platform; the Xvfb and desktop tests
 # start the program on an X server of their own, the desktop ones with and
-# without a window manager (openbox) and read it over AT-SPI.
+# without a window manager (openbox) and read it over AT-SPI. The window's
+# tests run once more in a build without xcb (the "no-xcb" preset), whose
+# outer frame follows Qt's own geometry.
 #   tools/test.sh [--quick]
 # --quick: only the engine's and the window's tests, in the plain build, for
 # the loop of editing and testing.
@@ -21,6 +23,9 @@ fi
 
 tools/build.sh --tests "${test_packages[@]}"
 ctest --preset dev -j "$(nproc)"
+
+tools/build.sh --no-xcb
+ctest --preset no-xcb -j "$(nproc)"
 
 tools/build.sh --sanitize "${test_packages[@]}"
 ctest --preset sanitize -j "$(nproc)"
