@@ -15,10 +15,12 @@ need xclip xclip
 
 caption="Нахождение определителя по теореме Лапласса        От Ксантомб"
 
+# The C locale and no variable of Qt's: the prefix given is the one used.
+export LC_ALL=C.UTF-8
+unset LANG $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p')
+
 start_under_wine() {
     local wine=$1 prefix=$2 program=$3
-    export LC_ALL=C.UTF-8
-    unset LANG
     wine_prefix=$prefix
     "$wine" "$prefix" "$program" >"$scratch/program.log" 2>&1 &
     program_pid=$!
@@ -39,8 +41,13 @@ start_under_wine() {
 }
 
 # click <x> <y>: a click at that place of the window's client area.
+# xdotool's own complaints (the X server has no window manager to say which
+# window has the focus) go to a log of their own.
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$window" "$1" "$2" click 1 2>>"$scratch/xdotool.log"
+}
+keys() {
+    xdotool "$@" 2>>"$scratch/xdotool.log"
 }
 
 compute_worked_example() {
@@ -49,7 +56,7 @@ compute_worked_example() {
         for column in 0 1 2 3; do
             # A cell's middle; typing replaces what it holds.
             click $((550 + 65 * column)) $((142 + 25 * row))
-            xdotool type --window "$window" "${matrix[row * 4 + column]}"
+            keys type --window "$window" "${matrix[row * 4 + column]}"
         done
     done
     click 485 142 # "=>" of row 1
@@ -58,7 +65,7 @@ compute_worked_example() {
     # The answer pane, all of it copied.
     echo -n "" | xclip -selection clipboard
     click 749 404
-    xdotool key --window "$window" ctrl+a ctrl+c
+    keys key --window "$window" ctrl+a ctrl+c
     copied() {
         answer=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') && [ -n "$answer" ]
     }
