@@ -168,6 +168,9 @@ if [ "$configured" != "$prefix" ] || [ -n "${CI:-}" ]; then
     [ -n "$configured" ] && rm -f "$directory/CMakeCache.txt"
     cmake --preset windows "${options[@]}"
 fi
+# The build tree's Wine prefix, made once before the build runs its first
+# program under Wine (the tests' list, the icon).
+tools/wine.sh "$directory/wine" cmd /c exit
 if [ "$tests" = ON ]; then
     cmake --build --preset windows
     ctest --preset windows -j "$(nproc)"
