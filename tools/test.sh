@@ -38,6 +38,6 @@ fuzz/run.sh "${FUZZ_SECONDS:-60}"
 # GoogleTest built from Debian's sources once into a cache outside the
 # source tree, ~/.cache/laplace-windows), its engine and window tests under
 # Wine, and the program and its installer under Wine on Xvfb (the "windows"
-# presets, build-windows/). About 7 minutes from an empty cache here, of
-# which Qt's build is about 4; about 1 minute with the cache filled.
+# presets, build-windows/). About 8 minutes from an empty cache here, of
+# which Qt's build is about 4; about 2 minutes with the cache filled.
 tools/windows.sh --tests
