@@ -26,50 +26,53 @@ as_root=()
 
 # apt-get source needs deb-src entries. When the machine has none, add them
 # for the same archives, suites and components as its deb entries of this
-# Debian release, in one file of their own.
+# Debian release, in files of their own: one-line entries in
+# laplace-windows-deb-src.list, deb822 stanzas in .sources.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-deb_src=/etc/apt/sources.list.d/laplace-windows-deb-src.sources
+deb_src=/etc/apt/sources.list.d/laplace-windows-deb-src
 has_deb_src() {
     grep -qsE '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list ||
         grep -qsiE '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources
 }
+# One-line entries, "deb [options] URI suite components...", as deb-src.
+one_line_deb_src() {
+    sed -nE "s/^[[:space:]]*deb[[:space:]]+((\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+$release(-[[:alnum:]]+)?[[:space:]].*)/deb-src \1/p" \
+        "$@"
+}
+# deb822 stanzas of type deb: the same stanza with deb-src for its type.
+stanza_deb_src() {
+    awk -v release="$release" '
+        function flush() {
+            if (stanza != "" && is_deb && suites ~ ("(^| )" release "(-[[:alnum:]]+)?( |$)"))
+                printf "%s\n", stanza
+            stanza = ""; is_deb = 0; suites = ""
+        }
+        /^[[:space:]]*$/ { flush(); next }
+        /^#/ { next }
+        /^Types:/ { is_deb = ($0 ~ /[[:space:]]deb([[:space:]]|$)/); stanza = stanza "Types: deb-src\n"; next }
+        /^Suites:/ { suites = substr($0, 8) " " }
+        { stanza = stanza $0 "\n" }
+        END { flush() }' "$@"
+}
 if ! has_deb_src; then
-    entries=$(
-        # One-line entries: "deb [options] URI suite components".
-        sed -nE "s/^[[:space:]]*deb[[:space:]]+((\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+$release[-[:alnum:]]*[[:space:]].*)/deb-src \1/p" \
-            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
-    )
-    {
-        [ -z "$entries" ] || echo "$entries" | awk '{
-            uri = ($2 ~ /^\[/) ? $3 : $2; suite = ($2 ~ /^\[/) ? $4 : $3
-            components = ""; start = ($2 ~ /^\[/) ? 5 : 4
-            for (i = start; i <= NF; i++) components = components " " $i
-            printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:%s\n\n", uri, suite, components
-        }'
-        # deb822 stanzas: the same stanza with deb-src for its type.
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [ -e "$file" ] && [ "$file" != "$deb_src" ] || continue
-            awk -v release="$release" '
-                function flush() {
-                    if (stanza != "" && is_deb && suites ~ ("(^| )" release "([-[:alnum:]]*)( |$)"))
-                        printf "%s\n", stanza
-                    stanza = ""; is_deb = 0; suites = ""
-                }
-                /^[[:space:]]*$/ { flush(); next }
-                /^#/ { next }
-                /^Types:/ { is_deb = ($0 ~ /[[:space:]]deb([[:space:]]|$)/); stanza = stanza "Types: deb-src\n"; next }
-                /^Suites:/ { suites = substr($0, 8) " " }
-                { stanza = stanza $0 "\n" }
-                END { flush() }' "$file"
-        done
-    } | "${as_root[@]}" tee "$deb_src.new" >/dev/null
-    if [ ! -s "$deb_src.new" ]; then
-        "${as_root[@]}" rm -f "$deb_src.new"
+    work=$(mktemp -d)
+    one_line_deb_src /etc/apt/sources.list /etc/apt/sources.list.d/*.list >"$work/list" 2>/dev/null || true
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] && stanza_deb_src "$file" >>"$work/sources"
+    done
+    added=0
+    for kind in list sources; do
+        if [ -s "$work/$kind" ]; then
+            "${as_root[@]}" install -m 0644 "$work/$kind" "$deb_src.$kind"
+            echo "Added deb-src entries for apt-get source in $deb_src.$kind"
+            added=1
+        fi
+    done
+    rm -rf "$work"
+    if [ "$added" -eq 0 ]; then
         echo "No deb entry of Debian $release in the apt sources to derive a deb-src entry from" >&2
         exit 1
     fi
-    "${as_root[@]}" mv "$deb_src.new" "$deb_src"
-    echo "Added deb-src entries for apt-get source in $deb_src"
     "${as_root[@]}" apt-get update
 fi
 
