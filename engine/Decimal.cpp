@@ -9,8 +9,56 @@
 namespace engine {
 namespace {
 
-// GMP's functions take a magnitude held in place as an unsigned long.
-static_assert(sizeof(unsigned long) * CHAR_BIT == 64, "GMP's unsigned long holds 64 bits");
+// GMP's functions of one word (mpz_get_ui, mpz_mul_ui, ...) take an unsigned
+// long, which holds 64 bits on Linux but 32 on Windows. A magnitude held in
+// place passes to GMP through these, which take its 64 bits whole: the word
+// functions where an unsigned long holds them, mpz_import and mpz_export of
+// one 64-bit word where it does not.
+constexpr bool kLongHolds64Bits = sizeof(unsigned long) * CHAR_BIT >= 64;
+
+// rop = value.
+void SetUint64(mpz_t rop, std::uint64_t value) {
+    if constexpr (kLongHolds64Bits) {
+        mpz_set_ui(rop, static_cast<unsigned long>(value));
+    } else {
+        mpz_import(rop, 1, -1, sizeof value, 0, 0, &value);
+    }
+}
+
+mpz_class FromUint64(std::uint64_t value) {
+    mpz_class result;
+    SetUint64(result.get_mpz_t(), value);
+    return result;
+}
+
+// op, which is at least 0 and below 2^64.
+std::uint64_t ToUint64(const mpz_t op) {
+    if constexpr (kLongHolds64Bits) {
+        return mpz_get_ui(op);
+    } else {
+        std::uint64_t value = 0;
+        mpz_export(&value, nullptr, -1, sizeof value, 0, 0, op);
+        return value;
+    }
+}
+
+// rop = op * factor.
+void MulUint64(mpz_t rop, const mpz_t op, std::uint64_t factor) {
+    if constexpr (kLongHolds64Bits) {
+        mpz_mul_ui(rop, op, static_cast<unsigned long>(factor));
+    } else {
+        mpz_mul(rop, op, FromUint64(factor).get_mpz_t());
+    }
+}
+
+// rop = op + term, or op - term when subtracting.
+void AddUint64(mpz_t rop, const mpz_t op, std::uint64_t term, bool subtracting) {
+    if constexpr (kLongHolds64Bits) {
+        (subtracting ? mpz_sub_ui : mpz_add_ui)(rop, op, static_cast<unsigned long>(term));
+    } else {
+        (subtracting ? mpz_sub : mpz_add)(rop, op, FromUint64(term).get_mpz_t());
+    }
+}
 
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -61,7 +109,7 @@ Decimal::Decimal(mpz_class significand, std::int64_t exponent) : exponent_(expon
     negative_ = sgn(significand) < 0;
     mpz_abs(significand.get_mpz_t(), significand.get_mpz_t());
     if (mpz_sizeinbase(significand.get_mpz_t(), 2) <= 64) {
-        small_ = mpz_get_ui(significand.get_mpz_t());
+        small_ = ToUint64(significand.get_mpz_t());
     } else {
         big_ = std::move(significand);
     }
@@ -73,9 +121,7 @@ Decimal Decimal::FromMagnitude(bool negative, mpz_class&& magnitude, std::int64_
     return value;
 }
 
-mpz_class Decimal::Magnitude() const {
-    return big_ ? *big_ : mpz_class(static_cast<unsigned long>(small_));
-}
+mpz_class Decimal::Magnitude() const { return big_ ? *big_ : FromUint64(small_); }
 
 mpz_class Decimal::Significand() const {
     mpz_class significand = Magnitude();
@@ -89,7 +135,7 @@ mpz_class Decimal::ScaledMagnitude(std::int64_t scale) const {
     if (big_) {
         mpz_mul(scaled.get_mpz_t(), scaled.get_mpz_t(), big_->get_mpz_t());
     } else {
-        mpz_mul_ui(scaled.get_mpz_t(), scaled.get_mpz_t(), small_);
+        MulUint64(scaled.get_mpz_t(), scaled.get_mpz_t(), small_);
     }
     return scaled;
 }
@@ -101,7 +147,7 @@ void Decimal::AddScaledMagnitudeTo(mpz_class& sum, std::int64_t scale, bool subt
     } else if (big_) {
         add(sum.get_mpz_t(), sum.get_mpz_t(), big_->get_mpz_t());
     } else {
-        (subtracting ? mpz_sub_ui : mpz_add_ui)(sum.get_mpz_t(), sum.get_mpz_t(), small_);
+        AddUint64(sum.get_mpz_t(), sum.get_mpz_t(), small_, subtracting);
     }
 }
 
@@ -126,7 +172,7 @@ Decimal operator*(const Decimal& left, const Decimal& right) {
     } else {
         const Decimal& big = left.big_ ? left : right;
         const Decimal& small = left.big_ ? right : left;
-        mpz_mul_ui(product.get_mpz_t(), big.big_->get_mpz_t(), small.small_);
+        MulUint64(product.get_mpz_t(), big.big_->get_mpz_t(), small.small_);
     }
     return Decimal::FromMagnitude(negative, std::move(product), exponent);
 }
@@ -198,10 +244,9 @@ bool operator==(const Decimal& left, const Decimal& right) {
     // A significand held in place and one that is not differ at the same
     // exponent, and the longer one stays longer when scaled up.
     if (shift == 0) return higher.big_ && lower.big_ && *higher.big_ == *lower.big_;
+    // Otherwise the lower one is not held in place either.
     if (higher.big_ && !lower.big_) return false;
-    const mpz_class scaled = higher.ScaledMagnitude(shift);
-    if (lower.big_) return scaled == *lower.big_;
-    return mpz_cmp_ui(scaled.get_mpz_t(), lower.small_) == 0;
+    return higher.ScaledMagnitude(shift) == *lower.big_;
 }
 
 std::int64_t Decimal::DigitCountBound() const {

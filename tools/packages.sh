@@ -25,3 +25,15 @@ test_packages=("${bench_packages[@]}" xvfb x11-utils
     texlive-latex-base texlive-lang-cyrillic poppler-utils
     openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales
     weston qt6-wayland orca)
+
+# windows_packages, for the Windows build (tools/windows.sh): the MinGW-w64
+# cross compiler with POSIX threads; the tools that fetch and unpack Debian's
+# sources of Qt and GMP (dpkg-dev); GoogleTest's sources, built for Windows
+# too; Wine, which runs the Windows tests and the program (wine64 and its
+# front end); Xvfb and the X utilities for the window under Wine; NSIS, which
+# makes the installer; m4, which GMP's configure needs; icotool, which packs
+# the program's icon for Windows; xdotool, which drives the program under
+# Wine as a person does, and xclip, with which a test reads the answer
+# the program under Wine copies.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev m4 googletest wine wine64 xvfb x11-utils nsis
+    icoutils xdotool xclip)

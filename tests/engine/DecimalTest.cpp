@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ExactValues.h"
@@ -136,6 +137,64 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{"TimesZeroHasNoSign", Exact("-" + kTwoTo64), Operation::Times,
                                      Exact("0"), Exact("0"), true}),
     named_rows::RowName);
+
+// ---- Magnitudes of more than 32 bits ----------------------------------------
+
+// GMP's functions of one word take an unsigned long, of 32 bits on Windows:
+// each way a significand held in place (below 2^64) reaches GMP keeps all of
+// its 64 bits. Every case has such a significand, of both halves nonzero, on
+// one path; the result is checked against its digits, written out by hand.
+
+const std::string kWide = "12345678901234567890";  // above 2^63, both 32-bit halves nonzero
+
+struct WideCase {
+    const char* name;
+    Decimal value;
+    std::string significand;  // the exact significand of the value, in decimal
+    std::int64_t exponent;
+};
+
+class DecimalWideSignificands : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(DecimalWideSignificands, KeepAllTheirDigits) {
+    const WideCase& c = GetParam();
+    EXPECT_EQ(c.value.Significand().get_str(), c.significand);
+    EXPECT_EQ(c.value.Exponent(), c.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DecimalWideSignificands,
+    ::testing::Values(
+        // From GMP into place, and back out of it.
+        WideCase{"ReadIntoPlace", Exact(kWide, -3), kWide, -3},
+        WideCase{"FromDigits", Decimal::FromDigits(12345678901234567890u, 2), kWide, 2},
+        WideCase{"NegativeFromDigits", Decimal::FromDigits(UINT64_MAX, 0, Decimal::Sign::Negative),
+                 "-" + kLargestInPlace, 0},
+        // A long significand times one in place.
+        WideCase{"LongTimesInPlace", Exact(kTwoTo64) * Exact(kWide),
+                 "227737579107269814022561708011411210240", 0},
+        // One in place scaled by more than 10^19 to meet the other's exponent.
+        WideCase{"InPlaceScaledPastNineteen", Exact(kWide, 20) + Exact("1"),
+                 "1234567890123456789000000000000000000001", 0},
+        // One in place added to, and taken from, a long one of its exponent.
+        WideCase{"AddedToOneFarAbove", Exact("1", 26) + Exact(kWide), "100000012345678901234567890",
+                 0},
+        WideCase{"LongPlusInPlaceOfItsExponent",
+                 Exact("100000000000000000000000000") + Exact(kWide), "100000012345678901234567890",
+                 0},
+        WideCase{"LongLessInPlace", Exact("100000000000000000000000000") - Exact(kWide),
+                 "99999987654321098765432110", 0},
+        // Two in place whose product needs 128 bits.
+        WideCase{"InPlaceTimesInPlace", Exact(kWide) * Exact(kWide),
+                 "152415787532388367501905199875019052100", 0}),
+    named_rows::RowName);
+
+TEST(Decimal, ComparesAWideSignificandHeldInPlaceWithALongOne) {
+    EXPECT_EQ(Exact(kWide, 1), Exact(kWide + "0"));
+    EXPECT_EQ(Exact(kWide, 30), Exact(kWide + std::string(30, '0')));
+    EXPECT_NE(Exact(kWide, 30), Exact(kWide + std::string(29, '0') + "1"));
+    EXPECT_EQ(Exact(kWide).SmallMagnitude(), std::optional<std::uint64_t>(12345678901234567890u));
+}
 
 // ---- Equality --------------------------------------------------------------
 

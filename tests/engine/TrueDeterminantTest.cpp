@@ -103,10 +103,12 @@ std::array<std::array<mpz_class, 2>, 2> TwoByTwoOfDeterminantOne(int digits,
                                                                  std::mt19937_64& random) {
     mpz_class low;
     mpz_ui_pow_ui(low.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
-    const auto span = static_cast<std::uint64_t>(mpz_class(low * 10 / 3 - low).get_ui());
+    // All 64 bits of the span, where an unsigned long (get_ui) holds 32.
+    std::uint64_t span = 0;
+    mpz_export(&span, nullptr, -1, sizeof span, 0, 0, mpz_class(low * 10 / 3 - low).get_mpz_t());
     while (true) {
-        const mpz_class a = low + random() % span;
-        const mpz_class b = low + random() % span;
+        const mpz_class a = low + exact_values::Whole(random() % span);
+        const mpz_class b = low + exact_values::Whole(random() % span);
         if (gcd(a, b) != 1) continue;
         mpz_class x;
         mpz_invert(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
@@ -208,8 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, UnimodularMatrices,
 
 // Random whole numbers of exactly `digits` digits, either sign.
 mpz_class RandomWhole(int digits, std::mt19937_64& random) {
-    mpz_class value = 1 + random() % 9;
-    for (int k = 1; k < digits; ++k) value = value * 10 + random() % 10;
+    // Digits of one word each, whatever GMP's unsigned long holds.
+    const auto digit = [&random](unsigned base) { return static_cast<unsigned>(random() % base); };
+    mpz_class value = 1 + digit(9);
+    for (int k = 1; k < digits; ++k) value = value * 10 + digit(10);
     return random() % 2 == 0 ? value : mpz_class(-value);
 }
 

@@ -23,6 +23,14 @@ inline void PrintTo(const Decimal& value, std::ostream* os) {
 
 namespace exact_values {
 
+// A 64-bit whole number as a GMP integer, all of its bits also where GMP's
+// unsigned long holds 32 (Windows).
+inline mpz_class Whole(std::uint64_t value) {
+    mpz_class whole;
+    mpz_import(whole.get_mpz_t(), 1, -1, sizeof value, 0, 0, &value);
+    return whole;
+}
+
 // significand * 10^exponent, the significand in decimal with an optional "-".
 inline engine::Decimal Exact(const std::string& significand, std::int64_t exponent = 0) {
     return engine::Decimal(mpz_class(significand, 10), exponent);

@@ -1,8 +1,10 @@
 // The menu: the two messages, the four font commands and "Выход".
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QScreen>
 #include <algorithm>
+#include <memory>
 
 #include "WindowTest.h"
 #include "ui/QtInternals.h"
@@ -31,6 +33,7 @@ private slots:
     void fontSampleShowsTheChosenColour();
     void untouchedFontDialogGivesTheWindowFont_data();
     void untouchedFontDialogGivesTheWindowFont();
+    void qtOwnTextsAreRussian();
     void exitClosesTheWindow();
 
 private:
@@ -326,6 +329,24 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
     WaitUntilActiveAgain();
     QCOMPARE(widget->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(widget->font().pixelSize(), 11);
+}
+
+// Qt's own texts, here the panes' standard context menu, come from Qt's
+// Russian translation, which the program loads from Qt's translations (on
+// Windows the folder beside the program): each item has Cyrillic letters.
+void MenuTest::qtOwnTextsAreRussian() {
+    const std::unique_ptr<QMenu> menu(AnswerPane().createStandardContextMenu());
+    int items = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        ++items;
+        const QString text = action->text();
+        QVERIFY2(
+            std::any_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }),
+            qPrintable(text));
+    }
+    QVERIFY(items > 0);
 }
 
 void MenuTest::exitClosesTheWindow() {

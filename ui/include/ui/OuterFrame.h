@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qwindowdefs.h>
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
@@ -31,6 +32,9 @@ namespace ui {
 // frame is either Qt's own decoration, known once the compositor has
 // configured the window, or the compositor's, of which a client learns
 // nothing: then the design rectangle is the client's own.
+// The X server is read only in a build with xcb (OuterFrameXcb.cpp); a build
+// without it (OuterFrameWithoutXcb.cpp) follows Qt's own geometry and events
+// on every platform, the xcb one included.
 class OuterFrame final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -48,13 +52,26 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    struct X11;
     // Where the window is now, and whether the window manager places it.
     struct Placement {
         QRect client;
         bool byWindowManager = false;
     };
     Placement Now() const;
+
+    // The X server of the xcb platform, as the window's frame is read from
+    // it; none on another platform, or in a build without xcb.
+    struct X11;
+    struct X11Deleter {
+        void operator()(X11* x11) const;
+    };
+    static std::unique_ptr<X11, X11Deleter> ConnectX11();
+    // The window's place and state as the X server has them now; nothing
+    // when it does not answer.
+    static std::optional<Placement> ReadX11(const X11& x11, const QWidget& window);
+    // Whether a native event is one after which the X window's frame may
+    // have changed.
+    static bool IsFrameEvent(const QByteArray& eventType, const void* message, WId window);
 
     // Runs Check() once the event loop has handed the event to Qt.
     void CheckSoon();
@@ -64,7 +81,7 @@ private:
     QPointer<QWindow> watched_;
     QRect design_;
     std::function<void()> changed_;
-    std::unique_ptr<X11> x11_;
+    std::unique_ptr<X11, X11Deleter> x11_;
     // The outer rectangle the window has on screen when the window manager
     // does not place it, as last seen.
     QRect outer_;

@@ -13,7 +13,8 @@
 //   documentation, centres a message box again for the size it has once its
 //   lines are fitted (MessageWindow::showEvent in Messages.cpp);
 // - QWidget::internalWinId, inline in qwidget.h but internal in Qt's
-//   documentation, is the X window of the xcb platform (OuterFrame.cpp);
+//   documentation, is the X window of the xcb platform (OuterFrame.cpp,
+//   OuterFrameXcb.cpp);
 // - the grid calls QAbstractItemView's currentChanged and selectionChanged,
 //   skipping QTableView's overrides, so that screen readers hear cells
 //   numbered in its own 4 x 4 table (MatrixGrid.cpp);

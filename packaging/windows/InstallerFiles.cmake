@@ -1,0 +1,42 @@
+# Writes the installer's two lists from the installed folder STAGE into
+# OUTPUT: Files.nsh, the folders and files the installer writes, and
+# Deletes.nsh, the same files, then their folders deepest first, which the
+# uninstaller deletes: it removes what it installed and nothing else.
+#   cmake -DSTAGE=<folder> -DOUTPUT=<folder> -P InstallerFiles.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files RELATIVE ${STAGE} LIST_DIRECTORIES false ${STAGE}/*)
+list(SORT files)
+set(folders)
+set(all_folders)
+set(install "")
+set(delete "")
+foreach(file IN LISTS files)
+    get_filename_component(folder ${file} DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    if(NOT folder IN_LIST folders)
+        list(APPEND folders ${folder})
+        set(out "$INSTDIR")
+        if(folder)
+            string(REPLACE "/" "\\" windows_folder "${folder}")
+            set(out "$INSTDIR\\${windows_folder}")
+        endif()
+        string(APPEND install "SetOutPath \"${out}\"\n")
+        # The folder and those it lies in, for the uninstaller.
+        set(parent ${folder})
+        while(parent)
+            list(APPEND all_folders ${parent})
+            get_filename_component(parent ${parent} DIRECTORY)
+        endwhile()
+    endif()
+    string(APPEND install "File \"${STAGE}/${file}\"\n")
+    string(APPEND delete "Delete \"$INSTDIR\\${windows_file}\"\n")
+endforeach()
+list(REMOVE_DUPLICATES all_folders)
+# A folder sorts after the one it lies in: in descending order, deepest first.
+list(SORT all_folders ORDER DESCENDING)
+foreach(folder IN LISTS all_folders)
+    string(REPLACE "/" "\\" windows_folder "${folder}")
+    string(APPEND delete "RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+file(WRITE ${OUTPUT}/Files.nsh "${install}")
+file(WRITE ${OUTPUT}/Deletes.nsh "${delete}")
