@@ -88,14 +88,22 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
         exact.value = Shown(text, separator, true);
         return exact;
     }
+    const mpz_class magnitude = value.Magnitude();
+    std::string all = magnitude.get_str();
+    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
+    const std::string sign = value.IsNegative() ? "-" : "";
+    if (digits <= kExactDigits) {
+        // Few digits far from 1: all of them, d,ddd, and the power of ten.
+        all.erase(static_cast<std::size_t>(digits));
+        const std::string fraction = all.size() > 1 ? separator + all.substr(1) : "";
+        exact.value =
+            Shown(sign + all.substr(0, 1) + fraction + "E" + IntegerText(power), separator, true);
+        return exact;
+    }
     // Its leading digits, d,ddd…, and its power of ten.
     exact.cut = true;
-    mpz_class magnitude = value.Magnitude();
-    const std::string all = magnitude.get_str();
-    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
     std::string leading = all.substr(0, 1) + separator + all.substr(1, kNumberChunk - 1) + "\u2026";
-    exact.value = Shown((value.IsNegative() ? "-" : "") + leading + "E" + IntegerText(power),
-                        separator, false);
+    exact.value = Shown(sign + leading + "E" + IntegerText(power), separator, false);
     return exact;
 }
 

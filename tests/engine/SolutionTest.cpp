@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "NamedRows.h"
@@ -348,6 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each line but the last marks that the number goes on.
                       NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
                                  "\\begin{array}{@{}l@{}}1" + std::string(39, '0') +
+                                     "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"},
+                      NumberCase{"LongNegativeNumberHasOneMinus", "-1" + std::string(79, '0'),
+                                 "\\begin{array}{@{}l@{}}{-}1" + std::string(39, '0') +
                                      "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"}),
     named_rows::RowName);
 
@@ -399,30 +403,92 @@ TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
     EXPECT_EQ(html.find("2<0"), std::string::npos);
 }
 
-// The plain text read back: the last number of a line that starts with
-// `symbol`, in the panes' notation (hyphen minus, "E" for a power of ten).
-std::vector<std::string> ReadBack(const std::string& text, const std::string& symbol) {
-    std::vector<std::string> numbers;
-    std::size_t at = 0;
-    while ((at = text.find("\n" + symbol, at)) != std::string::npos) {
-        const std::size_t end = text.find('\n', at + 1);
-        const std::string line = text.substr(at + 1, end - at - 1);
-        at = end;
-        const std::size_t equals = line.rfind(" = ");
-        const std::size_t about = line.rfind(" \u2248 ");
-        const bool rounded = about != std::string::npos && (equals == std::string::npos || about > equals);
-        const std::size_t start = rounded ? about + 5 : equals + 3;
-        std::string number = line.substr(start);
-        for (std::size_t k; (k = number.find("\u2212")) != std::string::npos;)
-            number.replace(k, 3, "-");
-        if (const std::size_t power = number.find("10^"); power != std::string::npos) {
-            const bool alone = power == 0 || number[power - 1] == '-';
-            number.replace(power, 3, alone ? "1E" : "E");
-            if (!alone) number.erase(number.find("\u00b7E"), 2);
-        }
-        numbers.push_back(number);
+// A number as the solution shows it, read back exactly: "−" or "-", a decimal
+// point or comma, digit groups set apart by thin or no-break spaces,
+// "·10^k" or "10^k" for a power of ten. Empty for a number that is cut.
+std::optional<Decimal> ShownValue(std::string shown) {
+    for (const char* blank : {"\u202f", "\u2009", "\u00a0"}) {
+        for (std::size_t k; (k = shown.find(blank)) != std::string::npos;)
+            shown.erase(k, std::string_view(blank).size());
     }
-    return numbers;
+    for (std::size_t k; (k = shown.find("\u2212")) != std::string::npos;) shown.replace(k, 3, "-");
+    std::int64_t power = 0;
+    if (const std::size_t at = shown.find("10^"); at != std::string::npos) {
+        power = std::stoll(shown.substr(at + 3));
+        shown.erase(at);
+        if (shown.ends_with("\u00b7")) shown.erase(shown.size() - 2);
+        if (shown.empty() || shown == "-" || shown == "+") shown += "1";
+    }
+    bool negative = false;
+    if (!shown.empty() && (shown.front() == '-' || shown.front() == '+')) {
+        negative = shown.front() == '-';
+        shown.erase(0, 1);
+    }
+    std::string digits;
+    bool point = false;
+    for (const char c : shown) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+            if (point) --power;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    const Decimal value(mpz_class(digits, 10), power);
+    return negative ? -value : value;
+}
+
+// One step of the plain text: whether it is given with "=" or "≈", the
+// number it ends in and that number's value.
+struct ShownStep {
+    bool exact = true;
+    std::string number;
+    std::optional<Decimal> value;
+};
+
+ShownStep StepOf(const std::string& line) {
+    const std::size_t equals = line.rfind(" = ");
+    const std::size_t about = line.rfind(" \u2248 ");
+    ShownStep step;
+    step.exact = about == std::string::npos || (equals != std::string::npos && equals > about);
+    step.number = line.substr(step.exact ? equals + 3 : about + 5);
+    if (const std::size_t digits = step.number.find(" ("); digits != std::string::npos)
+        step.number.erase(digits);  // "(значащих цифр: 34)"
+    if (const std::size_t dash = step.number.find(" \u2014 "); dash != std::string::npos)
+        step.number.erase(dash);  // "— совпадает с ответом."
+    step.value = ShownValue(step.number);
+    return step;
+}
+
+// The steps of the lines that start with `symbol`.
+std::vector<ShownStep> ReadBack(const std::string& text, const std::string& symbol) {
+    std::vector<ShownStep> steps;
+    for (std::size_t at = 0; (at = text.find("\n" + symbol, at)) != std::string::npos;) {
+        const std::size_t end = text.find('\n', at + 1);
+        steps.push_back(StepOf(text.substr(at + 1, end - at - 1)));
+        at = end;
+    }
+    return steps;
+}
+
+// A step's "=" holds for the number it shows, and its "≈" stands before a
+// rounding, the fifteen digits the panes show.
+void ExpectTrue(const ShownStep& step, const Decimal& value, const std::string& what) {
+    if (step.exact) {
+        ASSERT_TRUE(step.value.has_value()) << what << ": " << step.number;
+        EXPECT_EQ(*step.value, value) << what << ": = " << step.number;
+    } else {
+        EXPECT_TRUE(!step.value || *step.value != value) << what << ": ≈ " << step.number;
+    }
+    // A number starts with a digit or a sign, never with its separator.
+    ASSERT_FALSE(step.number.empty()) << what;
+    const char first = step.number.front();
+    EXPECT_TRUE((first >= '0' && first <= '9') || step.number.starts_with("\u2212") ||
+                step.number.starts_with("+"))
+        << what << ": " << step.number;
 }
 
 struct MatrixCase {
@@ -447,6 +513,32 @@ const solution_of::Rows kNineDigits = {{{"123456789", "987654321", "456789123", 
                                         {"999999999", "888888888", "777777777", "666666666"},
                                         {"102030405", "506070809", "908070605", "403020100"}}};
 
+const solution_of::Rows kSixDigits = {{{"123456", "987654", "456789", "789123"},
+                                       {"314159", "271828", "141421", "173205"},
+                                       {"999999", "888888", "777777", "666666"},
+                                       {"102030", "506070", "908070", "403020"}}};
+const solution_of::Rows kTwelveDigitsRowThreeIsRowOne = {
+    {{"123456789012", "987654321098", "456789123456", "789123456789"},
+     {"314159265358", "271828182845", "141421356237", "173205080756"},
+     {"123456789012", "987654321098", "456789123456", "789123456789"},
+     {"102030405060", "506070809010", "908070605040", "403020100908"}}};
+const solution_of::Rows kOnlyTheLastProductExact = {
+    {{"123456789012345678901", "987654321098765432109", "3", "4"},
+     {"314159265358979323846", "271828182845904523536", "7", "8"},
+     {"2", "6", "141421356237309504880", "173205080756887729352"},
+     {"3", "1", "223606797749978969640", "244948974278317809819"}}};
+
+// The diagonal matrix of `first`, `second`, 1 and 1.
+solution_of::Rows Diagonal(const std::string& first, const std::string& second = "1") {
+    solution_of::Rows rows;
+    for (auto& row : rows) row.fill("0");
+    rows[0][0] = first;
+    rows[1][1] = second;
+    rows[2][2] = "1";
+    rows[3][3] = "1";
+    return rows;
+}
+
 std::vector<MatrixCase> Matrices() {
     solution_of::Rows decimals;
     for (int k = 0; k < 16; ++k) {
@@ -467,57 +559,118 @@ std::vector<MatrixCase> Matrices() {
         {"Exponents", With({{0, "1E18"}, {2, "-2.5e-7"}, {5, "1E-3"}}), "."},
         {"LongCellsWithComma", longCells, ","},
         {"EveryMinorZero", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}), "."},
+        // Products beyond the fifteen digits of exact minors and complements.
+        {"SixDigits", kSixDigits, "."},
+        // Rounded products, an exact determinant.
+        {"TwelveDigitsRowThreeIsRowOne", kTwelveDigitsRowThreeIsRowOne, "."},
+        // The products of the first pair rounded, of the last exact.
+        {"OnlyTheLastProductExact", kOnlyTheLastProductExact, "."},
+        // Minors below the number range, which the panes show as 0.
+        {"MinorsBelowTheRange", Diagonal("1E-2500", "1E-2500"), "."},
     };
 }
 
 class PlainText : public ::testing::TestWithParam<MatrixCase> {};
 
+// Every number of the plain text read back exactly: each "=" holds for the
+// shown number, each "≈" stands before a rounding, and the rounding sentence
+// and the sentence on zero minors are there exactly when they apply.
 TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
     const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
     const std::string text = SolutionText(solution, solution_of::Words());
-    const std::vector<std::string> minors = ReadBack(text, "M(");
-    const std::vector<std::string> complementMinors = ReadBack(text, "M\u2032(");
-    const std::vector<std::string> complements = ReadBack(text, "A(");
+    const std::vector<ShownStep> minors = ReadBack(text, "M(");
+    const std::vector<ShownStep> complementMinors = ReadBack(text, "M\u2032(");
+    const std::vector<ShownStep> complements = ReadBack(text, "A(");
     ASSERT_EQ(minors.size(), 12u);  // each minor, and each product after it
     ASSERT_EQ(complementMinors.size(), 6u);
     ASSERT_EQ(complements.size(), 6u);
     for (std::size_t p = 0; p < 6; ++p) {
         const SolutionPair& pair = solution.pairs[p];
-        EXPECT_EQ(minors[2 * p], pair.minor);
-        EXPECT_EQ(minors[2 * p + 1], pair.product);
-        EXPECT_EQ(complements[p], pair.complement);
-        // M′ is the complement with its sign taken off again.
-        const Decimal complementMinor = ParseNumber(complementMinors[p], solution.separator);
-        EXPECT_EQ(pair.NegativeSign() ? -complementMinor : complementMinor,
-                  ParseNumber(pair.complement, solution.separator))
-            << complementMinors[p];
+        const std::string name = "pair " + std::to_string(p + 1);
+        ExpectTrue(minors[2 * p], pair.minorValue, name + " minor");
+        ExpectTrue(complementMinors[p],
+                   pair.NegativeSign() ? -pair.complementValue : pair.complementValue,
+                   name + " complementary minor");
+        ExpectTrue(complements[p], pair.complementValue, name + " complement");
+        ExpectTrue(minors[2 * p + 1], pair.productValue, name + " product");
     }
-    const std::vector<std::string> answer = ReadBack(text, "Ответ: Δ");
+    const std::vector<ShownStep> answer = ReadBack(text, "Ответ: Δ");
     ASSERT_EQ(answer.size(), 1u);
-    EXPECT_EQ(answer.front(), solution.total);
+    ExpectTrue(answer.front(), solution.totalValue, "answer");
+    const std::vector<ShownStep> check = ReadBack(text, "Проверка:");
+    ASSERT_EQ(check.size(), 1u);
+    ExpectTrue(check.front(), solution.totalValue, "check");
+    for (const ShownStep& exact : ReadBack(text, "Точное значение"))
+        ExpectTrue(exact, solution.totalValue, "exact value");
     EXPECT_TRUE(text.ends_with("\n")) << text;
-    // One minus sign, and a rounding marked wherever a shown value is one.
+    // One minus sign, and a power of ten as one.
     const std::string steps = text.substr(text.find("\nСтроки разложения"));
     EXPECT_EQ(steps.find('-'), std::string::npos) << steps;
     EXPECT_EQ(steps.find('E'), std::string::npos) << steps;
-    const bool rounded = ParseNumber(solution.total, solution.separator) != solution.totalValue;
-    EXPECT_EQ(text.find("Ответ: Δ ≈ ") != std::string::npos, rounded) << text;
-    EXPECT_EQ(text.find("Точное значение") != std::string::npos, rounded) << text;
     EXPECT_NE(text.find(" — совпадает с ответом.\n"), std::string::npos) << text;
+    // The sentence on "≈" stands wherever "≈" does.
+    const std::string rounded = solution_of::Words().rounded;
+    const std::size_t sentence = text.find(rounded);
+    std::string others = text;
+    if (sentence != std::string::npos) others.erase(sentence, rounded.size());
+    EXPECT_EQ(sentence != std::string::npos, others.find("\u2248") != std::string::npos) << text;
+    // "Every minor is 0" only when every minor is 0 exactly.
+    bool everyMinorZero = true;
+    for (const SolutionPair& pair : solution.pairs)
+        everyMinorZero = everyMinorZero && pair.minorValue.IsZero();
+    EXPECT_EQ(text.find(solution_of::Words().zero) != std::string::npos, everyMinorZero) << text;
+}
+
+// The relation of each line after the steps as the plain text gives it.
+std::string TextRelation(const std::string& text, const std::string& start) {
+    const std::vector<ShownStep> steps = ReadBack(text, start);
+    if (steps.empty()) return "none";
+    return steps.front().exact ? "=" : "≈";
 }
 
 TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
     const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
     const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
     const std::string text = SolutionText(model);
-    const std::string html = SolutionHtml(model);
+    const std::string html = Seen(SolutionHtml(model));
     const std::string latex = SolutionLatex(model);
-    const bool rounded = model.anyRounded;
-    EXPECT_EQ(text.find("\u2248") != std::string::npos, rounded);
+    const bool rounded = text.find("\u2248") != std::string::npos;
     EXPECT_EQ(html.find("\u2248") != std::string::npos, rounded);
     EXPECT_EQ(latex.find("\\approx") != std::string::npos, rounded);
+    // The exact value, the check and the answer with the text's relations.
+    const std::pair<std::string, std::string> lines[] = {
+        {"Точное значение", "Точное значение: "},
+        {"Проверка:", "даёт "},
+        {"Ответ: Δ", "Ответ: "}};
+    for (const auto& [start, before] : lines) {
+        const std::string relation = TextRelation(text, start);
+        if (relation == "none") {
+            EXPECT_EQ(html.find(before + "Δ"), std::string::npos) << start;
+            EXPECT_EQ(latex.find(before + "$\\Delta"), std::string::npos) << start;
+            continue;
+        }
+        const bool exact = relation == "=";
+        EXPECT_NE(html.find(before + "Δ" + (exact ? " = " : " \u2248 ")), std::string::npos)
+            << start << " " << relation;
+        EXPECT_NE(latex.find(before + "$\\Delta" + (exact ? "=" : "\\approx")), std::string::npos)
+            << start << " " << relation;
+    }
+    // The LaTeX's products line says "=" only when every product is shown
+    // exactly.
+    bool productsExact = true;
+    const std::vector<ShownStep> minorsAndProducts = ReadBack(text, "M(");
+    for (std::size_t p = 1; p < minorsAndProducts.size(); p += 2)
+        productsExact = productsExact && minorsAndProducts[p].exact;
+    const std::size_t sum = latex.find("\\intertext{");
+    ASSERT_NE(sum, std::string::npos);
+    // After "\Delta&=" and the minors times their complements, the first
+    // step of the "=" column.
+    const std::size_t products =
+        std::min(latex.find("\n&=", sum), latex.find("\n&\\approx", sum));
+    ASSERT_NE(products, std::string::npos) << latex.substr(sum);
+    EXPECT_EQ(latex.compare(products, 3, "\n&=") == 0, productsExact) << latex.substr(sum);
     // No zero is written under a minus sign.
-    for (const std::string& written : {text, Seen(html)}) {
+    for (const std::string& written : {text, html}) {
         for (std::size_t at = 0; (at = written.find("\u22120", at)) != std::string::npos; ++at) {
             const char next = written[at + 4];
             EXPECT_TRUE((next >= '0' && next <= '9') || next == '.' || next == ',')
@@ -552,21 +705,45 @@ TEST(SolutionWriters, RoundedDeterminantIsGivenExactlyToo) {
         << latex;
 }
 
-TEST(SolutionWriters, VeryLongExactDeterminantIsCut) {
-    // Products of 400-digit cells: the exact determinant has about 800
-    // digits; its leading ones, its power of ten and their number are shown.
-    const std::string cell = "1." + std::string(398, '0') + "1";
-    const Solution solution = solution_of::SolutionOf(With({{0, cell}, {5, cell}}));
-    const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
-    ASSERT_TRUE(model.exactTotal.shown);
-    EXPECT_TRUE(model.exactTotal.cut);
-    EXPECT_GT(model.exactTotal.digitCount, kExactDigits);
-    const std::string text = SolutionText(model);
-    EXPECT_NE(text.find("\nТочное значение: Δ ≈ −2.799999999999999999999999999999999999999…·10^1 "
-                        "(значащих цифр: 401)\n"),
-              std::string::npos)
-        << text;
+// The exact value of a rounded determinant: every digit up to 300 of them,
+// its sign and its leading zero kept; beyond, its leading digits and "≈"; a
+// value with few digits but far from 1 as a power of ten, exactly.
+struct ExactLineCase {
+    const char* name;
+    solution_of::Rows rows;
+    std::string line;
+};
+
+class ExactValueLines : public ::testing::TestWithParam<ExactLineCase> {};
+
+TEST_P(ExactValueLines, GiveTheDeterminantExactly) {
+    const Solution solution = solution_of::SolutionOf(GetParam().rows);
+    const std::string text = SolutionText(solution, solution_of::Words());
+    EXPECT_NE(text.find("\n" + GetParam().line + "\n"), std::string::npos) << text;
 }
+
+const std::string kFortyThree = "1234567890123456789012345678901234567890123";
+
+INSTANTIATE_TEST_SUITE_P(
+    Determinants, ExactValueLines,
+    ::testing::Values(
+        ExactLineCase{"ThreeHundredDigitsAreWhole",
+                      Diagonal("1." + std::string(298, '0') + "1"),
+                      "Точное значение: Δ = 1." + std::string(298, '0') +
+                          "1 (значащих цифр: 300)"},
+        // Products of 400-digit cells: about 800 digits.
+        ExactLineCase{"BeyondThreeHundredDigitsAreCut",
+                      With({{0, "1." + std::string(398, '0') + "1"},
+                            {5, "1." + std::string(398, '0') + "1"}}),
+                      "Точное значение: Δ ≈ −2.799999999999999999999999999999999999999…·10^1 "
+                      "(значащих цифр: 401)"},
+        ExactLineCase{"BelowOneKeepsItsLeadingZero", Diagonal("0." + kFortyThree),
+                      "Точное значение: Δ = 0." + kFortyThree + " (значащих цифр: 43)"},
+        ExactLineCase{"NegativeKeepsItsMinus", Diagonal("-0." + kFortyThree),
+                      "Точное значение: Δ = −0." + kFortyThree + " (значащих цифр: 43)"},
+        ExactLineCase{"FewDigitsFarFromOneAsAPowerOfTen", Diagonal("1E-2500", "1E-2500"),
+                      "Точное значение: Δ = 10^−5000 (значащих цифр: 1)"}),
+    named_rows::RowName);
 
 TEST(SolutionWriters, EveryMinorZeroSaysSo) {
     const std::string sentence =

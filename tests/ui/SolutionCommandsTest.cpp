@@ -49,6 +49,7 @@ private slots:
     void gridMenuEndsWithTheCommands();
     void paneMenuIsTheStandardOneAndTheCommands();
     void htmlReadsBackAsTables();
+    void htmlWithLongCellsNamesItsStepsAndCalculations();
     void printDocumentIsOneA4PageWithTheDeterminant();
     void printDocumentBreaksNoNumber_data();
     void printDocumentBreaksNoNumber();
@@ -396,6 +397,44 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(plain.contains(
         QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
+}
+
+// With a cell longer than the pairs' side-by-side table has room for, the
+// pairs' table is three columns: the pair, the step's name and its
+// calculation, each 2 x 2 array with its cells in place.
+void SolutionCommandsTest::htmlWithLongCellsNamesItsStepsAndCalculations() {
+    TypeMatrix(worked_example::Matrix());
+    TypeIntoCell(1, 1, QStringLiteral("1.0000"));
+    ComputeAlongRowsOneAndTwo();
+    SolutionCommands().CopySolutionAction->trigger();
+    QTextDocument document;
+    document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
+    const auto text = [](const QTextTableCell& found) {
+        QTextCursor cursor = found.firstCursorPosition();
+        cursor.setPosition(found.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText().remove(QChar(0x200B)).remove(QChar(0x2060)).simplified();
+    };
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 2);
+    auto* pairs = qobject_cast<QTextTable*>(frames[1]);
+    QVERIFY(pairs != nullptr);
+    QCOMPARE(pairs->columns(), 3);
+    QCOMPARE(text(pairs->cellAt(0, 0)), QStringLiteral("Столбцы"));
+    QCOMPARE(text(pairs->cellAt(0, 1)), QStringLiteral("Шаг"));
+    QCOMPARE(text(pairs->cellAt(0, 2)), QStringLiteral("Вычисление"));
+    QCOMPARE(text(pairs->cellAt(1, 1)), QStringLiteral("Минор M1212"));
+    QVERIFY2(text(pairs->cellAt(3, 2)).startsWith(QStringLiteral("A1212 = ")),
+             qPrintable(text(pairs->cellAt(3, 2))));
+    // The first minor's array, its arithmetic beside it.
+    QList<QTextFrame*> arrays = pairs->childFrames();
+    QVERIFY(!arrays.isEmpty());
+    auto* minor = qobject_cast<QTextTable*>(arrays.front());
+    QVERIFY(minor != nullptr);
+    QCOMPARE(minor->rows(), 2);
+    const QStringList cells = {text(minor->cellAt(0, 0)), text(minor->cellAt(0, 1)),
+                               text(minor->cellAt(1, 0)), text(minor->cellAt(1, 1))};
+    QCOMPARE(cells, (QStringList{"1.0000", "2", "5", "6"}));
+    QCOMPARE(text(minor->cellAt(0, 2)), QStringLiteral("= 1.0000·6 − 2·5 = −4"));
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
