@@ -299,6 +299,8 @@ struct Writer {
             html.append(Number(product));
         }
         html.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("</p>\n");
+        if (!model.roundedTermsSentence.empty())
+            html.append("<p>").append(EscapeHtml(model.roundedTermsSentence)).append("</p>\n");
     }
 
     void Closing() {
@@ -363,6 +365,8 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
     writer.Matrix();
     html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");
+    if (!model.reasonSentence.empty())
+        html.append("<p>").append(EscapeHtml(model.reasonSentence)).append("</p>\n");
     writer.Theorem();
     writer.Pairs();
     writer.Sum();

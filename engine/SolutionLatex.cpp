@@ -394,6 +394,8 @@ public:
         std::string latex;
         Matrix(latex);
         latex.append("\\noindent ").append(TextOf(model_.rowsSentence)).append(" ");
+        if (!model_.reasonSentence.empty())
+            latex.append(MathDelta(TextOf(model_.reasonSentence))).append(" ");
         latex.append(TextOf(model_.theorem)).append(" ");
         const std::string indices = "^{i_1i_2}_{j_1j_2}";
         latex.append("$\\Delta=\\sum M").append(indices).append("A").append(indices);
@@ -411,6 +413,8 @@ public:
         const auto paragraph = [&latex](const std::string& text) {
             latex.append("{\\noindent\\raggedright ").append(text).append("\\par}\n");
         };
+        if (!model_.roundedTermsSentence.empty())
+            paragraph(TextOf(model_.roundedTermsSentence));
         if (model_.allMinorsZero) paragraph(TextOf(model_.zeroSentence));
         if (model_.anyRounded) {
             std::string sentence = TextOf(model_.roundedSentence);
@@ -431,6 +435,13 @@ public:
         paragraph(TextOf(model_.answerWords) + " $\\Delta" + Relation(model_.total.exact) +
                   Number(model_.total).latex + "$");
         return latex;
+    }
+
+    // A sentence with "Δ = 0" in it, that formula set as mathematics.
+    static std::string MathDelta(std::string text) {
+        if (const std::size_t at = text.find("\u0394 = 0"); at != std::string::npos)
+            text.replace(at, std::string_view("\u0394 = 0").size(), "$\\Delta=0$");
+        return text;
     }
 
     // A sentence for text mode: its TeX specials escaped.

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 // A text taken apart; `exact` says whether it is the value itself.
-ShownNumber Shown(std::string_view text, const std::string& separator, bool exact) {
+ShownNumber Shown(std::string_view text, const std::string& separator, bool exact,
+                  std::size_t chunk = kNumberChunk) {
     const NumberParts parts = SplitNumber(text);
     ShownNumber number;
     if (parts.sign == "-") number.sign = ShownNumber::Sign::kMinus;
@@ -19,8 +20,10 @@ ShownNumber Shown(std::string_view text, const std::string& separator, bool exac
     std::string_view exponent = parts.exponent;
     if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
     number.exponent = std::string(exponent);
+    // −0 is 0.
+    if (number.Zero()) number.sign = ShownNumber::Sign::kNone;
     number.exact = exact;
-    number.chunks = NumberChunks(number.mantissa, separator);
+    number.chunks = NumberChunks(number.mantissa, separator, chunk);
     number.narrowChunks = NumberChunks(number.mantissa, separator, kNarrowChunk);
     return number;
 }
@@ -37,14 +40,6 @@ ShownNumber Written(std::string_view text, const Decimal& value,
     return Shown(text, std::string(separator.Text()), exact);
 }
 
-ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decimal& value,
-                 const DecimalSeparator& separator) {
-    ShownArray array;
-    for (std::size_t k = 0; k < 4; ++k)
-        array.cells[k] = Shown(cells[k], std::string(separator.Text()), true);
-    array.value = Written(text, value, separator);
-    return array;
-}
 
 // The complement's text before its sign: for a negative sign negated back
 // (negating is exact and the written form is symmetric).
@@ -57,6 +52,10 @@ std::string Unsigned(const SolutionPair& pair) {
 
 // Every digit of a value, the separator before the fractional ones.
 std::string ExactText(const Decimal& value, const std::string& separator, long long* digits) {
+    if (value.IsZero()) {
+        *digits = 1;
+        return "0";
+    }
     mpz_class magnitude = value.Magnitude();
     long long exponent = value.Exponent();
     while (magnitude != 0 && mpz_divisible_ui_p(magnitude.get_mpz_t(), 10)) {
@@ -78,33 +77,63 @@ std::string ExactText(const Decimal& value, const std::string& separator, long l
     return (value.IsNegative() ? "-" : "") + text;
 }
 
+// All the digits of a value: in fixed form while that has at most
+// `fixedLength` characters, otherwise d,ddd and its power of ten. Empty when
+// it has more than `maxDigits` significant digits.
+std::string ExactForm(const Decimal& value, const std::string& separator, long long maxDigits,
+                      std::size_t fixedLength, long long* digits) {
+    const std::string text = ExactText(value, separator, digits);
+    if (*digits > maxDigits) return {};
+    if (text.size() <= fixedLength) return text;
+    std::string all = value.Magnitude().get_str();
+    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
+    all.erase(static_cast<std::size_t>(*digits));
+    const std::string fraction = all.size() > 1 ? separator + all.substr(1) : "";
+    return (value.IsNegative() ? "-" : "") + all.substr(0, 1) + fraction + "E" +
+           IntegerText(power);
+}
+
 ExactTotal Exact(const Decimal& value, const std::string& separator) {
     ExactTotal exact;
     exact.shown = true;
     long long digits = 0;
-    const std::string text = ExactText(value, separator, &digits);
+    const std::string text = ExactForm(value, separator, kExactDigits,
+                                       static_cast<std::size_t>(kExactDigits) + 2, &digits);
     exact.digitCount = digits;
-    if (digits <= kExactDigits && text.size() <= static_cast<std::size_t>(kExactDigits) + 2) {
+    if (!text.empty()) {
         exact.value = Shown(text, separator, true);
-        return exact;
-    }
-    const mpz_class magnitude = value.Magnitude();
-    std::string all = magnitude.get_str();
-    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
-    const std::string sign = value.IsNegative() ? "-" : "";
-    if (digits <= kExactDigits) {
-        // Few digits far from 1: all of them, d,ddd, and the power of ten.
-        all.erase(static_cast<std::size_t>(digits));
-        const std::string fraction = all.size() > 1 ? separator + all.substr(1) : "";
-        exact.value =
-            Shown(sign + all.substr(0, 1) + fraction + "E" + IntegerText(power), separator, true);
         return exact;
     }
     // Its leading digits, d,ddd…, and its power of ten.
     exact.cut = true;
-    std::string leading = all.substr(0, 1) + separator + all.substr(1, kNumberChunk - 1) + "\u2026";
-    exact.value = Shown(sign + leading + "E" + IntegerText(power), separator, false);
+    const std::string all = value.Magnitude().get_str();
+    const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
+    const std::string leading =
+        all.substr(0, 1) + separator + all.substr(1, kNumberChunk - 1) + "\u2026";
+    exact.value = Shown((value.IsNegative() ? "-" : "") + leading + "E" + IntegerText(power),
+                        separator, false);
     return exact;
+}
+
+// A value the run computed, as the handout shows it: all its digits when
+// they are few, otherwise the panes' text, a rounding.
+ShownNumber Computed(const Decimal& value, std::string_view paneText,
+                     const DecimalSeparator& separator) {
+    const std::string text(separator.Text());
+    long long digits = 0;
+    const std::string exact = ExactForm(value, text, kShortDigits, kShortLength, &digits);
+    // In one piece: it is never longer than a cell's piece by much.
+    if (!exact.empty()) return Shown(exact, text, true, kShortLength);
+    return Written(paneText, value, separator);
+}
+
+ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decimal& value,
+                 const DecimalSeparator& separator) {
+    ShownArray array;
+    for (std::size_t k = 0; k < 4; ++k)
+        array.cells[k] = Shown(cells[k], std::string(separator.Text()), true);
+    array.value = Computed(value, text, separator);
+    return array;
 }
 
 // The determinant along rows `first` and `second`, from the cells' values.
@@ -135,26 +164,105 @@ Decimal AlongRows(const std::vector<std::vector<Decimal>>& a, int first, int sec
     return total;
 }
 
-SolutionCheck Check(const Solution& solution, const std::vector<int>& otherRows) {
-    SolutionCheck check;
-    if (solution.cells.size() != 4 || otherRows.size() != 2) return check;
-    std::vector<std::vector<Decimal>> values(4);
+// The cells' values, rows[row][column]; empty when a cell does not read.
+std::vector<std::vector<Decimal>> CellValues(const Solution& solution) {
+    std::vector<std::vector<Decimal>> values(solution.cells.size());
     try {
-        for (std::size_t r = 0; r < 4; ++r) {
-            if (solution.cells[r].size() != 4) return check;
+        for (std::size_t r = 0; r < solution.cells.size(); ++r) {
             for (const std::string& cell : solution.cells[r])
                 values[r].push_back(ParseNumber(cell, solution.separator));
         }
     } catch (const EngineError&) {
-        return check;
+        return {};
     }
+    return values;
+}
+
+bool IsSquareOfFour(const std::vector<std::vector<Decimal>>& values) {
+    if (values.size() != 4) return false;
+    for (const std::vector<Decimal>& row : values) {
+        if (row.size() != 4) return false;
+    }
+    return true;
+}
+
+SolutionCheck Check(const Solution& solution, const std::vector<std::vector<Decimal>>& values,
+                    const std::vector<int>& otherRows) {
+    SolutionCheck check;
+    if (!IsSquareOfFour(values) || otherRows.size() != 2) return check;
     const Decimal value = AlongRows(values, otherRows[0], otherRows[1]);
     check.shown = true;
     check.firstRow = static_cast<RowNumber>(otherRows[0]);
     check.secondRow = static_cast<RowNumber>(otherRows[1]);
-    check.value = Written(FormatNumber(value, solution.separator), value, solution.separator);
+    check.value = Computed(value, FormatNumber(value, solution.separator), solution.separator);
     check.agrees = value == solution.totalValue;
     return check;
+}
+
+// `pattern` with "%1" and "%2" standing for `first` and `second`.
+std::string Filled(std::string pattern, int first, int second = 0) {
+    for (const auto& [mark, number] : {std::pair{"%1", first}, std::pair{"%2", second}}) {
+        if (const std::size_t at = pattern.find(mark); at != std::string::npos)
+            pattern.replace(at, 2, IntegerText(number));
+    }
+    return pattern;
+}
+
+// The matrix's line `k` (a row, or a column when `columns`), element `i`.
+const Decimal& Element(const std::vector<std::vector<Decimal>>& a, bool columns, int k, int i) {
+    return columns ? a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]
+                   : a[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
+}
+
+// Why the determinant is 0 at a glance: the first zero row, then zero
+// column, then two equal rows, equal columns, proportional rows,
+// proportional columns. Empty when there is none.
+std::string Reason(const std::vector<std::vector<Decimal>>& a, const SolutionWords& words) {
+    if (!IsSquareOfFour(a)) return {};
+    const auto zero = [&a](bool columns, int k) {
+        for (int i = 0; i < 4; ++i) {
+            if (!Element(a, columns, k, i).IsZero()) return false;
+        }
+        return true;
+    };
+    const auto equal = [&a](bool columns, int k, int l) {
+        for (int i = 0; i < 4; ++i) {
+            if (!(Element(a, columns, k, i) == Element(a, columns, l, i))) return false;
+        }
+        return true;
+    };
+    // No zero line among them: each 2 x 2 of the two lines is 0.
+    const auto proportional = [&a](bool columns, int k, int l) {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                const Decimal cross = Element(a, columns, k, i) * Element(a, columns, l, j) -
+                                      Element(a, columns, k, j) * Element(a, columns, l, i);
+                if (!cross.IsZero()) return false;
+            }
+        }
+        return true;
+    };
+    for (const bool columns : {false, true}) {
+        for (int k = 0; k < 4; ++k) {
+            if (zero(columns, k))
+                return Filled(columns ? words.zeroColumn : words.zeroRow, k + 1) + words.reasonGives;
+        }
+    }
+    for (const bool proportion : {false, true}) {
+        for (const bool columns : {false, true}) {
+            for (int k = 0; k < 4; ++k) {
+                for (int l = k + 1; l < 4; ++l) {
+                    if (!(proportion ? proportional(columns, k, l) : equal(columns, k, l)))
+                        continue;
+                    const std::string& pattern =
+                        proportion ? (columns ? words.proportionalColumns : words.proportionalRows)
+                                   : (columns ? words.equalColumns : words.equalRows);
+                    return Filled(pattern, k + 1, l + 1) + words.reasonGives;
+                }
+            }
+        }
+    }
+    return {};
 }
 
 std::string Sentence(std::string text) {
@@ -220,20 +328,23 @@ SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& 
             Array(pair.complementCells, Unsigned(pair), unsignedValue, separator);
         shown.signExponent = pair.signExponent;
         shown.negative = pair.NegativeSign();
-        shown.complement = Written(pair.complement, pair.complementValue, separator);
-        shown.product = Written(pair.product, pair.productValue, separator);
+        shown.complement = Computed(pair.complementValue, pair.complement, separator);
+        shown.product = Computed(pair.productValue, pair.product, separator);
         if (!pair.minorValue.IsZero()) model.allMinorsZero = false;
         for (const ShownNumber* number : {&shown.minor.value, &shown.complementMinor.value,
                                           &shown.complement, &shown.product}) {
             if (!number->exact) model.anyRounded = true;
         }
     }
-    model.total = Written(solution.total, solution.totalValue, separator);
+    model.total = Computed(solution.totalValue, solution.total, separator);
     if (!model.total.exact) {
         model.anyRounded = true;
         model.exactTotal = Exact(solution.totalValue, model.separator);
     }
-    model.check = Check(solution, model.otherRows);
+    const std::vector<std::vector<Decimal>> values = CellValues(solution);
+    model.check = Check(solution, values, model.otherRows);
+    model.reasonSentence = Reason(values, words);
+    if (!SumShownExactly(model) && model.total.exact) model.roundedTermsSentence = words.roundedTerms;
 
     const std::string others =
         model.otherRows.size() == 2

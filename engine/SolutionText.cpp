@@ -57,6 +57,7 @@ std::string SolutionText(const SolutionModel& model) {
     text.append(model.title).append("\n\n").append(model.matrixHeading).append("\n");
     if (!model.cellTexts.empty()) text.append(CellBlockText(model.cellTexts)).append("\n");
     text.append("\n").append(model.rowsSentence).append("\n");
+    if (!model.reasonSentence.empty()) text.append(model.reasonSentence).append("\n");
     text.append(model.theorem)
         .append(" \u0394 = \u03a3 M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
                 "A(i\u2081i\u2082|j\u2081j\u2082) = (")
@@ -91,6 +92,7 @@ std::string SolutionText(const SolutionModel& model) {
         text.append(Number(product));
     }
     text.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("\n");
+    if (!model.roundedTermsSentence.empty()) text.append(model.roundedTermsSentence).append("\n");
     if (model.allMinorsZero) text.append(model.zeroSentence).append("\n");
     if (model.anyRounded) text.append(model.roundedSentence).append("\n");
     if (model.exactTotal.shown) {

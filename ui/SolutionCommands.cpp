@@ -146,7 +146,15 @@ engine::SolutionWords SolutionCommands::Words() {
             kSolutionCheck,
             kSolutionCheckGives,
             kSolutionCheckAgrees,
-            kSolutionCheckDiffers};
+            kSolutionCheckDiffers,
+            kSolutionRoundedTerms,
+            kSolutionZeroRow,
+            kSolutionZeroColumn,
+            kSolutionEqualRows,
+            kSolutionEqualColumns,
+            kSolutionProportionalRows,
+            kSolutionProportionalColumns,
+            kSolutionReasonGives};
 }
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {

@@ -474,14 +474,22 @@ std::vector<ShownStep> ReadBack(const std::string& text, const std::string& symb
     return steps;
 }
 
+// The number of significant digits of a value, 1 for 0.
+long long SignificantDigits(const Decimal& value) {
+    std::string digits = value.Magnitude().get_str();
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return static_cast<long long>(digits.size());
+}
+
 // A step's "=" holds for the number it shows, and its "≈" stands before a
-// rounding, the fifteen digits the panes show.
+// rounding of a value too long to be shown whole.
 void ExpectTrue(const ShownStep& step, const Decimal& value, const std::string& what) {
     if (step.exact) {
         ASSERT_TRUE(step.value.has_value()) << what << ": " << step.number;
         EXPECT_EQ(*step.value, value) << what << ": = " << step.number;
     } else {
         EXPECT_TRUE(!step.value || *step.value != value) << what << ": ≈ " << step.number;
+        EXPECT_GT(SignificantDigits(value), kShortDigits) << what << ": ≈ " << step.number;
     }
     // A number starts with a digit or a sign, never with its separator.
     ASSERT_FALSE(step.number.empty()) << what;
@@ -495,6 +503,8 @@ struct MatrixCase {
     const char* name;
     solution_of::Rows rows;
     std::string separator;
+    RowNumber first = 1;  // the rows chosen
+    RowNumber second = 2;
 };
 
 solution_of::Rows With(std::initializer_list<std::pair<int, std::string>> cells) {
@@ -567,6 +577,31 @@ std::vector<MatrixCase> Matrices() {
         {"OnlyTheLastProductExact", kOnlyTheLastProductExact, "."},
         // Minors below the number range, which the panes show as 0.
         {"MinorsBelowTheRange", Diagonal("1E-2500", "1E-2500"), "."},
+        // Whole numbers whose determinant is 3.
+        {"TwoDigitsDeterminantThree",
+         {{{"3", "-7", "2", "-2"}, {"18", "-41", "13", "-8"}, {"21", "-47", "17", "1"},
+           {"18", "-33", "22", "32"}}},
+         "."},
+        {"SixDigitsDeterminantThree",
+         {{{"3", "205", "481", "660"}, {"978", "66831", "157483", "215893"},
+           {"2010", "136954", "54179", "151324"}, {"741", "49951", "-343588", "-747535"}}},
+         "."},
+        {"TwelveDigitsDeterminantThree",
+         {{{"3", "-650708", "-460160", "401924"},
+           {"-2744949", "595386757965", "421038353480", "-367753900267"},
+           {"-1764654", "382757679198", "377907269681", "-105624311449"},
+           {"1081482", "-234575496804", "-352298867271", "-34284360866"}}},
+         "."},
+        {"ExponentsMixedWithSmallNumbers",
+         With({{0, "7500000000000"}, {2, "-2.5e-7"}, {5, "1E-20"}, {10, "1E25"}}), "."},
+        // A minor too long to show whole, times exactly 0.
+        {"RoundedMinorTimesZero",
+         With({{0, "123456789012345678901"}, {1, "987654321098765432109"},
+               {4, "314159265358979323846"}, {5, "271828182845904523536"}}),
+         "."},
+        {"ZeroRowOfMinusZeros", With({{12, "-0"}, {13, "0"}, {14, "-0"}, {15, "0"}}), "."},
+        {"RowsTwoAndFour", kSixDigits, ".", 2, 4},
+        {"RowsThreeAndFour", With({{0, "1,5"}, {9, "-2,25"}}), ",", 3, 4},
     };
 }
 
@@ -576,7 +611,8 @@ class PlainText : public ::testing::TestWithParam<MatrixCase> {};
 // shown number, each "≈" stands before a rounding, and the rounding sentence
 // and the sentence on zero minors are there exactly when they apply.
 TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
-    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
+    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator,
+                                                      GetParam().first, GetParam().second);
     const std::string text = SolutionText(solution, solution_of::Words());
     const std::vector<ShownStep> minors = ReadBack(text, "M(");
     const std::vector<ShownStep> complementMinors = ReadBack(text, "M\u2032(");
@@ -600,8 +636,41 @@ TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
     const std::vector<ShownStep> check = ReadBack(text, "Проверка:");
     ASSERT_EQ(check.size(), 1u);
     ExpectTrue(check.front(), solution.totalValue, "check");
-    for (const ShownStep& exact : ReadBack(text, "Точное значение"))
-        ExpectTrue(exact, solution.totalValue, "exact value");
+    // The exact value when the answer is rounded, and only then.
+    const std::vector<ShownStep> exact = ReadBack(text, "Точное значение");
+    EXPECT_EQ(exact.size(), answer.front().exact ? 0u : 1u) << text;
+    for (const ShownStep& step : exact) ExpectTrue(step, solution.totalValue, "exact value");
+    // The sum: "=" when every product is shown exactly, and then the shown
+    // products add up to the shown sum.
+    const std::size_t sumStart = text.find("\nСумма произведений: Δ = ");
+    ASSERT_NE(sumStart, std::string::npos);
+    const std::string sumLine =
+        text.substr(sumStart + 1, text.find('\n', sumStart + 1) - sumStart - 1);
+    const ShownStep sum = StepOf(sumLine);
+    bool productsExact = true;
+    for (std::size_t p = 1; p < minors.size(); p += 2) productsExact = productsExact && minors[p].exact;
+    EXPECT_EQ(sum.exact, productsExact && answer.front().exact) << sumLine;
+    if (sum.exact) {
+        const std::size_t first = sumLine.find("Δ = ") + std::string_view("Δ = ").size();
+        const std::string terms =
+            sumLine.substr(first, sumLine.rfind(" = ") - first);
+        Decimal added;
+        std::size_t from = 0;
+        bool negative = false;
+        while (true) {
+            const std::size_t plus = terms.find(" + ", from);
+            const std::size_t minus = terms.find(" \u2212 ", from);
+            const std::size_t next = std::min(plus, minus);
+            const std::optional<Decimal> term = ShownValue(terms.substr(from, next - from));
+            ASSERT_TRUE(term.has_value()) << terms.substr(from, next - from);
+            added = negative ? added - *term : added + *term;
+            if (next == std::string::npos) break;
+            negative = next == minus;
+            from = next + (negative ? 5 : 3);
+        }
+        ASSERT_TRUE(sum.value.has_value()) << sumLine;
+        EXPECT_EQ(added, *sum.value) << sumLine;
+    }
     EXPECT_TRUE(text.ends_with("\n")) << text;
     // One minus sign, and a power of ten as one.
     const std::string steps = text.substr(text.find("\nСтроки разложения"));
@@ -629,7 +698,8 @@ std::string TextRelation(const std::string& text, const std::string& start) {
 }
 
 TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
-    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator);
+    const Solution solution = solution_of::SolutionOf(GetParam().rows, GetParam().separator,
+                                                      GetParam().first, GetParam().second);
     const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
     const std::string text = SolutionText(model);
     const std::string html = Seen(SolutionHtml(model));
@@ -688,21 +758,33 @@ INSTANTIATE_TEST_SUITE_P(
     Matrices, PlainText, ::testing::ValuesIn(Matrices()),
     named_rows::RowName);
 
-TEST(SolutionWriters, RoundedDeterminantIsGivenExactlyToo) {
-    const Solution solution = solution_of::SolutionOf(kNineDigits);
-    const std::string text = SolutionText(solution, solution_of::Words());
-    EXPECT_NE(text.find("\nОтвет: Δ ≈ 1.74285372059151·10^34\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nТочное значение: Δ = 17428537205915117260065985516590360 (значащих "
-                        "цифр: 34)\n"),
+// Nine-digit cells: every step is short enough to be shown exactly, the
+// determinant of 34 digits is the answer and no "≈" is left. Twelve-digit
+// cells: the products are rounded, the sum says that its answer is exact.
+TEST(SolutionWriters, ShortDeterminantIsTheExactAnswer) {
+    const Solution nine = solution_of::SolutionOf(kNineDigits);
+    const std::string text = SolutionText(nine, solution_of::Words());
+    EXPECT_NE(text.find(" = 17428537205915117260065985516590360\n"
+                        "Проверка: разложение по строкам 3 и 4 даёт Δ = "),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("\nЗнак ≈ стоит перед значениями, округлёнными до 15 значащих цифр.\n"),
-              std::string::npos);
-    const std::string latex = SolutionLatex(solution, solution_of::Words());
-    EXPECT_NE(latex.find("\\Delta=17428537205915117260065985516590360$"), std::string::npos);
-    EXPECT_NE(latex.find("&\\approx 1.74285372059151\\cdot 10^{34}\n\\end{align*}"),
+    EXPECT_NE(text.find("\nОтвет: Δ = 17428537205915117260065985516590360\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("\u2248"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Точное значение"), std::string::npos) << text;
+    const std::string latex = SolutionLatex(nine, solution_of::Words());
+    EXPECT_NE(latex.find("Ответ: $\\Delta=17428537205915117260065985516590360$"),
               std::string::npos)
         << latex;
+    EXPECT_NE(latex.find("&=17428537205915117260065985516590360\n\\end{align*}"),
+              std::string::npos)
+        << latex;
+    const std::string twelve = SolutionText(
+        solution_of::SolutionOf(kTwelveDigitsRowThreeIsRowOne), solution_of::Words());
+    EXPECT_NE(twelve.find(" ≈ 0\nСлагаемые суммы округлены, а ответ — их точная сумма.\n"),
+              std::string::npos)
+        << twelve;
+    EXPECT_NE(twelve.find("\nОтвет: Δ = 0\n"), std::string::npos) << twelve;
 }
 
 // The exact value of a rounded determinant: every digit up to 300 of them,
@@ -720,6 +802,8 @@ TEST_P(ExactValueLines, GiveTheDeterminantExactly) {
     const Solution solution = solution_of::SolutionOf(GetParam().rows);
     const std::string text = SolutionText(solution, solution_of::Words());
     EXPECT_NE(text.find("\n" + GetParam().line + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Точное значение") == std::string::npos,
+              GetParam().line.starts_with("Ответ")) << text;
 }
 
 const std::string kFortyThree = "1234567890123456789012345678901234567890123";
@@ -741,8 +825,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "Точное значение: Δ = 0." + kFortyThree + " (значащих цифр: 43)"},
         ExactLineCase{"NegativeKeepsItsMinus", Diagonal("-0." + kFortyThree),
                       "Точное значение: Δ = −0." + kFortyThree + " (значащих цифр: 43)"},
-        ExactLineCase{"FewDigitsFarFromOneAsAPowerOfTen", Diagonal("1E-2500", "1E-2500"),
-                      "Точное значение: Δ = 10^−5000 (значащих цифр: 1)"}),
+        // Few digits far from 1: the answer itself, as a power of ten.
+        ExactLineCase{"FewDigitsFarFromOneAreTheAnswer", Diagonal("1E-2500", "1E-2500"),
+                      "Ответ: Δ = 10^−5000"}),
     named_rows::RowName);
 
 TEST(SolutionWriters, EveryMinorZeroSaysSo) {
@@ -761,6 +846,62 @@ TEST(SolutionWriters, EveryMinorZeroSaysSo) {
     const Solution worked = solution_of::SolutionOf(worked_example::Matrix());
     EXPECT_EQ(SolutionText(worked, solution_of::Words()).find(sentence), std::string::npos);
 }
+
+// A zero line or two equal or proportional lines: the reason the
+// determinant is 0 comes first, in each writer, before the expansion.
+struct ReasonCase {
+    const char* name;
+    solution_of::Rows rows;
+    std::string reason;  // empty: none
+};
+
+class ReasonFirst : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ReasonFirst, StandsBeforeTheExpansion) {
+    const Solution solution = solution_of::SolutionOf(GetParam().rows);
+    const SolutionModel model = BuildSolutionModel(solution, solution_of::Words());
+    const std::string text = SolutionText(model);
+    const std::string html = SolutionHtml(model);
+    const std::string latex = SolutionLatex(model);
+    const std::string& reason = GetParam().reason;
+    const std::string gives = ", поэтому Δ = 0; разложение это подтверждает.";
+    if (reason.empty()) {
+        for (const std::string* written : {&text, &html, &latex})
+            EXPECT_EQ(written->find("разложение это подтверждает"), std::string::npos) << *written;
+        return;
+    }
+    EXPECT_EQ(solution.totalValue, Decimal());
+    EXPECT_NE(text.find("\nСтроки разложения: 1 и 2.\n" + reason + gives + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(html.find("<p>" + reason + gives + "</p>"), std::string::npos) << html;
+    EXPECT_LT(html.find(reason), html.find("<thead>"));
+    const std::size_t inLatex =
+        latex.find(reason + ", поэтому $\\Delta=0$; разложение это подтверждает.");
+    EXPECT_NE(inLatex, std::string::npos) << latex;
+    EXPECT_LT(inLatex, latex.find("\\begin{align*}"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrices, ReasonFirst,
+    ::testing::Values(
+        ReasonCase{"None", worked_example::Matrix(), ""},
+        ReasonCase{"ZeroRow", With({{12, "0"}, {13, "-0"}, {14, "0.0"}, {15, "0E5"}}),
+                   "Строка 4 нулевая"},
+        ReasonCase{"ZeroColumn", With({{1, "0"}, {5, "0"}, {9, "0"}, {13, "0"}}),
+                   "Столбец 2 нулевой"},
+        ReasonCase{"EqualRows", With({{8, "1"}, {9, "2"}, {10, "3"}, {11, "4"}}),
+                   "Строки 1 и 3 равны"},
+        ReasonCase{"ProportionalRows", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}),
+                   "Строки 1 и 2 пропорциональны"},
+        ReasonCase{"EqualColumns", With({{3, "1"}, {7, "5"}, {11, "2"}, {15, "3"}}),
+                   "Столбцы 1 и 4 равны"},
+        ReasonCase{"ProportionalColumns", With({{3, "-0.5"}, {7, "-2.5"}, {11, "-1"}, {15, "-1.5"}}),
+                   "Столбцы 1 и 4 пропорциональны"},
+        // Proportional in all but one place: no reason.
+        ReasonCase{"AlmostProportional", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8.000001"}}),
+                   ""}),
+    named_rows::RowName);
 
 TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
     solution_of::Rows zeros;

@@ -666,10 +666,10 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QString squeezed = QString(text).remove(u' ');
     for (const char* pair : {"1и2", "1и3", "1и4", "2и3", "2и4", "3и4"})
         QVERIFY2(squeezed.contains(QString::fromUtf8(pair)), pair);
-    for (const engine::SolutionPair& pair : solution.pairs) {
-        const engine::ShownNumber product = engine::ShownText(pair.product, separator.toStdString());
-        QVERIFY2(joined.contains(QString::fromStdString(product.narrowChunks.front())),
-                 pair.product.c_str());
+    const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
+    for (const engine::ShownPair& pair : model.pairs) {
+        const QString product = QString::fromStdString(pair.product.narrowChunks.front());
+        QVERIFY2(joined.contains(product), qPrintable(product));
     }
     // Every page after the first that shows a step of a pair repeats the
     // header; each page is numbered when there are several.

@@ -92,6 +92,18 @@ struct SolutionWords {
     std::string checkGives;   // between the rows and the value
     std::string checkAgrees;  // after the value
     std::string checkDiffers;
+    // After the sum when some of its terms are rounded and the answer is not.
+    std::string roundedTerms;
+    // The reason a determinant is 0 that the matrix shows at once, "%1" and
+    // "%2" standing for the numbers of the rows or columns; then what
+    // follows from it.
+    std::string zeroRow;
+    std::string zeroColumn;
+    std::string equalRows;
+    std::string equalColumns;
+    std::string proportionalRows;
+    std::string proportionalColumns;
+    std::string reasonGives;
 };
 
 }  // namespace engine
