@@ -23,7 +23,7 @@ constexpr std::string_view kRightBar = " style=\"border-right: 1px solid black\"
 // The pairs' table with short cells: the arrays' cells are its own cells,
 // framed per cell, so that no table is nested (which lays out slowly).
 constexpr std::string_view kFlatTable =
-    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" "
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
     "style=\"margin-top:12px; margin-bottom:12px\">\n";
 constexpr std::string_view kLine = "1px solid black";
 constexpr std::string_view kMinusSign = "\u2212";
@@ -63,7 +63,9 @@ struct Writer {
                 for (std::string_view rest = chunk; !rest.empty();) {
                     const std::size_t length = DecodeUtf8(rest).length;
                     const std::string_view character = rest.substr(0, length);
-                    const bool digit = length == 1 && character[0] >= '0' && character[0] <= '9';
+                    // A thin no-break space holds its digit groups together.
+                    const bool digit = (length == 1 && character[0] >= '0' && character[0] <= '9') ||
+                                       character == "\u202f";
                     if (!digit) text.append(kJoiner);
                     text.append(EscapeHtml(character));
                     if (!digit) text.append(kJoiner);
@@ -120,10 +122,7 @@ struct Writer {
             for (std::size_t column = 0; column < model.cellTexts[number - 1].size(); ++column) {
                 // For an office suite each cell's text as typed, so that it
                 // reads it as a number; on paper in short lines.
-                const std::string cell =
-                    target == HtmlTarget::kClipboard
-                        ? EscapeHtml(model.cellTexts[number - 1][column])
-                        : Number(model.cells[number - 1][column]);
+                const std::string cell = Number(model.cells[number - 1][column]);
                 if (chosen) {
                     html.append("<td bgcolor=\"").append(kChosenRowBackground).append("\"><b>");
                     html.append(cell).append("</b></td>");
@@ -137,7 +136,8 @@ struct Writer {
     }
 
     void Theorem() {
-        html.append("<p>").append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3 ");
+        html.append("<p>").append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3");
+        html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
         html.append(", A").append(indices).append(" = (\u22121)<sup>i\u2081+i\u2082+j\u2081+j\u2082</sup>");
@@ -174,7 +174,9 @@ struct Writer {
     std::string ComplementStep(const ShownPair& pair) const {
         std::string text = "A" + Indices(pair) + " = " + Sign(pair) + std::string(kTimes) +
                            "M\u2032" + Indices(pair);
-        if (pair.negative && !pair.complementMinor.value.Zero()) text.append(" = \u2212(").append(Number(pair.complementMinor.value)).append(")");
+        // −(M′) only when M′ is negative: −(4) is simply −4.
+        if (pair.negative && pair.complementMinor.value.Negative())
+            text.append(" = \u2212(").append(Number(pair.complementMinor.value)).append(")");
         return text.append(Relation(pair.complement.exact)).append(Number(pair.complement));
     }
     std::string ProductStep(const ShownPair& pair) const {

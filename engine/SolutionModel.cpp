@@ -1,5 +1,6 @@
 #include "engine/SolutionModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/EngineError.h"
@@ -28,6 +29,47 @@ ShownNumber Shown(std::string_view text, const std::string& separator, bool exac
     return number;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A run of five digits or more in groups of three set apart by thin
+// no-break spaces, counted from `fromRight`'s end.
+std::string Grouped(std::string_view digits, bool fromRight) {
+    if (digits.size() < 5) return std::string(digits);
+    std::string grouped;
+    const std::size_t lead = fromRight ? (digits.size() % 3 == 0 ? 3 : digits.size() % 3) : 3;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (k == lead || (k > lead && (k - lead) % 3 == 0))) grouped.append(kThinSpace);
+        grouped.push_back(digits[k]);
+    }
+    return grouped;
+}
+
+// A number as the Russian handout writes it: no plus sign, the decimal
+// comma for the separator the cells were read with, digit groups in a whole
+// or fractional part of five digits or more; its pieces cut again.
+ShownNumber Typeset(ShownNumber number, std::string_view separator, std::size_t chunk) {
+    if (number.sign == ShownNumber::Sign::kPlus) number.sign = ShownNumber::Sign::kNone;
+    std::string_view mantissa = number.mantissa;
+    const std::size_t point = separator.empty() ? std::string_view::npos : mantissa.find(separator);
+    const std::string_view whole = mantissa.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : mantissa.substr(point + separator.size());
+    std::size_t digits = 0;
+    while (digits < fraction.size() && IsDigit(fraction[digits])) ++digits;
+    const bool wholeDigits =
+        std::all_of(whole.begin(), whole.end(), [](char c) { return IsDigit(c); });
+    // ",5" is 0,5 and "2," is 2.
+    std::string text = whole.empty() ? "0" : wholeDigits ? Grouped(whole, true) : std::string(whole);
+    if (point != std::string_view::npos && !fraction.empty()) {
+        text.append(kHandoutComma);
+        text.append(Grouped(fraction.substr(0, digits), false)).append(fraction.substr(digits));
+    }
+    number.mantissa = std::move(text);
+    number.chunks = NumberChunks(number.mantissa, kHandoutComma, chunk);
+    number.narrowChunks = NumberChunks(number.mantissa, kHandoutComma, kNarrowChunk);
+    return number;
+}
+
 // A text the run wrote for `value`: exact when it reads back to it.
 ShownNumber Written(std::string_view text, const Decimal& value,
                     const DecimalSeparator& separator) {
@@ -37,7 +79,8 @@ ShownNumber Written(std::string_view text, const Decimal& value,
     } catch (const EngineError&) {
         exact = false;
     }
-    return Shown(text, std::string(separator.Text()), exact);
+    return Typeset(Shown(text, std::string(separator.Text()), exact), separator.Text(),
+                   kNumberChunk);
 }
 
 
@@ -101,7 +144,7 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
                                        static_cast<std::size_t>(kExactDigits) + 2, &digits);
     exact.digitCount = digits;
     if (!text.empty()) {
-        exact.value = Shown(text, separator, true);
+        exact.value = Typeset(Shown(text, separator, true), separator, kNumberChunk);
         return exact;
     }
     // Its leading digits, d,ddd…, and its power of ten.
@@ -110,8 +153,10 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
     const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
     const std::string leading =
         all.substr(0, 1) + separator + all.substr(1, kNumberChunk - 1) + "\u2026";
-    exact.value = Shown((value.IsNegative() ? "-" : "") + leading + "E" + IntegerText(power),
-                        separator, false);
+    exact.value =
+        Typeset(Shown((value.IsNegative() ? "-" : "") + leading + "E" + IntegerText(power),
+                      separator, false),
+                separator, kNumberChunk);
     return exact;
 }
 
@@ -119,11 +164,10 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
 // they are few, otherwise the panes' text, a rounding.
 ShownNumber Computed(const Decimal& value, std::string_view paneText,
                      const DecimalSeparator& separator) {
-    const std::string text(separator.Text());
     long long digits = 0;
-    const std::string exact = ExactForm(value, text, kShortDigits, kShortLength, &digits);
+    const std::string exact = ExactForm(value, "," , kShortDigits, kShortLength, &digits);
     // In one piece: it is never longer than a cell's piece by much.
-    if (!exact.empty()) return Shown(exact, text, true, kShortLength);
+    if (!exact.empty()) return Typeset(Shown(exact, ",", true), ",", kShortLength + kShortLength / 3);
     return Written(paneText, value, separator);
 }
 
@@ -131,7 +175,9 @@ ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decima
                  const DecimalSeparator& separator) {
     ShownArray array;
     for (std::size_t k = 0; k < 4; ++k)
-        array.cells[k] = Shown(cells[k], std::string(separator.Text()), true);
+        array.cells[k] =
+            Typeset(Shown(cells[k], std::string(separator.Text()), true), separator.Text(),
+                    kNumberChunk);
     array.value = Computed(value, text, separator);
     return array;
 }
@@ -298,11 +344,14 @@ std::string PairWords(int first, int second, std::string_view andWord) {
 SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& words) {
     SolutionModel model;
     const DecimalSeparator& separator = solution.separator;
-    model.separator = std::string(separator.Text());
+    model.separator = kHandoutComma;
     model.cellTexts = solution.cells;
     for (const std::vector<std::string>& row : solution.cells) {
         std::vector<ShownNumber>& shown = model.cells.emplace_back();
-        for (const std::string& cell : row) shown.push_back(Shown(cell, model.separator, true));
+        for (const std::string& cell : row) {
+            shown.push_back(Typeset(Shown(cell, std::string(separator.Text()), true),
+                                    separator.Text(), kNumberChunk));
+        }
     }
     model.firstRow = solution.firstRow;
     model.secondRow = solution.secondRow;

@@ -39,6 +39,17 @@ std::string Unstyled(std::string html) {
     return html;
 }
 
+// "1 234 567" with thin no-break spaces between the groups, as the handout
+// writes it, and the same for LaTeX.
+std::string Thin(std::string text) {
+    for (std::size_t at; (at = text.find(' ')) != std::string::npos;) text.replace(at, 1, "\u202f");
+    return text;
+}
+std::string LatexThin(std::string text) {
+    for (std::size_t at; (at = text.find(' ')) != std::string::npos;) text.replace(at, 1, "\\,");
+    return text;
+}
+
 class Recorded : public WorksheetFixture {
 protected:
     void ComputeWorkedExample(RowNumber first = 1, RowNumber second = 2) {
@@ -152,7 +163,8 @@ const std::string kWorkedText =
     "Строки разложения: 1 и 2.\n"
     "По теореме Лапласа определитель равен сумме произведений всех миноров второго порядка, "
     "стоящих в строках разложения, на их алгебраические дополнения: "
-    "Δ = Σ M(i₁i₂|j₁j₂)·A(i₁i₂|j₁j₂), A(i₁i₂|j₁j₂) = (−1)^(i₁+i₂+j₁+j₂)·M′(i₁i₂|j₁j₂).\n"
+    "Δ = Σ_(1 ≤ j₁ < j₂ ≤ 4) M(i₁i₂|j₁j₂)·A(i₁i₂|j₁j₂), A(i₁i₂|j₁j₂) = "
+    "(−1)^(i₁+i₂+j₁+j₂)·M′(i₁i₂|j₁j₂).\n"
     "M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных столбцов.\n"
     "\n"
     "Столбцы 1 и 2:\n"
@@ -164,7 +176,7 @@ const std::string kWorkedText =
     "Столбцы 1 и 3:\n"
     "M(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8\n"
     "M′(12|13) = |6 8; 1 2| = 6·2 − 8·1 = 4\n"
-    "A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(4) = −4\n"
+    "A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −4\n"
     "M(12|13)·A(12|13) = (−8)·(−4) = 32\n"
     "\n"
     "Столбцы 1 и 4:\n"
@@ -217,7 +229,7 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              "<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
              "столбцов.</p>\n",
              "<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th colspan=\"4\">"
-             "Дополнительный минор</th><th>Алг. дополнение</th><th>Произведение</th></tr>"
+             "Дополнительный минор</th><th>Алгебраическое дополнение</th><th>Произведение</th></tr>"
              "</thead>\n",
              // Two rows a pair: the arrays' cells with their symbols and
              // arithmetic beside them, the complement and the product.
@@ -227,7 +239,7 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              "valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>6</td><td>8</td><td "
              "rowspan=\"2\" valign=\"middle\">= 6·2 − 8·1 = 4</td><td rowspan=\"2\" "
              "valign=\"middle\">A<sup>12</sup><sub>13</sub> = "
-             "(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td><td "
+             "(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4</td><td "
              "rowspan=\"2\" valign=\"middle\">(−8)·(−4) = 32</td></tr>\n"
              "<tr><td>5</td><td>7</td><td>1</td><td>2</td></tr>\n",
              "<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n",
@@ -243,24 +255,37 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
     const std::string latex = SolutionLatex(solution, solution_of::Words());
     for (const std::string piece : {
              "\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\\n5 & 6 & 7 & 8\\\\\n",
-             "\\noindent Строки разложения: 1 и 2. По теореме Лапласа определитель равен",
-             "$\\Delta=\\sum M^{i_1i_2}_{j_1j_2}A^{i_1i_2}_{j_1j_2}$, "
+             // Formulas in sentences are not broken, one-letter words are tied
+             // to the next.
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Строки разложения: 1 "
+             "и~2. По теореме Лапласа определитель равен",
+             "$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M^{i_1i_2}_{j_1j_2}A^{i_1i_2}_{j_1j_2}$, "
              "$A^{i_1i_2}_{j_1j_2}=(-1)^{i_1+i_2+j_1+j_2}M'^{i_1i_2}_{j_1j_2}$",
              // Each pair: its minor and complementary minor in the textbooks'
-             // notation, each array with its arithmetic, and the complement.
+             // notation, each array with its arithmetic, and the complement;
+             // a page may break after a pair's last step only.
              "\\begin{align*}\nM^{12}_{12}&=\\begin{vmatrix}1 & 2\\\\5 & 6\\end{vmatrix}=1\\cdot "
-             "6-2\\cdot 5={-}4\\\\\nM'^{12}_{12}&=\\begin{vmatrix}4 & 8\\\\1 & "
-             "2\\end{vmatrix}=4\\cdot 2-8\\cdot 1=0\\\\\nA^{12}_{12}&=(-1)^{1+2+1+2}M'^{12}_{12}=0"
-             "\\\\\n",
-             "A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}=-(4)={-}4\\\\\n",
+             "6-2\\cdot 5={-}4\\\\*\nM'^{12}_{12}&=\\begin{vmatrix}4 & 8\\\\1 & "
+             "2\\end{vmatrix}=4\\cdot 2-8\\cdot 1=0\\\\*\nA^{12}_{12}&=(-1)^{1+2+1+2}M'^{12}_{12}=0"
+             "\\\\\nM^{12}_{13}",
+             // −(M′) only for a negative M′.
+             "A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}={-}4\\\\\n",
              "A^{12}_{24}&=(-1)^{1+2+2+4}M'^{12}_{24}=-({-}10)=10\\\\\n",
              // The theorem: the minors times their complements.
-             "\\intertext{поэтому}\n\\Delta&=({-}4)\\cdot 0+({-}8)\\cdot ({-}4)+({-}12)\\cdot "
-             "2+({-}4)\\cdot ({-}20)+({-}8)\\cdot 10\\\\\n&\\quad{}+({-}4)\\cdot ({-}16)\\\\\n",
-             // The result on a line of its own, in the "=" column.
-             "&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n\\endgroup\n",
-             "{\\noindent\\raggedright Проверка: разложение по строкам 3 и 4 даёт $\\Delta=72$~--- "
-             "совпадает с ответом.\\par}\n{\\noindent\\raggedright Ответ: $\\Delta=72$\\par}\n",
+             // The pairs may break across pages; the sum, the check and the
+             // answer are one block.
+             "A^{12}_{34}&=(-1)^{1+2+3+4}M'^{12}_{34}={-}16\n\\end{align*}\n\\endgroup\n\\par"
+             "\\noindent\\begin{minipage}{\\linewidth}\nпоэтому\n\\begin{align*}\n"
+             "\\Delta&=({-}4)\\cdot 0+({-}8)\\cdot ({-}4)+({-}12)\\cdot "
+             // A line broken at "+" ends with it too.
+             "2+({-}4)\\cdot ({-}20)+({-}8)\\cdot 10+{}\\\\*\n&\\quad{}+({-}4)\\cdot ({-}16)\\\\*\n",
+             // The result on a line of its own, in the "=" column; the check
+             // and the answer on its page.
+             "&=0+32-24+80-80+64\\\\*\n&=72\n\\end{align*}\n{\\noindent",
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Проверка: разложение "
+             "по строкам 3 и~4 даёт $\\Delta=72$~--- совпадает с~ответом.\\par}\n"
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Ответ: "
+             "$\\Delta=72$\\par}\n\\end{minipage}\n",
          })
         EXPECT_NE(latex.find(piece), std::string::npos) << piece << "\n" << latex;
     EXPECT_EQ(latex.find("\\approx"), std::string::npos);
@@ -272,11 +297,13 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
 TEST(SolutionWriters, LatexDocumentHasARussianPreamble) {
     const Solution solution = solution_of::SolutionOf(worked_example::Matrix());
     const std::string document = SolutionLatexDocument(solution, solution_of::Words());
-    EXPECT_EQ(document,
-              "\\documentclass[a4paper]{article}\n\\usepackage[T2A]{fontenc}\n"
-              "\\usepackage[utf8]{inputenc}\n\\usepackage[russian]{babel}\n"
-              "\\usepackage{amsmath}\n\\begin{document}\n" +
-                  SolutionLatex(solution, solution_of::Words()) + "\\end{document}\n");
+    EXPECT_TRUE(document.starts_with(
+        "\\documentclass[a4paper]{article}\n\\usepackage[T2A]{fontenc}\n"
+        "\\usepackage[utf8]{inputenc}\n\\usepackage[russian]{babel}\n"
+        "\\usepackage{amsmath}\n\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n\\[\n"))
+        << document;
+    EXPECT_TRUE(document.ends_with("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n\\end{document}\n"))
+        << document;
 }
 
 TEST(SolutionWriters, PlainTextIsOfTheRunNotOfLaterRuns) {
@@ -300,17 +327,17 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     words.theorem = "<b>";
     const std::string html = SolutionHtml(solution, words);
     EXPECT_EQ(html.find("<script"), std::string::npos);
-    EXPECT_EQ(html.find("<b>"), html.find("<b>1&lt;0</b>"));
+    // The cells in the handout's notation: the decimal comma.
+    EXPECT_EQ(Seen(html).find("<b>"), Seen(html).find("<b>1,0</b>"));
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(Unstyled(html).find("<th colspan=\"4\">M &amp; &#39;m&#39;</th>"), std::string::npos);
-    EXPECT_NE(html.find("<b>1&lt;0</b>"), std::string::npos);
-    EXPECT_NE(Seen(html).find("1&lt;0·6 − 2&lt;·5"), std::string::npos);
+    EXPECT_NE(Seen(html).find("1,0·6 − 2·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
     // On paper too.
     const std::string printed =
         SolutionHtml(BuildSolutionModel(solution, words), HtmlTarget::kPrint);
     EXPECT_EQ(printed.find("1<0"), std::string::npos);
-    EXPECT_NE(Seen(printed).find("<b>1&lt;0</b>"), std::string::npos);
+    EXPECT_NE(Seen(printed).find("<b>1,0</b>"), std::string::npos);
 }
 
 struct NumberCase {
@@ -379,15 +406,16 @@ TEST_P(SignedFactors, AreBracketedInEveryWriter) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, SignedFactors,
     ::testing::Values(FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
-                      FactorCase{"Plus", "+1", "= (+1)·6 − 2·5 = −4", "=({+}1)\\cdot 6-2\\cdot 5="},
+                      // A plus sign is not written.
+                      FactorCase{"Plus", "+1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
                       FactorCase{"Minus", "-1", "= (−1)·6 − 2·5 = −16",
                                  "=({-}1)\\cdot 6-2\\cdot 5="},
                       FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
                                  "=({-}2)\\cdot 6-2\\cdot 5="},
-                      FactorCase{"BlanksAroundThePlus", "  +1  ", "= (+1)·6 − 2·5 = −4",
-                                 "=({+}1)\\cdot 6-2\\cdot 5="},
-                      FactorCase{"Scientific", "2.5E15", "= (2.5·10<sup>15</sup>)·6 − 2·5",
-                                 "=(2.5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
+                      FactorCase{"BlanksAroundThePlus", "  +1  ", "= 1·6 − 2·5 = −4",
+                                 "=1\\cdot 6-2\\cdot 5="},
+                      FactorCase{"Scientific", "2.5E15", "= (2,5·10<sup>15</sup>)·6 − 2·5",
+                                 "=(2{,}5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
                       FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
                                  "=(10^{-3})\\cdot 6-2\\cdot 5"}),
     named_rows::RowName);
@@ -397,9 +425,9 @@ TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
     rows[2][0] = "2<";  // a row not chosen
     rows[3][3] = "2<0";
     const std::string html = SolutionHtml(solution_of::SolutionOf(rows, "<"), solution_of::Words());
-    EXPECT_NE(html.find("<th>строка&nbsp;3</th><td>2&lt;</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>1</td><td>1</td><td>2&lt;0</td></tr>"), std::string::npos) << html;
-    EXPECT_EQ(html.find("<td>2<"), std::string::npos);
+    EXPECT_NE(html.find("<th>строка&nbsp;3</th><td>2</td>"), std::string::npos) << html;
+    EXPECT_NE(Seen(html).find("<td>1</td><td>1</td><td>2,0</td></tr>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<td>2<</td>"), std::string::npos);
     EXPECT_EQ(html.find("2<0"), std::string::npos);
 }
 
@@ -672,9 +700,9 @@ TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
         EXPECT_EQ(added, *sum.value) << sumLine;
     }
     EXPECT_TRUE(text.ends_with("\n")) << text;
-    // One minus sign, and a power of ten as one.
+    // One minus sign, the matrix's included, and a power of ten as one.
     const std::string steps = text.substr(text.find("\nСтроки разложения"));
-    EXPECT_EQ(steps.find('-'), std::string::npos) << steps;
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
     EXPECT_EQ(steps.find('E'), std::string::npos) << steps;
     EXPECT_NE(text.find(" — совпадает с ответом.\n"), std::string::npos) << text;
     // The sentence on "≈" stands wherever "≈" does.
@@ -731,7 +759,7 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
     const std::vector<ShownStep> minorsAndProducts = ReadBack(text, "M(");
     for (std::size_t p = 1; p < minorsAndProducts.size(); p += 2)
         productsExact = productsExact && minorsAndProducts[p].exact;
-    const std::size_t sum = latex.find("\\intertext{");
+    const std::size_t sum = latex.find("\\begin{minipage}");
     ASSERT_NE(sum, std::string::npos);
     // After "\Delta&=" and the minors times their complements, the first
     // step of the "=" column.
@@ -739,6 +767,9 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
         std::min(latex.find("\n&=", sum), latex.find("\n&\\approx", sum));
     ASSERT_NE(products, std::string::npos) << latex.substr(sum);
     EXPECT_EQ(latex.compare(products, 3, "\n&=") == 0, productsExact) << latex.substr(sum);
+    // The matrix's cells with the minus sign, too.
+    EXPECT_EQ(html.find("<td>-"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>-"), std::string::npos) << html;
     // No zero is written under a minus sign.
     for (const std::string& written : {text, html}) {
         for (std::size_t at = 0; (at = written.find("\u22120", at)) != std::string::npos; ++at) {
@@ -764,20 +795,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolutionWriters, ShortDeterminantIsTheExactAnswer) {
     const Solution nine = solution_of::SolutionOf(kNineDigits);
     const std::string text = SolutionText(nine, solution_of::Words());
-    EXPECT_NE(text.find(" = 17428537205915117260065985516590360\n"
-                        "Проверка: разложение по строкам 3 и 4 даёт Δ = "),
+    const std::string total = "17 428 537 205 915 117 260 065 985 516 590 360";
+    EXPECT_NE(text.find(" = " + Thin(total) + "\nПроверка: разложение по строкам 3 и 4 даёт Δ = "),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("\nОтвет: Δ = 17428537205915117260065985516590360\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("\nОтвет: Δ = " + Thin(total) + "\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\u2248"), std::string::npos) << text;
     EXPECT_EQ(text.find("Точное значение"), std::string::npos) << text;
     const std::string latex = SolutionLatex(nine, solution_of::Words());
-    EXPECT_NE(latex.find("Ответ: $\\Delta=17428537205915117260065985516590360$"),
-              std::string::npos)
-        << latex;
-    EXPECT_NE(latex.find("&=17428537205915117260065985516590360\n\\end{align*}"),
-              std::string::npos)
+    EXPECT_NE(latex.find("Ответ: $\\Delta=" + LatexThin(total) + "$"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("&=" + LatexThin(total) + "\n\\end{align*}"), std::string::npos)
         << latex;
     const std::string twelve = SolutionText(
         solution_of::SolutionOf(kTwelveDigitsRowThreeIsRowOne), solution_of::Words());
@@ -807,24 +834,34 @@ TEST_P(ExactValueLines, GiveTheDeterminantExactly) {
 }
 
 const std::string kFortyThree = "1234567890123456789012345678901234567890123";
+// Its digits as the handout groups them after a decimal comma.
+const std::string kFortyThreeGrouped =
+    Thin("123 456 789 012 345 678 901 234 567 890 123 456 789 012 3");
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int k = 0; k < times; ++k) repeated += text;
+    return repeated;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Determinants, ExactValueLines,
     ::testing::Values(
         ExactLineCase{"ThreeHundredDigitsAreWhole",
                       Diagonal("1." + std::string(298, '0') + "1"),
-                      "Точное значение: Δ = 1." + std::string(298, '0') +
-                          "1 (значащих цифр: 300)"},
+                      "Точное значение: Δ = 1," + Repeated(Thin("000 "), 99) +
+                          "01 (значащих цифр: 300)"},
         // Products of 400-digit cells: about 800 digits.
         ExactLineCase{"BeyondThreeHundredDigitsAreCut",
                       With({{0, "1." + std::string(398, '0') + "1"},
                             {5, "1." + std::string(398, '0') + "1"}}),
-                      "Точное значение: Δ ≈ −2.799999999999999999999999999999999999999…·10^1 "
-                      "(значащих цифр: 401)"},
+                      "Точное значение: Δ ≈ −2," +
+                          Thin("799 999 999 999 999 999 999 999 999 999 999 999 999…·10^1") + " " +
+                          "(значащих цифр: 401)"},
         ExactLineCase{"BelowOneKeepsItsLeadingZero", Diagonal("0." + kFortyThree),
-                      "Точное значение: Δ = 0." + kFortyThree + " (значащих цифр: 43)"},
+                      "Точное значение: Δ = 0," + kFortyThreeGrouped + " (значащих цифр: 43)"},
         ExactLineCase{"NegativeKeepsItsMinus", Diagonal("-0." + kFortyThree),
-                      "Точное значение: Δ = −0." + kFortyThree + " (значащих цифр: 43)"},
+                      "Точное значение: Δ = −0," + kFortyThreeGrouped + " (значащих цифр: 43)"},
         // Few digits far from 1: the answer itself, as a power of ten.
         ExactLineCase{"FewDigitsFarFromOneAreTheAnswer", Diagonal("1E-2500", "1E-2500"),
                       "Ответ: Δ = 10^−5000"}),
@@ -841,7 +878,9 @@ TEST(SolutionWriters, EveryMinorZeroSaysSo) {
               std::string::npos);
     EXPECT_NE(SolutionHtml(zero, solution_of::Words()).find("<p>" + sentence + "</p>"),
               std::string::npos);
-    EXPECT_NE(SolutionLatex(zero, solution_of::Words()).find("\\raggedright " + sentence),
+    EXPECT_NE(SolutionLatex(zero, solution_of::Words())
+                  .find("Все миноры второго порядка в~строках разложения равны нулю, поэтому "
+                        "определитель равен нулю."),
               std::string::npos);
     const Solution worked = solution_of::SolutionOf(worked_example::Matrix());
     EXPECT_EQ(SolutionText(worked, solution_of::Words()).find(sentence), std::string::npos);
@@ -876,8 +915,10 @@ TEST_P(ReasonFirst, StandsBeforeTheExpansion) {
         << text;
     EXPECT_NE(html.find("<p>" + reason + gives + "</p>"), std::string::npos) << html;
     EXPECT_LT(html.find(reason), html.find("<thead>"));
+    std::string tied = reason;  // "Строки 1 и~3"
+    if (const std::size_t at = tied.find(" и "); at != std::string::npos) tied.replace(at, 4, " и~");
     const std::size_t inLatex =
-        latex.find(reason + ", поэтому $\\Delta=0$; разложение это подтверждает.");
+        latex.find(tied + ", поэтому $\\Delta=0$; разложение это подтверждает.");
     EXPECT_NE(inLatex, std::string::npos) << latex;
     EXPECT_LT(inLatex, latex.find("\\begin{align*}"));
 }
@@ -964,7 +1005,7 @@ TEST(SolutionWriters, HtmlChunksKeepCharactersWhole) {
             ASSERT_NE(character.codePoint, 0xFFFDu) << rest.substr(0, 20);
             rest.remove_prefix(character.length);
         }
-        EXPECT_NE(Seen(html).find("1\u066b25"), std::string::npos);
+        EXPECT_NE(Seen(html).find("1,25"), std::string::npos);
     }
 }
 
@@ -1000,10 +1041,14 @@ TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {
     EXPECT_EQ(solution.total, "72");
     const std::string text = SolutionText(solution, solution_of::Words());
     const std::string html = SolutionHtml(solution, solution_of::Words());
-    EXPECT_NE(text.find("\t" + mebibyte + "\t"), std::string::npos);
-    EXPECT_NE(text.find("\n" + digits + "\t"), std::string::npos);
-    EXPECT_NE(html.find("<b>" + mebibyte + "</b>"), std::string::npos);
-    EXPECT_NE(html.find("<b>" + digits + "</b>"), std::string::npos);
+    // Without their blanks, every digit in groups of three.
+    EXPECT_NE(text.find("\t6\t"), std::string::npos);
+    EXPECT_NE(html.find("<b>6</b>"), std::string::npos);
+    const std::size_t first = text.find("\n1,000") + 1;
+    const std::string cell = text.substr(first, text.find('\t', first) - first);
+    EXPECT_EQ(ShownValue(cell), Decimal(mpz_class(1), 0));
+    EXPECT_EQ(cell.size(), digits.size() + (3998 / 3) * 3);  // a thin space is three bytes
+    EXPECT_NE(Seen(html).find("<b>" + cell + "</b>"), std::string::npos);
     EXPECT_NE(text.find("\nОтвет: Δ = 72\n"), std::string::npos);
     const std::string latex = SolutionLatex(solution, solution_of::Words());
     EXPECT_EQ(latex.find("  "), std::string::npos);

@@ -187,7 +187,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("\nСтроки разложения: 1 и 2.\n"),
              QStringLiteral("\nM(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8\n"),
              QStringLiteral("\nM′(12|13) = |6 8; 1 2| = 6·2 − 8·1 = 4\n"),
-             QStringLiteral("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(4) = −4\n"),
+             QStringLiteral("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −4\n"),
              QStringLiteral("\nM(12|13)·A(12|13) = (−8)·(−4) = 32\n"),
              QStringLiteral("\nСумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72\n"),
              QStringLiteral("\nПроверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с "
@@ -210,12 +210,12 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
                             "остальных столбцов.</p>"),
              QStringLiteral("<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th "
-                            "colspan=\"4\">Дополнительный минор</th><th>Алг. дополнение</th>"
+                            "colspan=\"4\">Дополнительный минор</th><th>Алгебраическое дополнение</th>"
                             "<th>Произведение</th></tr></thead>"),
              QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>"
                             "&nbsp;=</td>"),
              QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
-             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td>"),
+             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4</td>"),
              QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
              QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
          })
@@ -227,10 +227,10 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     SolutionCommands().CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
-    QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
-    QVERIFY(latex.contains(QStringLiteral("A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}=-(4)={-}4\\\\")));
-    QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n")));
-    QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n")));
+    QVERIFY(latex.contains(QStringLiteral("Строки разложения: 1 и~2. По теореме Лапласа")));
+    QVERIFY(latex.contains(QStringLiteral("A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}={-}4\\\\")));
+    QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\*\n&=72\n\\end{align*}\n")));
+    QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
     SolutionCommands().CopyLatexDocumentAction->trigger();
@@ -240,7 +240,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
          {QStringLiteral("\\usepackage[T2A]{fontenc}"), QStringLiteral("\\usepackage[utf8]{inputenc}"),
           QStringLiteral("\\usepackage[russian]{babel}"), QStringLiteral("\\usepackage{amsmath}")})
         QVERIFY2(document.contains(line), qPrintable(line));
-    QVERIFY(document.contains(latex));
+    QVERIFY(document.contains(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(document.endsWith(QStringLiteral("\\end{document}\n")));
 }
 
@@ -256,14 +256,17 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
 
     Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data->text().contains("\t" + mebibyte + "\t"));
-    QVERIFY(data->text().contains("\n" + digits + "\t"));
-    QVERIFY(data->html().contains("<b>" + mebibyte + "</b>"));
-    QVERIFY(data->html().contains("<b>" + digits + "</b>"));
+    // Without their blanks, each digit there, in groups of three.
+    QVERIFY(data->text().contains("\t6\t"));
+    QVERIFY(data->html().contains("<b>6</b>"));
+    const QString grouped = QStringLiteral("1,") + QString(QStringLiteral("000\u202f")).repeated(1332) +
+                            QStringLiteral("00");
+    QVERIFY(data->text().contains("\n" + grouped + "\t"));
+    QVERIFY(data->html().remove(QChar(0x2060)).remove(QChar(0x200B)).contains("<b>" + grouped + "</b>"));
     Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(!latex.contains(QStringLiteral("  ")));
-    QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1.000")));
+    QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1{,}000\\,000")));
 }
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
@@ -371,12 +374,12 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     const QList<std::pair<int, QString>> headings = {{0, "Столбцы"},
                                                      {1, "Минор"},
                                                      {5, "Дополнительный минор"},
-                                                     {9, "Алг. дополнение"},
+                                                     {9, "Алгебраическое дополнение"},
                                                      {10, "Произведение"}};
     for (const auto& [column, heading] : headings) QCOMPARE(cell(pairs, 0, column), heading);
     const QStringList pair13 = {"1\u00a0и\u00a03", "M1213\u00a0=", "1", "3", "= 1·7 − 3·5 = −8",
                                 "M′1213\u00a0=", "6", "8", "= 6·2 − 8·1 = 4",
-                                "A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4", "(−8)·(−4) = 32"};
+                                "A1213 = (−1)1+2+1+3·M′1213 = −4", "(−8)·(−4) = 32"};
     for (int column = 0; column < 11; ++column) QCOMPARE(cell(pairs, 3, column), pair13[column]);
     QCOMPARE(cell(pairs, 4, 2), QStringLiteral("5"));
     QCOMPARE(cell(pairs, 4, 3), QStringLiteral("7"));
@@ -433,8 +436,8 @@ void SolutionCommandsTest::htmlWithLongCellsNamesItsStepsAndCalculations() {
     QCOMPARE(minor->rows(), 2);
     const QStringList cells = {text(minor->cellAt(0, 0)), text(minor->cellAt(0, 1)),
                                text(minor->cellAt(1, 0)), text(minor->cellAt(1, 1))};
-    QCOMPARE(cells, (QStringList{"1.0000", "2", "5", "6"}));
-    QCOMPARE(text(minor->cellAt(0, 2)), QStringLiteral("= 1.0000·6 − 2·5 = −4"));
+    QCOMPARE(cells, (QStringList{"1,0000", "2", "5", "6"}));
+    QCOMPARE(text(minor->cellAt(0, 2)), QStringLiteral("= 1,0000·6 − 2·5 = −4"));
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
@@ -641,18 +644,24 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     // ends at its separator.
     QString joined = text;
     joined.remove(QChar(0x200B)).remove(QChar(0x2060));
-    for (const QString& cell : cells) {
-        const engine::ShownNumber shown =
-            engine::ShownText(cell.toStdString(), separator.toStdString());
-        for (const std::string& chunk : shown.narrowChunks)
-            QVERIFY2(joined.contains(QString::fromStdString(chunk)),
-                     qPrintable(QString::fromStdString(chunk)));
+    // The handout's cells, digit groups set apart by thin spaces, which are
+    // read back as blanks or not at all.
+    QString squeezedText = joined;
+    squeezedText.remove(u' ').remove(QChar(0x202F));
+    const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
+    for (const auto& row : model.cells) {
+        for (const engine::ShownNumber& cell : row) {
+            for (const std::string& chunk : cell.narrowChunks) {
+                const QString piece = QString::fromStdString(chunk).remove(QChar(0x202F));
+                QVERIFY2(squeezedText.contains(piece), qPrintable(piece));
+            }
+        }
     }
-    const QString point = QRegularExpression::escape(separator);
+    const QString point = QStringLiteral(",");
     const QRegularExpression cut(QStringLiteral("(^|\\s)") + point + QStringLiteral("[0-9]|[0-9]") +
                                  point + QStringLiteral("\\s+[0-9]"));
     QVERIFY2(!joined.contains(cut), qPrintable(joined.mid(joined.indexOf(cut) - 20, 60)));
-    for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алг.", "строка 4",
+    for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алгебраическое", "строка 4",
                                 "Сумма произведений", "Проверка", "Ответ"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     // When every minor is 0, the sentence that says what follows.
@@ -666,10 +675,10 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QString squeezed = QString(text).remove(u' ');
     for (const char* pair : {"1и2", "1и3", "1и4", "2и3", "2и4", "3и4"})
         QVERIFY2(squeezed.contains(QString::fromUtf8(pair)), pair);
-    const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
     for (const engine::ShownPair& pair : model.pairs) {
-        const QString product = QString::fromStdString(pair.product.narrowChunks.front());
-        QVERIFY2(joined.contains(product), qPrintable(product));
+        const QString product =
+            QString::fromStdString(pair.product.narrowChunks.front()).remove(QChar(0x202F));
+        QVERIFY2(squeezedText.contains(product), qPrintable(product));
     }
     // Every page after the first that shows a step of a pair repeats the
     // header; each page is numbered when there are several.

@@ -154,6 +154,10 @@ inline constexpr long long kShortDigits = 40;
 // An exact value shown in fixed form while that is at most this long,
 // otherwise as d,ddd and its power of ten.
 inline constexpr std::size_t kShortLength = 42;
+// The handout's decimal separator, whatever the one the cells were read
+// with, and the thin no-break space between its digit groups.
+inline constexpr char kHandoutComma[] = ",";
+inline constexpr char kThinSpace[] = "\u202f";
 // A printed table's cells are set in lines of at most this many characters.
 inline constexpr std::size_t kNarrowChunk = 16;
 
