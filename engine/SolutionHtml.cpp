@@ -32,6 +32,12 @@ constexpr std::string_view kTimes = "\u00b7";  // a middle dot
 // factors (a zero-width space), and between a long number's chunks.
 constexpr std::string_view kFactorTimes = "\u00b7\u200b";
 constexpr std::string_view kChunkBreak = "\u200b";
+// On paper a product is never broken: a word joiner after its dot.
+constexpr std::string_view kPrintTimes = "\u00b7\u2060";
+// A printed 2 x 2 array with its arithmetic: as wide as its content.
+constexpr std::string_view kPrintArrayTable =
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
+    "style=\"margin-top:2px; margin-bottom:2px\">";
 constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
@@ -181,7 +187,8 @@ struct Writer {
     }
     std::string ProductStep(const ShownPair& pair) const {
         std::string text = Factor(pair.minor.value);
-        text.append(kFactorTimes).append(Factor(pair.complement));
+        text.append(target == HtmlTarget::kPrint ? kPrintTimes : kFactorTimes);
+        text.append(Factor(pair.complement));
         return text.append(Relation(ProductShownExactly(pair))).append(Number(pair.product));
     }
 
@@ -200,7 +207,12 @@ struct Writer {
     // A cell of the flat table, its borders given side by side.
     void FlatCell(std::string_view tag, std::string_view sides, std::string_view attributes,
                   const std::string& content) {
-        html.append("<").append(tag).append(attributes).append(" style=\"");
+        html.append("<").append(tag).append(attributes);
+        if (sides.empty()) {
+            html.append(">").append(content).append("</").append(tag).append(">");
+            return;
+        }
+        html.append(" style=\"");
         bool first = true;
         for (const char side : sides) {
             if (!first) html.append("; ");
@@ -261,7 +273,81 @@ struct Writer {
         html.append("</table>\n");
     }
 
+    // On paper, one block a column pair: its heading, the two arrays each
+    // with its arithmetic beside it, side by side when both fit the line,
+    // otherwise one under the other, and a line with the complement and the
+    // product. Each table is no wider than its content, so that nothing is
+    // squeezed into another's place.
+    void PrintedArray(std::string_view symbol, const ShownArray& array, bool first) {
+        const auto& c = array.cells;
+        constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
+        if (!first) FlatCell("td", "", kTwoRows, "&nbsp;&nbsp;&nbsp;&nbsp;");
+        FlatCell("td", "", kTwoRows, std::string(symbol) + "&nbsp;=");
+        FlatCell("td", "l", "", Number(c[0], true));
+        FlatCell("td", "r", "", Number(c[1], true));
+        std::string arithmetic = "= " + Factor(c[0]) + std::string(kPrintTimes) + Factor(c[3]) +
+                                 std::string(kMinus) + Factor(c[1]) + std::string(kPrintTimes) +
+                                 Factor(c[2]);
+        arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
+        FlatCell("td", "", kTwoRows, arithmetic);
+    }
+    void PrintedArrayBottom(const ShownArray& array) {
+        FlatCell("td", "l", "", Number(array.cells[2], true));
+        FlatCell("td", "r", "", Number(array.cells[3], true));
+    }
+    // A rough width in characters of an array and its arithmetic: the
+    // symbol, the cells, each cell again in the arithmetic with its
+    // brackets, the operators and the value.
+    static std::size_t ArrayLength(const ShownArray& array) {
+        const auto length = [](const ShownNumber& number) {
+            return number.mantissa.size() + number.exponent.size() + (number.Bracketed() ? 3 : 0);
+        };
+        std::size_t total = 8 + 10 + length(array.value);
+        for (const ShownNumber& cell : array.cells) total += 2 * length(cell) + 1;
+        return total;
+    }
+    void PrintedPairs() {
+        // Characters of the printed font a line holds, with room to spare.
+        constexpr std::size_t kLineLength = 84;
+        for (const ShownPair& pair : model.pairs) {
+            const std::string indices = Indices(pair);
+            // The pair's name heads its first array's row.
+            const std::string heading =
+                "<b>" + EscapeHtml(model.columnsWord) + "&nbsp;" + PairName(pair) + "</b>";
+            const bool sideBySide =
+                ArrayLength(pair.minor) + ArrayLength(pair.complementMinor) <= kLineLength;
+            const std::pair<std::string, const ShownArray*> arrays[] = {
+                {"M" + indices, &pair.minor}, {"M\u2032" + indices, &pair.complementMinor}};
+            if (sideBySide) {
+                html.append(kPrintArrayTable).append("<tr>");
+                FlatCell("td", "", " rowspan=\"2\" valign=\"middle\"", heading + "&nbsp;&nbsp;");
+                PrintedArray(arrays[0].first, *arrays[0].second, true);
+                PrintedArray(arrays[1].first, *arrays[1].second, false);
+                html.append("</tr>\n<tr>");
+                PrintedArrayBottom(*arrays[0].second);
+                PrintedArrayBottom(*arrays[1].second);
+                html.append("</tr></table>\n");
+            } else {
+                bool first = true;
+                for (const auto& [symbol, array] : arrays) {
+                    html.append(kPrintArrayTable).append("<tr>");
+                    if (first) FlatCell("td", "", " colspan=\"4\"", heading);
+                    if (first) html.append("</tr>\n<tr>");
+                    first = false;
+                    PrintedArray(symbol, *array, true);
+                    html.append("</tr>\n<tr>");
+                    PrintedArrayBottom(*array);
+                    html.append("</tr></table>\n");
+                }
+            }
+            html.append("<p style=\"margin-top:0px; margin-bottom:6px\">").append(ComplementStep(pair));
+            html.append(";&nbsp;&nbsp; M").append(indices).append(kTimes).append("A").append(indices);
+            html.append(" = ").append(ProductStep(pair)).append("</p>\n");
+        }
+    }
+
     void Pairs() {
+        if (target == HtmlTarget::kPrint) return PrintedPairs();
         if (ShortCells()) return FlatPairs();
         html.append(kTable);
         html.append("<thead><tr>");

@@ -44,6 +44,30 @@ std::string Grouped(std::string_view digits, bool fromRight) {
     return grouped;
 }
 
+// A number in pieces of at most `size` code points; one in digit groups is
+// cut after a group's thin space only, so that no group is split.
+std::vector<std::string> GroupChunks(const std::string& mantissa, std::size_t size) {
+    if (mantissa.find(kThinSpace) == std::string::npos)
+        return NumberChunks(mantissa, kHandoutComma, size);
+    std::vector<std::string> chunks(1);
+    std::size_t length = 0;  // of the last chunk, in code points
+    const std::string_view thin = kThinSpace;
+    for (std::size_t at = 0; at < mantissa.size();) {
+        std::size_t end = mantissa.find(thin, at);
+        end = end == std::string::npos ? mantissa.size() : end + thin.size();
+        const std::string_view group = std::string_view(mantissa).substr(at, end - at);
+        const std::size_t points = group.ends_with(thin) ? group.size() - thin.size() + 1 : group.size();
+        if (length > 0 && length + points > size) {
+            chunks.emplace_back();
+            length = 0;
+        }
+        chunks.back().append(group);
+        length += points;
+        at = end;
+    }
+    return chunks;
+}
+
 // A number as the Russian handout writes it: no plus sign, the decimal
 // comma for the separator the cells were read with, digit groups in a whole
 // or fractional part of five digits or more; its pieces cut again.
@@ -65,8 +89,8 @@ ShownNumber Typeset(ShownNumber number, std::string_view separator, std::size_t 
         text.append(Grouped(fraction.substr(0, digits), false)).append(fraction.substr(digits));
     }
     number.mantissa = std::move(text);
-    number.chunks = NumberChunks(number.mantissa, kHandoutComma, chunk);
-    number.narrowChunks = NumberChunks(number.mantissa, kHandoutComma, kNarrowChunk);
+    number.chunks = GroupChunks(number.mantissa, chunk);
+    number.narrowChunks = GroupChunks(number.mantissa, kNarrowChunk);
     return number;
 }
 

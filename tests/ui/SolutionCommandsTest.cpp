@@ -497,8 +497,8 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
                                                      "-2." + QString(98, u'0')};
 }
 
-// Laid out on the printed page, a number breaks only between its chunks of
-// forty characters.
+// Laid out on the printed page, a number breaks only between its chunks,
+// and a product never after its dot.
 void SolutionCommandsTest::printDocumentBreaksNoNumber() {
     QFETCH(QStringList, cells);
     QString pasted;
@@ -522,6 +522,10 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber() {
             while (after < text.size() && text[after] == QChar(0x2060)) ++after;
             QVERIFY2(before < 0 || after == text.size() || !InNumber(text[before]) ||
                          !InNumber(text[after]),
+                     qPrintable(text.left(start) + " | " + text.mid(start)));
+            // Nor a product after its dot.
+            while (before >= 0 && text[before] == QChar(0x200B)) --before;
+            QVERIFY2(before < 0 || text[before] != QChar(0x00B7),
                      qPrintable(text.left(start) + " | " + text.mid(start)));
         }
     }
@@ -553,7 +557,10 @@ QStringList Listed(const std::array<const char*, 16>& cells, const QString& sepa
 // A word as pdftotext -bbox reads it.
 struct Word {
     int page;
+    double left;
+    double top;
     double right;
+    double bottom;
     QString text;
 };
 
@@ -614,22 +621,47 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     QVERIFY(!boxes.isEmpty());
     QList<Word> words;
     double pageWidth = 0;
+    double pageHeight = 0;
     int page = 0;
-    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
     static const QRegularExpression wordTag(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     for (const QString& line : boxes.split(u'\n')) {
         if (const auto match = pageTag.match(line); match.hasMatch()) {
             pageWidth = match.captured(1).toDouble();
+            pageHeight = match.captured(2).toDouble();
             ++page;
         }
         if (const auto match = wordTag.match(line); match.hasMatch())
-            words.push_back({page, match.captured(1).toDouble(), match.captured(2)});
+            words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                             match.captured(3).toDouble(), match.captured(4).toDouble(),
+                             match.captured(5)});
     }
     QVERIFY(page >= 1);
-    // The right margin is 20 mm.
+    // No word is drawn over another: their boxes never meet (by more than
+    // half a point, as a superscript beside its letter may).
+    for (qsizetype a = 0; a < words.size(); ++a) {
+        for (qsizetype b = a + 1; b < words.size(); ++b) {
+            const Word& one = words[a];
+            const Word& other = words[b];
+            constexpr double kTouch = 0.5;
+            const bool apart = one.page != other.page || one.right - kTouch <= other.left ||
+                               other.right - kTouch <= one.left ||
+                               one.bottom - kTouch <= other.top || other.bottom - kTouch <= one.top;
+            QVERIFY2(apart, qPrintable(QStringLiteral("page %1: \"%2\" over \"%3\"")
+                                           .arg(one.page)
+                                           .arg(one.text, other.text)));
+        }
+    }
+    // The margins are 20 mm left and right, 15 mm at the top and bottom.
     const double margin = pageWidth - 20 / 25.4 * 72;
+    for (const Word& word : words) {
+        QVERIFY2(word.left >= 20 / 25.4 * 72 - 0.5 && word.top >= 15 / 25.4 * 72 - 0.5 &&
+                     word.bottom <= pageHeight - 15 / 25.4 * 72 + 0.5,
+                 qPrintable(word.text));
+    }
     for (const Word& word : words)
         QVERIFY2(word.right <= margin + 0.5,
                  qPrintable(QStringLiteral("page %1: %2 ends at %3 of %4")
@@ -661,7 +693,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QRegularExpression cut(QStringLiteral("(^|\\s)") + point + QStringLiteral("[0-9]|[0-9]") +
                                  point + QStringLiteral("\\s+[0-9]"));
     QVERIFY2(!joined.contains(cut), qPrintable(joined.mid(joined.indexOf(cut) - 20, 60)));
-    for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алгебраическое", "строка 4",
+    for (const char* heading : {"Матрица", "Столбцы", "строка 4",
                                 "Сумма произведений", "Проверка", "Ответ"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     // When every minor is 0, the sentence that says what follows.
@@ -680,24 +712,34 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
             QString::fromStdString(pair.product.narrowChunks.front()).remove(QChar(0x202F));
         QVERIFY2(squeezedText.contains(product), qPrintable(product));
     }
-    // Every page after the first that shows a step of a pair repeats the
-    // header; each page is numbered when there are several.
+    // A page never breaks inside a pair's block: each page holds as many
+    // pairs' names as lines that end one ("A = …;  M·A = …"); the sum, the
+    // check and the answer stand on one page. Each page is numbered when
+    // there are several.
+    int pairsSeen = 0;
     for (int number = 1; number <= page; ++number) {
         const QString pageText =
             Run(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
-                 QString::number(number), file, QStringLiteral("-")});
-        if (number > 1 && pageText.contains(QStringLiteral("Произведение M")))
-            QVERIFY2(pageText.contains(QStringLiteral("Вычисление")), qPrintable(pageText));
-        if (number > 1 && pageText.contains(QStringLiteral("Доп")))
-            QVERIFY2(pageText.contains(QStringLiteral("Столбцы")), qPrintable(pageText));
+                 QString::number(number), file, QStringLiteral("-")})
+                .replace(QChar::Nbsp, u' ');
+        const qsizetype names = pageText.count(QStringLiteral("Столбцы "));
+        const qsizetype ends = pageText.count(QRegularExpression(QStringLiteral(";\\s+M")));
+        QCOMPARE(names, ends);
+        pairsSeen += static_cast<int>(names);
+        if (pageText.contains(QStringLiteral("Ответ")))
+            QVERIFY2(pageText.contains(QStringLiteral("Сумма произведений")) &&
+                         pageText.contains(QStringLiteral("Проверка")),
+                     qPrintable(pageText));
         if (page > 1)
             QVERIFY2(pageText.contains(QStringLiteral("Стр. %1 из %2").arg(number).arg(page)),
                      qPrintable(pageText.right(200)));
     }
+    QCOMPARE(pairsSeen, 6);
     // The laid-out document is no wider than its page.
     const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(solution);
-    QVERIFY2(document->documentLayout()->documentSize().width() <= document->pageSize().width(),
+    // (A table as wide as the page may round up by a fraction of a pixel.)
+    QVERIFY2(document->documentLayout()->documentSize().width() <= document->pageSize().width() + 1,
              qPrintable(QString::number(document->documentLayout()->documentSize().width())));
     qInfo("%d page(s)", page);
 }
