@@ -34,6 +34,7 @@ constexpr std::string_view kFactorTimes = "\u00b7\u200b";
 constexpr std::string_view kChunkBreak = "\u200b";
 // On paper a product is never broken: a word joiner after its dot.
 constexpr std::string_view kPrintTimes = "\u00b7\u2060";
+constexpr std::string_view kColumnGap = "&nbsp;&nbsp;&nbsp;";
 // A printed 2 x 2 array with its arithmetic: as wide as its content.
 constexpr std::string_view kPrintArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
@@ -283,16 +284,17 @@ struct Writer {
         constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
         if (!first) FlatCell("td", "", kTwoRows, "&nbsp;&nbsp;&nbsp;&nbsp;");
         FlatCell("td", "", kTwoRows, std::string(symbol) + "&nbsp;=");
-        FlatCell("td", "l", "", Number(c[0], true));
+        // An em of room between the array's columns, and after its bar.
+        FlatCell("td", "l", "", Number(c[0], true) + std::string(kColumnGap));
         FlatCell("td", "r", "", Number(c[1], true));
-        std::string arithmetic = "= " + Factor(c[0]) + std::string(kPrintTimes) + Factor(c[3]) +
+        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kPrintTimes) + Factor(c[3]) +
                                  std::string(kMinus) + Factor(c[1]) + std::string(kPrintTimes) +
                                  Factor(c[2]);
         arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
         FlatCell("td", "", kTwoRows, arithmetic);
     }
     void PrintedArrayBottom(const ShownArray& array) {
-        FlatCell("td", "l", "", Number(array.cells[2], true));
+        FlatCell("td", "l", "", Number(array.cells[2], true) + std::string(kColumnGap));
         FlatCell("td", "r", "", Number(array.cells[3], true));
     }
     // A rough width in characters of an array and its arithmetic: the
