@@ -15,36 +15,21 @@ constexpr std::string_view kChosenRowBackground = "#ffd6e6";
 constexpr std::string_view kTable =
     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
     "style=\"margin-top:12px; margin-bottom:12px\">\n";
-// A 2 x 2 array: its cells between two bars, its arithmetic beside it.
-constexpr std::string_view kArrayTable =
-    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
-constexpr std::string_view kLeftBar = " style=\"border-left: 1px solid black\"";
-constexpr std::string_view kRightBar = " style=\"border-right: 1px solid black\"";
-// The pairs' table with short cells: the arrays' cells are its own cells,
-// framed per cell, so that no table is nested (which lays out slowly).
-constexpr std::string_view kFlatTable =
-    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
-    "style=\"margin-top:12px; margin-bottom:12px\">\n";
 constexpr std::string_view kLine = "1px solid black";
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";  // a middle dot
-// Where a line may break inside a product: after the dot between two
-// factors (a zero-width space), and between a long number's chunks.
-constexpr std::string_view kFactorTimes = "\u00b7\u200b";
+// Where a line may break inside a long number: between its chunks.
 constexpr std::string_view kChunkBreak = "\u200b";
-// On paper a product is never broken: a word joiner after its dot.
-constexpr std::string_view kPrintTimes = "\u00b7\u2060";
+// A product is never broken: a word joiner after its dot.
+constexpr std::string_view kProductTimes = "\u00b7\u2060";
 constexpr std::string_view kColumnGap = "&nbsp;&nbsp;&nbsp;";
-// A printed 2 x 2 array with its arithmetic: as wide as its content.
-constexpr std::string_view kPrintArrayTable =
+// A 2 x 2 array with its arithmetic: as wide as its content.
+constexpr std::string_view kArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
     "style=\"margin-top:2px; margin-bottom:2px\">";
 constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
-// Cells of at most this many characters leave room for a pair's steps side
-// by side.
-constexpr std::size_t kShortCell = 5;
 
 struct Writer {
     const SolutionModel& model;
@@ -152,25 +137,6 @@ struct Writer {
         html.append("<p>M\u2032 \u2014 ").append(EscapeHtml(model.complementWords)).append("</p>\n");
     }
 
-    // The array's symbol, its cells between bars and, beside them,
-    // "= a·d − b·c = value".
-    void Array(std::string_view symbol, const ShownArray& array) {
-        const auto& c = array.cells;
-        html.append(kArrayTable);
-        html.append("<tr>");
-        if (!symbol.empty())
-            html.append("<td rowspan=\"2\" valign=\"middle\">").append(symbol).append(" =</td>");
-        html.append("<td").append(kLeftBar).append(">").append(Number(c[0], true));
-        html.append("</td><td").append(kRightBar).append(">").append(Number(c[1], true));
-        html.append("</td><td rowspan=\"2\" valign=\"middle\">= ");
-        html.append(Factor(c[0])).append(kFactorTimes).append(Factor(c[3])).append(kMinus);
-        html.append(Factor(c[1])).append(kFactorTimes).append(Factor(c[2]));
-        html.append(Relation(array.value.exact)).append(Number(array.value)).append("</td></tr>");
-        html.append("<tr><td").append(kLeftBar).append(">").append(Number(c[2], true));
-        html.append("</td><td").append(kRightBar).append(">").append(Number(c[3], true));
-        html.append("</td></tr></table>");
-    }
-
     std::string Sign(const ShownPair& pair) const {
         return "(\u22121)<sup>" + IntegerText(model.firstRow) + "+" + IntegerText(model.secondRow) +
                "+" + IntegerText(pair.columns.first) + "+" + IntegerText(pair.columns.second) +
@@ -188,24 +154,12 @@ struct Writer {
     }
     std::string ProductStep(const ShownPair& pair) const {
         std::string text = Factor(pair.minor.value);
-        text.append(target == HtmlTarget::kPrint ? kPrintTimes : kFactorTimes);
+        text.append(kProductTimes);
         text.append(Factor(pair.complement));
         return text.append(Relation(ProductShownExactly(pair))).append(Number(pair.product));
     }
 
-    // True when every cell is short: a pair's steps then stand side by side
-    // in one row, otherwise one under the other, so that the table is never
-    // wider than the page.
-    bool ShortCells() const {
-        for (const std::vector<ShownNumber>& row : model.cells) {
-            for (const ShownNumber& cell : row) {
-                if (cell.mantissa.size() + cell.exponent.size() > kShortCell) return false;
-            }
-        }
-        return true;
-    }
-
-    // A cell of the flat table, its borders given side by side.
+    // A table cell, its borders given side by side.
     void FlatCell(std::string_view tag, std::string_view sides, std::string_view attributes,
                   const std::string& content) {
         html.append("<").append(tag).append(attributes);
@@ -227,58 +181,11 @@ struct Writer {
         html.append("\">").append(content).append("</").append(tag).append(">");
     }
 
-    // The array in two rows of the flat table: its symbol, its cells between
-    // bars, its arithmetic; `row` 0 or 1.
-    void FlatArray(std::string_view symbol, const ShownArray& array, int row) {
-        const auto& c = array.cells;
-        constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
-        if (row == 0) {
-            // "=" stays with its symbol.
-            FlatCell("td", "tbl", kTwoRows, std::string(symbol) + "&nbsp;=");
-            FlatCell("td", "tl", "", Number(c[0], true));
-            FlatCell("td", "tr", "", Number(c[1], true));
-            std::string arithmetic = "= " + Factor(c[0]) + std::string(kFactorTimes) +
-                                     Factor(c[3]) + std::string(kMinus) + Factor(c[1]) +
-                                     std::string(kFactorTimes) + Factor(c[2]);
-            arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
-            FlatCell("td", "tbr", kTwoRows, arithmetic);
-            return;
-        }
-        FlatCell("td", "bl", "", Number(c[2], true));
-        FlatCell("td", "br", "", Number(c[3], true));
-    }
-
-    void FlatPairs() {
-        constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
-        html.append(kFlatTable);
-        html.append("<thead><tr>");
-        FlatCell("th", "tblr", "", EscapeHtml(model.columnsWord));
-        FlatCell("th", "tblr", " colspan=\"4\"", EscapeHtml(model.minorWord));
-        FlatCell("th", "tblr", " colspan=\"4\"", EscapeHtml(model.complementMinorWord));
-        FlatCell("th", "tblr", "", EscapeHtml(model.complementWord));
-        FlatCell("th", "tblr", "", EscapeHtml(model.productWord));
-        html.append("</tr></thead>\n");
-        for (const ShownPair& pair : model.pairs) {
-            const std::string indices = Indices(pair);
-            html.append("<tr>");
-            FlatCell("td", "tblr", kTwoRows, PairName(pair));
-            FlatArray("M" + indices, pair.minor, 0);
-            FlatArray("M\u2032" + indices, pair.complementMinor, 0);
-            FlatCell("td", "tblr", kTwoRows, ComplementStep(pair));
-            FlatCell("td", "tblr", kTwoRows, ProductStep(pair));
-            html.append("</tr>\n<tr>");
-            FlatArray("M" + indices, pair.minor, 1);
-            FlatArray("M\u2032" + indices, pair.complementMinor, 1);
-            html.append("</tr>\n");
-        }
-        html.append("</table>\n");
-    }
-
-    // On paper, one block a column pair: its heading, the two arrays each
-    // with its arithmetic beside it, side by side when both fit the line,
-    // otherwise one under the other, and a line with the complement and the
-    // product. Each table is no wider than its content, so that nothing is
-    // squeezed into another's place.
+    // One block a column pair: its name, the two arrays each with its
+    // arithmetic beside it, side by side when both fit the line, otherwise
+    // one under the other, and a line with the complement and the product.
+    // Each table is no wider than its content, so that nothing is squeezed
+    // into another's place, on paper or in an office suite.
     void PrintedArray(std::string_view symbol, const ShownArray& array, bool first) {
         const auto& c = array.cells;
         constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
@@ -287,8 +194,8 @@ struct Writer {
         // An em of room between the array's columns, and after its bar.
         FlatCell("td", "l", "", Number(c[0], true) + std::string(kColumnGap));
         FlatCell("td", "r", "", Number(c[1], true));
-        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kPrintTimes) + Factor(c[3]) +
-                                 std::string(kMinus) + Factor(c[1]) + std::string(kPrintTimes) +
+        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kProductTimes) + Factor(c[3]) +
+                                 std::string(kMinus) + Factor(c[1]) + std::string(kProductTimes) +
                                  Factor(c[2]);
         arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
         FlatCell("td", "", kTwoRows, arithmetic);
@@ -308,7 +215,7 @@ struct Writer {
         for (const ShownNumber& cell : array.cells) total += 2 * length(cell) + 1;
         return total;
     }
-    void PrintedPairs() {
+    void PairBlocks() {
         // Characters of the printed font a line holds, with room to spare.
         constexpr std::size_t kLineLength = 84;
         for (const ShownPair& pair : model.pairs) {
@@ -321,7 +228,7 @@ struct Writer {
             const std::pair<std::string, const ShownArray*> arrays[] = {
                 {"M" + indices, &pair.minor}, {"M\u2032" + indices, &pair.complementMinor}};
             if (sideBySide) {
-                html.append(kPrintArrayTable).append("<tr>");
+                html.append(kArrayTable).append("<tr>");
                 FlatCell("td", "", " rowspan=\"2\" valign=\"middle\"", heading + "&nbsp;&nbsp;");
                 PrintedArray(arrays[0].first, *arrays[0].second, true);
                 PrintedArray(arrays[1].first, *arrays[1].second, false);
@@ -332,7 +239,7 @@ struct Writer {
             } else {
                 bool first = true;
                 for (const auto& [symbol, array] : arrays) {
-                    html.append(kPrintArrayTable).append("<tr>");
+                    html.append(kArrayTable).append("<tr>");
                     if (first) FlatCell("td", "", " colspan=\"4\"", heading);
                     if (first) html.append("</tr>\n<tr>");
                     first = false;
@@ -348,34 +255,7 @@ struct Writer {
         }
     }
 
-    void Pairs() {
-        if (target == HtmlTarget::kPrint) return PrintedPairs();
-        if (ShortCells()) return FlatPairs();
-        html.append(kTable);
-        html.append("<thead><tr>");
-        for (const std::string* heading :
-             {&model.columnsWord, &model.stepWord, &model.calculationWord})
-            html.append("<th>").append(EscapeHtml(*heading)).append("</th>");
-        html.append("</tr></thead>\n");
-        for (const ShownPair& pair : model.pairs) {
-            const std::string indices = Indices(pair);
-            html.append("<tr><td>").append(PairName(pair)).append("</td><td>");
-            html.append(EscapeHtml(model.minorWord)).append(" M").append(indices);
-            html.append("</td><td>");
-            Array("", pair.minor);
-            html.append("</td></tr>\n<tr><td></td><td>");
-            html.append(EscapeHtml(model.complementMinorWord)).append(" M\u2032").append(indices);
-            html.append("</td><td>");
-            Array("", pair.complementMinor);
-            html.append("</td></tr>\n<tr><td></td><td>");
-            html.append(EscapeHtml(model.complementWord)).append(" A").append(indices);
-            html.append("</td><td>").append(ComplementStep(pair));
-            html.append("</td></tr>\n<tr><td></td><td>");
-            html.append(EscapeHtml(model.productWord)).append(" M").append(kTimes).append("A");
-            html.append("</td><td>").append(ProductStep(pair)).append("</td></tr>\n");
-        }
-        html.append("</table>\n");
-    }
+    void Pairs() { PairBlocks(); }
 
     // The six products added up: each subtracted when it is negative.
     void Sum() {

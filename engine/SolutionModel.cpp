@@ -435,12 +435,6 @@ SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& 
     model.whereWord = words.where;
     model.soWord = words.so;
     model.columnsWord = words.columns;
-    model.stepWord = words.step;
-    model.calculationWord = words.calculation;
-    model.minorWord = words.minor;
-    model.complementMinorWord = words.complementMinor;
-    model.complementWord = words.complement;
-    model.productWord = words.product;
     model.sumWords = words.sum;
     model.answerWords = words.determinant;
     model.exactWords = words.exact;

@@ -218,9 +218,8 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
     const std::string html = Unstyled(Seen(styled));
     // The array stands between bars: its left cells' left border, its right
     // cells' right border.
-    EXPECT_NE(styled.find("<td style=\"border-top: 1px solid black; border-left: 1px solid "
-                          "black\">1</td><td style=\"border-top: 1px solid black; border-right: "
-                          "1px solid black\">3</td>"),
+    EXPECT_NE(styled.find("<td style=\"border-left: 1px solid black\">1&nbsp;&nbsp;&nbsp;</td><td "
+                          "style=\"border-right: 1px solid black\">3</td>"),
               std::string::npos);
     for (const std::string piece : {
              "<title>Решение: определитель по теореме Лапласа</title>",
@@ -228,20 +227,20 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              "<p>Строки разложения: 1 и 2.</p>\n",
              "<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
              "столбцов.</p>\n",
-             "<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th colspan=\"4\">"
-             "Дополнительный минор</th><th>Алгебраическое дополнение</th><th>Произведение</th></tr>"
-             "</thead>\n",
-             // Two rows a pair: the arrays' cells with their symbols and
-             // arithmetic beside them, the complement and the product.
-             "<tr><td rowspan=\"2\" valign=\"middle\">1&nbsp;и&nbsp;3</td><td rowspan=\"2\" "
-             "valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td><td>1</td><td>3</td><td "
-             "rowspan=\"2\" valign=\"middle\">= 1·7 − 3·5 = −8</td><td rowspan=\"2\" "
-             "valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>6</td><td>8</td><td "
-             "rowspan=\"2\" valign=\"middle\">= 6·2 − 8·1 = 4</td><td rowspan=\"2\" "
-             "valign=\"middle\">A<sup>12</sup><sub>13</sub> = "
-             "(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4</td><td "
-             "rowspan=\"2\" valign=\"middle\">(−8)·(−4) = 32</td></tr>\n"
-             "<tr><td>5</td><td>7</td><td>1</td><td>2</td></tr>\n",
+             // A block a pair: its name, its two arrays with their
+             // arithmetic beside them in a table of their own, then the
+             // complement and the product.
+             "<tr><td rowspan=\"2\" valign=\"middle\"><b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>&nbsp;&nbsp;"
+             "</td><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td>"
+             "<td>1&nbsp;&nbsp;&nbsp;</td><td>3</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
+             "1·7 − 3·5 = −8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
+             "<td rowspan=\"2\" valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>6"
+             "&nbsp;&nbsp;&nbsp;</td><td>8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= 6·2 − "
+             "8·1 = 4</td></tr>\n<tr><td>5&nbsp;&nbsp;&nbsp;</td><td>7</td><td>1&nbsp;&nbsp;&nbsp;"
+             "</td><td>2</td></tr></table>\n<p style=\"margin-top:0px; margin-bottom:6px\">"
+             "A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = "
+             "−4;&nbsp;&nbsp; M<sup>12</sup><sub>13</sub>·A<sup>12</sup><sub>13</sub> = (−8)·(−4) = "
+             "32</p>\n",
              "<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n",
              "<p>Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
              "<p><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
@@ -323,14 +322,14 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     const Solution solution = solution_of::SolutionOf(rows, "<");
     engine::SolutionWords words = solution_of::Words();
     words.title = "<script>alert(\"x\")</script>";
-    words.minor = "M & 'm'";
+    words.columns = "M & 'm'";
     words.theorem = "<b>";
     const std::string html = SolutionHtml(solution, words);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     // The cells in the handout's notation: the decimal comma.
     EXPECT_EQ(Seen(html).find("<b>"), Seen(html).find("<b>1,0</b>"));
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
-    EXPECT_NE(Unstyled(html).find("<th colspan=\"4\">M &amp; &#39;m&#39;</th>"), std::string::npos);
+    EXPECT_NE(Unstyled(html).find("<b>M &amp; &#39;m&#39;&nbsp;1&nbsp;и&nbsp;2</b>"), std::string::npos);
     EXPECT_NE(Seen(html).find("1,0·6 − 2·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
     // On paper too.

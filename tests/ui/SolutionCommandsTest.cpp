@@ -49,7 +49,7 @@ private slots:
     void gridMenuEndsWithTheCommands();
     void paneMenuIsTheStandardOneAndTheCommands();
     void htmlReadsBackAsTables();
-    void htmlWithLongCellsNamesItsStepsAndCalculations();
+    void htmlPairsKeepTheirNamesAndCellsInPlace();
     void printDocumentIsOneA4PageWithTheDeterminant();
     void printDocumentBreaksNoNumber_data();
     void printDocumentBreaksNoNumber();
@@ -209,13 +209,11 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<p>Строки разложения: 1 и 2.</p>"),
              QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
                             "остальных столбцов.</p>"),
-             QStringLiteral("<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th "
-                            "colspan=\"4\">Дополнительный минор</th><th>Алгебраическое дополнение</th>"
-                            "<th>Произведение</th></tr></thead>"),
+             QStringLiteral("<b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>"),
              QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>"
                             "&nbsp;=</td>"),
-             QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
-             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4</td>"),
+             QStringLiteral("&nbsp;= 6·\u20602 − 8·\u20601 = 4</td>"),
+             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4;"),
              QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
              QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
          })
@@ -338,7 +336,6 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
     }
-    QCOMPARE(tables.size(), 2);
     const auto cell = [](QTextTable* table, int row, int column) {
         QTextTableCell found = table->cellAt(row, column);
         QTextCursor cursor = found.firstCursorPosition();
@@ -365,49 +362,52 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(matrix->cellAt(2, 4).format().background().style() != Qt::NoBrush);
     QCOMPARE(matrix->cellAt(3, 1).format().background().style(), Qt::NoBrush);
 
-    // The pairs: a header row, repeated on every printed page, and with
-    // short cells two rows a pair, the arrays' cells among them.
-    QTextTable* pairs = tables[1];
-    QCOMPARE(pairs->rows(), 13);
-    QCOMPARE(pairs->columns(), 11);
-    QCOMPARE(pairs->format().headerRowCount(), 1);
-    const QList<std::pair<int, QString>> headings = {{0, "Столбцы"},
-                                                     {1, "Минор"},
-                                                     {5, "Дополнительный минор"},
-                                                     {9, "Алгебраическое дополнение"},
-                                                     {10, "Произведение"}};
-    for (const auto& [column, heading] : headings) QCOMPARE(cell(pairs, 0, column), heading);
-    const QStringList pair13 = {"1\u00a0и\u00a03", "M1213\u00a0=", "1", "3", "= 1·7 − 3·5 = −8",
-                                "M′1213\u00a0=", "6", "8", "= 6·2 − 8·1 = 4",
-                                "A1213 = (−1)1+2+1+3·M′1213 = −4", "(−8)·(−4) = 32"};
-    for (int column = 0; column < 11; ++column) QCOMPARE(cell(pairs, 3, column), pair13[column]);
-    QCOMPARE(cell(pairs, 4, 2), QStringLiteral("5"));
-    QCOMPARE(cell(pairs, 4, 3), QStringLiteral("7"));
-    QCOMPARE(cell(pairs, 4, 6), QStringLiteral("1"));
-    QCOMPARE(cell(pairs, 4, 7), QStringLiteral("2"));
-    QCOMPARE(cell(pairs, 11, 10), QStringLiteral("(−4)·(−16) = 64"));
+    // A table a pair: its name, its two arrays between bars with their
+    // arithmetic beside them; then the complement and the product.
+    QCOMPARE(tables.size(), 7);
+    QTextTable* pair13 = tables[2];
+    QCOMPARE(pair13->rows(), 2);
+    QCOMPARE(pair13->columns(), 10);
+    const QStringList top = {"Столбцы\u00a01\u00a0и\u00a03\u00a0\u00a0",
+                             "M1213\u00a0=",
+                             "1\u00a0\u00a0\u00a0",
+                             "3",
+                             "\u00a0= 1·7 − 3·5 = −8",
+                             "\u00a0\u00a0\u00a0\u00a0",
+                             "M′1213\u00a0=",
+                             "6\u00a0\u00a0\u00a0",
+                             "8",
+                             "\u00a0= 6·2 − 8·1 = 4"};
+    for (int column = 0; column < 10; ++column) QCOMPARE(cell(pair13, 0, column), top[column]);
+    QCOMPARE(cell(pair13, 1, 2), QStringLiteral("5\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 3), QStringLiteral("7"));
+    QCOMPARE(cell(pair13, 1, 7), QStringLiteral("1\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 8), QStringLiteral("2"));
     // The array stands between bars.
-    const auto border = [pairs](int tableRow, int column) {
+    const auto border = [pair13](int tableRow, int column) {
         const QTextTableCellFormat format =
-            pairs->cellAt(tableRow, column).format().toTableCellFormat();
+            pair13->cellAt(tableRow, column).format().toTableCellFormat();
         return std::pair{format.leftBorder() > 0, format.rightBorder() > 0};
     };
-    QCOMPARE(border(3, 2), (std::pair{true, false}));
-    QCOMPARE(border(3, 3), (std::pair{false, true}));
-    QCOMPARE(border(4, 2), (std::pair{true, false}));
-    QCOMPARE(border(4, 3), (std::pair{false, true}));
-    const QString plain = document.toPlainText();
+    QCOMPARE(border(0, 2), (std::pair{true, false}));
+    QCOMPARE(border(0, 3), (std::pair{false, true}));
+    QCOMPARE(border(1, 2), (std::pair{true, false}));
+    QCOMPARE(border(1, 3), (std::pair{false, true}));
+    const QString plain = document.toPlainText().remove(QChar(0x2060));
     QVERIFY(plain.contains(
         QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
+    QVERIFY2(plain.simplified().contains(QStringLiteral(
+                 "A1213 = (−1)1+2+1+3·M′1213 = −4; M1213·A1213 = (−8)·(−4) = 32")),
+             qPrintable(plain));
 }
 
-// With a cell longer than the pairs' side-by-side table has room for, the
-// pairs' table is three columns: the pair, the step's name and its
-// calculation, each 2 x 2 array with its cells in place.
-void SolutionCommandsTest::htmlWithLongCellsNamesItsStepsAndCalculations() {
+// Each pair's table is headed by that pair's name, in the pairs' order, and
+// holds its arrays' cells in place, the long cells' too, whose arrays stand
+// one under the other.
+void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
     TypeMatrix(worked_example::Matrix());
-    TypeIntoCell(1, 1, QStringLiteral("1.0000"));
+    TypeIntoCell(1, 1, QStringLiteral("1.0000000000000000000000001"));
     ComputeAlongRowsOneAndTwo();
     SolutionCommands().CopySolutionAction->trigger();
     QTextDocument document;
@@ -415,29 +415,34 @@ void SolutionCommandsTest::htmlWithLongCellsNamesItsStepsAndCalculations() {
     const auto text = [](const QTextTableCell& found) {
         QTextCursor cursor = found.firstCursorPosition();
         cursor.setPosition(found.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        return cursor.selectedText().remove(QChar(0x200B)).remove(QChar(0x2060)).simplified();
+        return cursor.selectedText()
+            .remove(QChar(0x200B))
+            .remove(QChar(0x2060))
+            .replace(QChar(0x202F), u' ')
+            .replace(QChar::Nbsp, u' ')
+            .simplified();
     };
-    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
-    QCOMPARE(frames.size(), 2);
-    auto* pairs = qobject_cast<QTextTable*>(frames[1]);
-    QVERIFY(pairs != nullptr);
-    QCOMPARE(pairs->columns(), 3);
-    QCOMPARE(text(pairs->cellAt(0, 0)), QStringLiteral("Столбцы"));
-    QCOMPARE(text(pairs->cellAt(0, 1)), QStringLiteral("Шаг"));
-    QCOMPARE(text(pairs->cellAt(0, 2)), QStringLiteral("Вычисление"));
-    QCOMPARE(text(pairs->cellAt(1, 1)), QStringLiteral("Минор M1212"));
-    QVERIFY2(text(pairs->cellAt(3, 2)).startsWith(QStringLiteral("A1212 = ")),
-             qPrintable(text(pairs->cellAt(3, 2))));
-    // The first minor's array, its arithmetic beside it.
-    QList<QTextFrame*> arrays = pairs->childFrames();
-    QVERIFY(!arrays.isEmpty());
-    auto* minor = qobject_cast<QTextTable*>(arrays.front());
-    QVERIFY(minor != nullptr);
-    QCOMPARE(minor->rows(), 2);
-    const QStringList cells = {text(minor->cellAt(0, 0)), text(minor->cellAt(0, 1)),
-                               text(minor->cellAt(1, 0)), text(minor->cellAt(1, 1))};
-    QCOMPARE(cells, (QStringList{"1,0000", "2", "5", "6"}));
-    QCOMPARE(text(minor->cellAt(0, 2)), QStringLiteral("= 1,0000·6 − 2·5 = −4"));
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
+    }
+    // The matrix; the arrays of the three pairs with column 1 one under the
+    // other, the other pairs' side by side.
+    QCOMPARE(tables.size(), 1 + 3 * 2 + 3);
+    const QList<std::pair<int, QString>> names = {{1, "1 и 2"}, {3, "1 и 3"}, {5, "1 и 4"},
+                                                  {7, "2 и 3"}, {8, "2 и 4"}, {9, "3 и 4"}};
+    for (const auto& [table, name] : names)
+        QCOMPARE(text(tables[table]->cellAt(0, 0)), QStringLiteral("Столбцы ") + name);
+    // The first minor: the long cell and 2 over 5 and 6.
+    QTextTable* minor = tables[1];
+    QCOMPARE(minor->rows(), 3);
+    const QStringList cells = {text(minor->cellAt(1, 1)), text(minor->cellAt(1, 2)),
+                               text(minor->cellAt(2, 1)), text(minor->cellAt(2, 2))};
+    // (The thin spaces between digit groups read as blanks.)
+    const QString cell = QStringLiteral("1,000 000 000 000 000 000 000 000 1");
+    QCOMPARE(cells, (QStringList{cell, "2", "5", "6"}));
+    QCOMPARE(text(minor->cellAt(1, 3)),
+             "= " + cell + "·6 − 2·5 = −3,999 999 999 999 999 999 999 999 4");
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {

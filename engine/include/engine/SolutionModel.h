@@ -105,12 +105,6 @@ struct SolutionModel {
     std::string whereWord;        // "где"
     std::string soWord;           // "поэтому"
     std::string columnsWord;      // "Столбцы"
-    std::string stepWord;         // headings of the pairs' table
-    std::string calculationWord;
-    std::string minorWord;
-    std::string complementMinorWord;
-    std::string complementWord;
-    std::string productWord;
     std::string sumWords;         // before the sum of the products
     std::string answerWords;      // before "Δ = …"
     std::string exactWords;       // before the exact value
