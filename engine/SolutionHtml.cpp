@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kChosenRowBackground = "#ffd6e6";
 // Room above and below each table, as between paragraphs.
 constexpr std::string_view kTable =
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-    "style=\"margin-top:12px; margin-bottom:12px\">\n";
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+    "style=\"margin-top:6px; margin-bottom:6px\">\n";
 constexpr std::string_view kLine = "1px solid black";
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";  // a middle dot
@@ -23,9 +23,14 @@ constexpr std::string_view kChunkBreak = "\u200b";
 // A product is never broken: a word joiner after its dot.
 constexpr std::string_view kProductTimes = "\u00b7\u2060";
 constexpr std::string_view kColumnGap = "&nbsp;&nbsp;&nbsp;";
+// A paragraph whose indices stand above and below its letters, which needs
+// room from the lines around it; and the line after a pair's arrays.
+constexpr std::string_view kIndexedParagraph = "<p style=\"line-height: 140%\">";
+constexpr std::string_view kIndexedLine =
+    "<p style=\"margin-top:0px; margin-bottom:6px; line-height: 140%\">";
 // A 2 x 2 array with its arithmetic: as wide as its content.
 constexpr std::string_view kArrayTable =
-    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
     "style=\"margin-top:2px; margin-bottom:2px\">";
 constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
@@ -128,7 +133,8 @@ struct Writer {
     }
 
     void Theorem() {
-        html.append("<p>").append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3");
+        // Lines with indices above and below need room between them.
+        html.append(kIndexedParagraph).append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3");
         html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
@@ -186,23 +192,28 @@ struct Writer {
     // one under the other, and a line with the complement and the product.
     // Each table is no wider than its content, so that nothing is squeezed
     // into another's place, on paper or in an office suite.
-    void PrintedArray(std::string_view symbol, const ShownArray& array, bool first) {
+    // `spanned`: the arithmetic beside both of the array's rows; otherwise
+    // (a long one, which may take several lines) in the top row, so that an
+    // office suite grows that row instead of setting it over what follows.
+    void PrintedArray(std::string_view symbol, const ShownArray& array, bool first,
+                      bool spanned = true) {
         const auto& c = array.cells;
         constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
         if (!first) FlatCell("td", "", kTwoRows, "&nbsp;&nbsp;&nbsp;&nbsp;");
         FlatCell("td", "", kTwoRows, std::string(symbol) + "&nbsp;=");
         // An em of room between the array's columns, and after its bar.
-        FlatCell("td", "l", "", Number(c[0], true) + std::string(kColumnGap));
-        FlatCell("td", "r", "", Number(c[1], true));
+        FlatCell("td", "l", "", "&nbsp;" + Number(c[0], true) + std::string(kColumnGap));
+        FlatCell("td", "r", "", Number(c[1], true) + "&nbsp;");
         std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kProductTimes) + Factor(c[3]) +
                                  std::string(kMinus) + Factor(c[1]) + std::string(kProductTimes) +
                                  Factor(c[2]);
         arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
-        FlatCell("td", "", kTwoRows, arithmetic);
+        FlatCell("td", "", spanned ? kTwoRows : std::string_view(" valign=\"middle\""), arithmetic);
     }
-    void PrintedArrayBottom(const ShownArray& array) {
-        FlatCell("td", "l", "", Number(array.cells[2], true) + std::string(kColumnGap));
-        FlatCell("td", "r", "", Number(array.cells[3], true));
+    void PrintedArrayBottom(const ShownArray& array, bool spanned = true) {
+        FlatCell("td", "l", "", "&nbsp;" + Number(array.cells[2], true) + std::string(kColumnGap));
+        FlatCell("td", "r", "", Number(array.cells[3], true) + "&nbsp;");
+        if (!spanned) html.append("<td></td>");
     }
     // A rough width in characters of an array and its arithmetic: the
     // symbol, the cells, each cell again in the arithmetic with its
@@ -243,13 +254,13 @@ struct Writer {
                     if (first) FlatCell("td", "", " colspan=\"4\"", heading);
                     if (first) html.append("</tr>\n<tr>");
                     first = false;
-                    PrintedArray(symbol, *array, true);
+                    PrintedArray(symbol, *array, true, false);
                     html.append("</tr>\n<tr>");
-                    PrintedArrayBottom(*array);
+                    PrintedArrayBottom(*array, false);
                     html.append("</tr></table>\n");
                 }
             }
-            html.append("<p style=\"margin-top:0px; margin-bottom:6px\">").append(ComplementStep(pair));
+            html.append(kIndexedLine).append(ComplementStep(pair));
             html.append(";&nbsp;&nbsp; M").append(indices).append(kTimes).append("A").append(indices);
             html.append(" = ").append(ProductStep(pair)).append("</p>\n");
         }
@@ -259,7 +270,7 @@ struct Writer {
 
     // The six products added up: each subtracted when it is negative.
     void Sum() {
-        html.append("<p>").append(EscapeHtml(model.sumWords)).append(": \u0394 = ");
+        html.append("<p style=\"margin-top: 10px\">").append(EscapeHtml(model.sumWords)).append(": \u0394 = ");
         for (std::size_t p = 0; p < model.pairs.size(); ++p) {
             ShownNumber product = model.pairs[p].product;
             if (p > 0) {
@@ -330,8 +341,11 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     std::string& html = writer.html;
     const std::string title = EscapeHtml(model.title);
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    html.append(title).append("</title>\n</head>\n<body>\n");
-    html.append("<h2>").append(title).append("</h2>\n");
+    // Paragraphs closer than an office suite's default, so that an ordinary
+    // solution keeps to one page there too.
+    html.append(title).append("</title>\n<style>p { margin-top: 4px; margin-bottom: 4px }</style>\n");
+    html.append("</head>\n<body style=\"font-size: 11pt\">\n");
+    html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">").append(title).append("</h2>\n");
     html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
     writer.Matrix();
     html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");

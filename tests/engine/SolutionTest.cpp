@@ -218,8 +218,8 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
     const std::string html = Unstyled(Seen(styled));
     // The array stands between bars: its left cells' left border, its right
     // cells' right border.
-    EXPECT_NE(styled.find("<td style=\"border-left: 1px solid black\">1&nbsp;&nbsp;&nbsp;</td><td "
-                          "style=\"border-right: 1px solid black\">3</td>"),
+    EXPECT_NE(styled.find("<td style=\"border-left: 1px solid black\">&nbsp;1&nbsp;&nbsp;&nbsp;</td><td "
+                          "style=\"border-right: 1px solid black\">3&nbsp;</td>"),
               std::string::npos);
     for (const std::string piece : {
              "<title>Решение: определитель по теореме Лапласа</title>",
@@ -232,16 +232,18 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              // complement and the product.
              "<tr><td rowspan=\"2\" valign=\"middle\"><b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>&nbsp;&nbsp;"
              "</td><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td>"
-             "<td>1&nbsp;&nbsp;&nbsp;</td><td>3</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
+             "<td>&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>3&nbsp;</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
              "1·7 − 3·5 = −8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
-             "<td rowspan=\"2\" valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>6"
-             "&nbsp;&nbsp;&nbsp;</td><td>8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= 6·2 − "
-             "8·1 = 4</td></tr>\n<tr><td>5&nbsp;&nbsp;&nbsp;</td><td>7</td><td>1&nbsp;&nbsp;&nbsp;"
-             "</td><td>2</td></tr></table>\n<p style=\"margin-top:0px; margin-bottom:6px\">"
+             "<td rowspan=\"2\" valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>&nbsp;6"
+             "&nbsp;&nbsp;&nbsp;</td><td>8&nbsp;</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
+             "6·2 − 8·1 = 4</td></tr>\n<tr><td>&nbsp;5&nbsp;&nbsp;&nbsp;</td><td>7&nbsp;</td><td>"
+             "&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>2&nbsp;</td></tr></table>\n<p style=\"margin-top:0px; "
+             "margin-bottom:6px; line-height: 140%\">"
              "A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = "
              "−4;&nbsp;&nbsp; M<sup>12</sup><sub>13</sub>·A<sup>12</sup><sub>13</sub> = (−8)·(−4) = "
              "32</p>\n",
-             "<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>\n",
+             "<p style=\"margin-top: 10px\">Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = "
+             "72</p>\n",
              "<p>Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
              "<p><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
          })
@@ -1056,3 +1058,4 @@ TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {
 
 }  // namespace
 }  // namespace engine
+

@@ -11,6 +11,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -56,6 +57,8 @@ private slots:
     void printedSolutionFitsThePage_data();
     void printedSolutionFitsThePage();
     void printPreviewOpensReadable();
+    void officeSuiteSetsTheCopiedHtml_data();
+    void officeSuiteSetsTheCopiedHtml();
 
 private:
     QList<QAction*> Commands() {
@@ -214,7 +217,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
                             "&nbsp;=</td>"),
              QStringLiteral("&nbsp;= 6·\u20602 − 8·\u20601 = 4</td>"),
              QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4;"),
-             QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
+             QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
              QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
          })
         QVERIFY2(html.contains(piece), qPrintable(piece));
@@ -370,19 +373,19 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QCOMPARE(pair13->columns(), 10);
     const QStringList top = {"Столбцы\u00a01\u00a0и\u00a03\u00a0\u00a0",
                              "M1213\u00a0=",
-                             "1\u00a0\u00a0\u00a0",
-                             "3",
+                             "\u00a01\u00a0\u00a0\u00a0",
+                             "3\u00a0",
                              "\u00a0= 1·7 − 3·5 = −8",
                              "\u00a0\u00a0\u00a0\u00a0",
                              "M′1213\u00a0=",
-                             "6\u00a0\u00a0\u00a0",
-                             "8",
+                             "\u00a06\u00a0\u00a0\u00a0",
+                             "8\u00a0",
                              "\u00a0= 6·2 − 8·1 = 4"};
     for (int column = 0; column < 10; ++column) QCOMPARE(cell(pair13, 0, column), top[column]);
-    QCOMPARE(cell(pair13, 1, 2), QStringLiteral("5\u00a0\u00a0\u00a0"));
-    QCOMPARE(cell(pair13, 1, 3), QStringLiteral("7"));
-    QCOMPARE(cell(pair13, 1, 7), QStringLiteral("1\u00a0\u00a0\u00a0"));
-    QCOMPARE(cell(pair13, 1, 8), QStringLiteral("2"));
+    QCOMPARE(cell(pair13, 1, 2), QStringLiteral("\u00a05\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 3), QStringLiteral("7\u00a0"));
+    QCOMPARE(cell(pair13, 1, 7), QStringLiteral("\u00a01\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 8), QStringLiteral("2\u00a0"));
     // The array stands between bars.
     const auto border = [pair13](int tableRow, int column) {
         const QTextTableCellFormat format =
@@ -569,6 +572,57 @@ struct Word {
     QString text;
 };
 
+// The words of a PDF as pdftotext -bbox reads them, with the size of its
+// pages and their number.
+QList<Word> WordsOf(const QString& file, double* pageWidth, double* pageHeight, int* pages) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    QList<Word> words;
+    static const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    static const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    *pages = 0;
+    for (const QString& line : boxes.split(u'\n')) {
+        if (const auto match = pageTag.match(line); match.hasMatch()) {
+            *pageWidth = match.captured(1).toDouble();
+            *pageHeight = match.captured(2).toDouble();
+            ++*pages;
+        }
+        if (const auto match = wordTag.match(line); match.hasMatch())
+            words.push_back({*pages, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                             match.captured(3).toDouble(), match.captured(4).toDouble(),
+                             match.captured(5)});
+    }
+    return words;
+}
+
+// Two words drawn over each other, their boxes meeting by more than half a
+// point across (a superscript beside its letter may touch it) and by more
+// than a quarter of a line down (a font's boxes are taller than the lines of
+// a paragraph set solid, as an office suite sets them); empty when none.
+QString Overlap(const QList<Word>& words) {
+    for (qsizetype a = 0; a < words.size(); ++a) {
+        for (qsizetype b = a + 1; b < words.size(); ++b) {
+            const Word& one = words[a];
+            const Word& other = words[b];
+            constexpr double kTouch = 0.5;
+            constexpr double kLines = 3;
+            const bool apart = one.page != other.page || one.right - kTouch <= other.left ||
+                               other.right - kTouch <= one.left ||
+                               one.bottom - kLines <= other.top || other.bottom - kLines <= one.top;
+            if (!apart)
+                return QStringLiteral("page %1: \"%2\" over \"%3\"")
+                    .arg(one.page)
+                    .arg(one.text, other.text);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void SolutionCommandsTest::printedSolutionFitsThePage_data() {
@@ -621,45 +675,12 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     QVERIFY(QFile::copy(file, kept));
 
     // The words and where they stand.
-    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file,
-                                                            QStringLiteral("-")});
-    QVERIFY(!boxes.isEmpty());
-    QList<Word> words;
     double pageWidth = 0;
     double pageHeight = 0;
     int page = 0;
-    static const QRegularExpression pageTag(
-        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
-    static const QRegularExpression wordTag(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    for (const QString& line : boxes.split(u'\n')) {
-        if (const auto match = pageTag.match(line); match.hasMatch()) {
-            pageWidth = match.captured(1).toDouble();
-            pageHeight = match.captured(2).toDouble();
-            ++page;
-        }
-        if (const auto match = wordTag.match(line); match.hasMatch())
-            words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                             match.captured(3).toDouble(), match.captured(4).toDouble(),
-                             match.captured(5)});
-    }
+    const QList<Word> words = WordsOf(file, &pageWidth, &pageHeight, &page);
     QVERIFY(page >= 1);
-    // No word is drawn over another: their boxes never meet (by more than
-    // half a point, as a superscript beside its letter may).
-    for (qsizetype a = 0; a < words.size(); ++a) {
-        for (qsizetype b = a + 1; b < words.size(); ++b) {
-            const Word& one = words[a];
-            const Word& other = words[b];
-            constexpr double kTouch = 0.5;
-            const bool apart = one.page != other.page || one.right - kTouch <= other.left ||
-                               other.right - kTouch <= one.left ||
-                               one.bottom - kTouch <= other.top || other.bottom - kTouch <= one.top;
-            QVERIFY2(apart, qPrintable(QStringLiteral("page %1: \"%2\" over \"%3\"")
-                                           .arg(one.page)
-                                           .arg(one.text, other.text)));
-        }
-    }
+    QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
     // The margins are 20 mm left and right, 15 mm at the top and bottom.
     const double margin = pageWidth - 20 / 25.4 * 72;
     for (const Word& word : words) {
@@ -788,6 +809,88 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
                  !seen->contains(QStringLiteral(" lower")) &&
                  !seen->contains(QStringLiteral(" off")),
              qPrintable(*seen));
+}
+
+void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("onePage");
+    QStringList worked;
+    for (const auto& row : worked_example::Matrix()) {
+        for (const std::string& cell : row) worked << QString::fromStdString(cell);
+    }
+    QTest::addRow("worked example") << worked << true;
+    QTest::addRow("six digits") << QStringList{"3",      "205",    "481",     "660",
+                                               "978",    "66831",  "157483",  "215893",
+                                               "2010",   "136954", "54179",   "151324",
+                                               "741",    "49951",  "-343588", "-747535"}
+                                << false;
+    QTest::addRow("short decimals")
+        << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
+                       "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"}
+        << false;
+    QTest::addRow("nine digits") << QStringList{
+        "33345",    "2340165",   "-2883032",  "1326077",    "7147781",  "501616976",
+        "-621363138", "284750460", "-519562",   "-32437059",  "838095509", "-137410492",
+        "-1031974", "-67905071", "979577619", "-172092137"} << false;
+}
+
+// The copied HTML as a teacher pastes it into an office suite: LibreOffice
+// Writer (headless, with a profile of its own) opens it and saves it as a
+// document, then as a PDF. No word is drawn over another, none leaves the
+// page, no line ends at a product's dot, and the worked example is one
+// page.
+void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
+    QFETCH(QStringList, cells);
+    QFETCH(bool, onePage);
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice Writer (libreoffice-writer-nogui) is not installed");
+    QString pasted;
+    for (int k = 0; k < 16; ++k) pasted += cells[k] + (k % 4 == 3 ? "\n" : "\t");
+    PasteAt(1, 1, pasted);
+    ComputeAlongRowsOneAndTwo();
+    SolutionCommands().CopySolutionAction->trigger();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    {
+        QFile html(directory.filePath(QStringLiteral("solution.html")));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write(QGuiApplication::clipboard()->mimeData()->html().toUtf8());
+    }
+    const QString profile =
+        QStringLiteral("-env:UserInstallation=file://") + directory.filePath(QStringLiteral("profile"));
+    for (const auto& [format, input] : {std::pair{"odt", "solution.html"}, std::pair{"pdf", "solution.odt"}}) {
+        QProcess office;
+        office.setWorkingDirectory(directory.path());
+        office.start(QStringLiteral("soffice"),
+                     {QStringLiteral("--headless"), profile, QStringLiteral("--convert-to"),
+                      QString::fromLatin1(format), QStringLiteral("--outdir"), directory.path(),
+                      directory.filePath(QString::fromLatin1(input))});
+        QVERIFY(office.waitForFinished(180000));
+        QCOMPARE(office.exitCode(), 0);
+    }
+    const QString file = directory.filePath(QStringLiteral("solution.pdf"));
+    QVERIFY(QFile::exists(file));
+    const QString kept = QStringLiteral(SCREENSHOT_DIR "/office/") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/office"));
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+    double pageWidth = 0;
+    double pageHeight = 0;
+    int pages = 0;
+    const QList<Word> words = WordsOf(file, &pageWidth, &pageHeight, &pages);
+    QVERIFY(!words.isEmpty());
+    QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
+    for (const Word& word : words) {
+        QVERIFY2(word.left >= 0 && word.top >= 0 && word.right <= pageWidth &&
+                     word.bottom <= pageHeight,
+                 qPrintable(word.text));
+    }
+    if (onePage) QCOMPARE(pages, 1);
+    const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const QString& line : text.split(u'\n'))
+        QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)), qPrintable(line));
+    QVERIFY(text.contains(QStringLiteral("Ответ")));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)
