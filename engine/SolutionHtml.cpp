@@ -61,8 +61,9 @@ struct Writer {
                     const std::size_t length = DecodeUtf8(rest).length;
                     const std::string_view character = rest.substr(0, length);
                     // A thin no-break space holds its digit groups together.
-                    const bool digit = (length == 1 && character[0] >= '0' && character[0] <= '9') ||
-                                       character == "\u202f";
+                    const bool digit =
+                        (length == 1 && character[0] >= '0' && character[0] <= '9') ||
+                        character == "\u202f";
                     if (!digit) text.append(kJoiner);
                     text.append(EscapeHtml(character));
                     if (!digit) text.append(kJoiner);
@@ -204,9 +205,9 @@ struct Writer {
         // An em of room between the array's columns, and after its bar.
         FlatCell("td", "l", "", "&nbsp;" + Number(c[0], true) + std::string(kColumnGap));
         FlatCell("td", "r", "", Number(c[1], true) + "&nbsp;");
-        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kProductTimes) + Factor(c[3]) +
-                                 std::string(kMinus) + Factor(c[1]) + std::string(kProductTimes) +
-                                 Factor(c[2]);
+        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kProductTimes) +
+                                 Factor(c[3]) + std::string(kMinus) + Factor(c[1]) +
+                                 std::string(kProductTimes) + Factor(c[2]);
         arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
         FlatCell("td", "", spanned ? kTwoRows : std::string_view(" valign=\"middle\""), arithmetic);
     }
@@ -261,7 +262,11 @@ struct Writer {
                 }
             }
             html.append(kIndexedLine).append(ComplementStep(pair));
-            html.append(";&nbsp;&nbsp; M").append(indices).append(kTimes).append("A").append(indices);
+            html.append(";&nbsp;&nbsp; M")
+                .append(indices)
+                .append(kTimes)
+                .append("A")
+                .append(indices);
             html.append(" = ").append(ProductStep(pair)).append("</p>\n");
         }
     }
@@ -270,7 +275,9 @@ struct Writer {
 
     // The six products added up: each subtracted when it is negative.
     void Sum() {
-        html.append("<p style=\"margin-top: 10px\">").append(EscapeHtml(model.sumWords)).append(": \u0394 = ");
+        html.append("<p style=\"margin-top: 10px\">")
+            .append(EscapeHtml(model.sumWords))
+            .append(": \u0394 = ");
         for (std::size_t p = 0; p < model.pairs.size(); ++p) {
             ShownNumber product = model.pairs[p].product;
             if (p > 0) {
@@ -343,9 +350,12 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     // Paragraphs closer than an office suite's default, so that an ordinary
     // solution keeps to one page there too.
-    html.append(title).append("</title>\n<style>p { margin-top: 4px; margin-bottom: 4px }</style>\n");
+    html.append(title).append(
+        "</title>\n<style>p { margin-top: 4px; margin-bottom: 4px }</style>\n");
     html.append("</head>\n<body style=\"font-size: 11pt\">\n");
-    html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">").append(title).append("</h2>\n");
+    html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">")
+        .append(title)
+        .append("</h2>\n");
     html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
     writer.Matrix();
     html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");

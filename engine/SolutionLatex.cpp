@@ -16,7 +16,7 @@ namespace {
 // break, and are generous so that an estimate never lets a line run past
 // the text block of a plain article (345 pt).
 constexpr double kDigitWidth = 5.0;
-constexpr double kThinSpaceWidth = 1.7;  // \, between digit groups
+constexpr double kThinSpaceWidth = 1.7;    // \, between digit groups
 constexpr double kSignWidth = 7.8;         // a sign in front of a number
 constexpr double kPointWidth = 2.8;        // "." and "{,}"
 constexpr double kOtherWidth = 7.5;        // any other character of a number
@@ -255,8 +255,8 @@ constexpr std::string_view kNoBreakInFormulas =
 
 // The one-letter words of Russian, which a line never ends with.
 bool IsOneLetterWord(std::string_view letter) {
-    for (const std::string_view word : {"а", "в", "и", "к", "о", "с", "у", "я", "А", "В", "И",
-                                        "К", "О", "С", "У", "Я"}) {
+    for (const std::string_view word :
+         {"а", "в", "и", "к", "о", "с", "у", "я", "А", "В", "И", "К", "О", "С", "У", "Я"}) {
         if (letter == word) return true;
     }
     return false;
@@ -438,7 +438,10 @@ public:
             latex.append(MathDelta(TextOf(model_.reasonSentence))).append(" ");
         latex.append(TextOf(model_.theorem)).append(" ");
         const std::string indices = "^{i_1i_2}_{j_1j_2}";
-        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M").append(indices).append("A").append(indices);
+        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M")
+            .append(indices)
+            .append("A")
+            .append(indices);
         latex.append("$, $A").append(indices).append("=(-1)^{i_1+i_2+j_1+j_2}M'");
         latex.append(indices).append("$, ").append(model_.whereWord).append(" $M'").append(indices);
         latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\\par}\n");
@@ -460,8 +463,7 @@ public:
             latex.append("{\\noindent\\raggedright").append(kNoBreakInFormulas).append(text);
             latex.append("\\par}\n");
         };
-        if (!model_.roundedTermsSentence.empty())
-            paragraph(TextOf(model_.roundedTermsSentence));
+        if (!model_.roundedTermsSentence.empty()) paragraph(TextOf(model_.roundedTermsSentence));
         if (model_.allMinorsZero) paragraph(TextOf(model_.zeroSentence));
         if (model_.anyRounded) {
             std::string sentence = TextOf(model_.roundedSentence);

@@ -56,7 +56,8 @@ std::vector<std::string> GroupChunks(const std::string& mantissa, std::size_t si
         std::size_t end = mantissa.find(thin, at);
         end = end == std::string::npos ? mantissa.size() : end + thin.size();
         const std::string_view group = std::string_view(mantissa).substr(at, end - at);
-        const std::size_t points = group.ends_with(thin) ? group.size() - thin.size() + 1 : group.size();
+        const std::size_t points =
+            group.ends_with(thin) ? group.size() - thin.size() + 1 : group.size();
         if (length > 0 && length + points > size) {
             chunks.emplace_back();
             length = 0;
@@ -76,14 +77,17 @@ ShownNumber Typeset(ShownNumber number, std::string_view separator, std::size_t 
     std::string_view mantissa = number.mantissa;
     const std::size_t point = separator.empty() ? std::string_view::npos : mantissa.find(separator);
     const std::string_view whole = mantissa.substr(0, point);
-    std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : mantissa.substr(point + separator.size());
+    std::string_view fraction = point == std::string_view::npos
+                                    ? std::string_view()
+                                    : mantissa.substr(point + separator.size());
     std::size_t digits = 0;
     while (digits < fraction.size() && IsDigit(fraction[digits])) ++digits;
     const bool wholeDigits =
         std::all_of(whole.begin(), whole.end(), [](char c) { return IsDigit(c); });
     // ",5" is 0,5 and "2," is 2.
-    std::string text = whole.empty() ? "0" : wholeDigits ? Grouped(whole, true) : std::string(whole);
+    std::string text = whole.empty() ? "0"
+                       : wholeDigits ? Grouped(whole, true)
+                                     : std::string(whole);
     if (point != std::string_view::npos && !fraction.empty()) {
         text.append(kHandoutComma);
         text.append(Grouped(fraction.substr(0, digits), false)).append(fraction.substr(digits));
@@ -106,7 +110,6 @@ ShownNumber Written(std::string_view text, const Decimal& value,
     return Typeset(Shown(text, std::string(separator.Text()), exact), separator.Text(),
                    kNumberChunk);
 }
-
 
 // The complement's text before its sign: for a negative sign negated back
 // (negating is exact and the written form is symmetric).
@@ -156,8 +159,7 @@ std::string ExactForm(const Decimal& value, const std::string& separator, long l
     const long long power = static_cast<long long>(all.size()) - 1 + value.Exponent();
     all.erase(static_cast<std::size_t>(*digits));
     const std::string fraction = all.size() > 1 ? separator + all.substr(1) : "";
-    return (value.IsNegative() ? "-" : "") + all.substr(0, 1) + fraction + "E" +
-           IntegerText(power);
+    return (value.IsNegative() ? "-" : "") + all.substr(0, 1) + fraction + "E" + IntegerText(power);
 }
 
 ExactTotal Exact(const Decimal& value, const std::string& separator) {
@@ -189,9 +191,10 @@ ExactTotal Exact(const Decimal& value, const std::string& separator) {
 ShownNumber Computed(const Decimal& value, std::string_view paneText,
                      const DecimalSeparator& separator) {
     long long digits = 0;
-    const std::string exact = ExactForm(value, "," , kShortDigits, kShortLength, &digits);
+    const std::string exact = ExactForm(value, ",", kShortDigits, kShortLength, &digits);
     // In one piece: it is never longer than a cell's piece by much.
-    if (!exact.empty()) return Typeset(Shown(exact, ",", true), ",", kShortLength + kShortLength / 3);
+    if (!exact.empty())
+        return Typeset(Shown(exact, ",", true), ",", kShortLength + kShortLength / 3);
     return Written(paneText, value, separator);
 }
 
@@ -199,9 +202,8 @@ ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decima
                  const DecimalSeparator& separator) {
     ShownArray array;
     for (std::size_t k = 0; k < 4; ++k)
-        array.cells[k] =
-            Typeset(Shown(cells[k], std::string(separator.Text()), true), separator.Text(),
-                    kNumberChunk);
+        array.cells[k] = Typeset(Shown(cells[k], std::string(separator.Text()), true),
+                                 separator.Text(), kNumberChunk);
     array.value = Computed(value, text, separator);
     return array;
 }
@@ -315,7 +317,8 @@ std::string Reason(const std::vector<std::vector<Decimal>>& a, const SolutionWor
     for (const bool columns : {false, true}) {
         for (int k = 0; k < 4; ++k) {
             if (zero(columns, k))
-                return Filled(columns ? words.zeroColumn : words.zeroRow, k + 1) + words.reasonGives;
+                return Filled(columns ? words.zeroColumn : words.zeroRow, k + 1) +
+                       words.reasonGives;
         }
     }
     for (const bool proportion : {false, true}) {
@@ -417,7 +420,8 @@ SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& 
     const std::vector<std::vector<Decimal>> values = CellValues(solution);
     model.check = Check(solution, values, model.otherRows);
     model.reasonSentence = Reason(values, words);
-    if (!SumShownExactly(model) && model.total.exact) model.roundedTermsSentence = words.roundedTerms;
+    if (!SumShownExactly(model) && model.total.exact)
+        model.roundedTermsSentence = words.roundedTerms;
 
     const std::string others =
         model.otherRows.size() == 2

@@ -62,10 +62,13 @@ std::string SolutionText(const SolutionModel& model) {
     text.append("\n").append(model.rowsSentence).append("\n");
     if (!model.reasonSentence.empty()) text.append(model.reasonSentence).append("\n");
     text.append(model.theorem)
-        .append(" \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 4) M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
-                "A(i\u2081i\u2082|j\u2081j\u2082) = (")
+        .append(
+            " \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 4) "
+            "M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
+            "A(i\u2081i\u2082|j\u2081j\u2082) = (")
         .append(kMinus)
-        .append("1)^(i\u2081+i\u2082+j\u2081+j\u2082)\u00b7M\u2032(i\u2081i\u2082|j\u2081j\u2082).\n");
+        .append(
+            "1)^(i\u2081+i\u2082+j\u2081+j\u2082)\u00b7M\u2032(i\u2081i\u2082|j\u2081j\u2082).\n");
     text.append("M\u2032 \u2014 ").append(model.complementWords).append("\n");
     for (const ShownPair& pair : model.pairs) {
         const std::string indices = Indices(model, pair);

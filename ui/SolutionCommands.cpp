@@ -1,5 +1,6 @@
 #include "ui/SolutionCommands.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

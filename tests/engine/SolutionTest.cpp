@@ -218,9 +218,10 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
     const std::string html = Unstyled(Seen(styled));
     // The array stands between bars: its left cells' left border, its right
     // cells' right border.
-    EXPECT_NE(styled.find("<td style=\"border-left: 1px solid black\">&nbsp;1&nbsp;&nbsp;&nbsp;</td><td "
-                          "style=\"border-right: 1px solid black\">3&nbsp;</td>"),
-              std::string::npos);
+    EXPECT_NE(
+        styled.find("<td style=\"border-left: 1px solid black\">&nbsp;1&nbsp;&nbsp;&nbsp;</td><td "
+                    "style=\"border-right: 1px solid black\">3&nbsp;</td>"),
+        std::string::npos);
     for (const std::string piece : {
              "<title>Решение: определитель по теореме Лапласа</title>",
              "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n",
@@ -230,17 +231,22 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              // A block a pair: its name, its two arrays with their
              // arithmetic beside them in a table of their own, then the
              // complement and the product.
-             "<tr><td rowspan=\"2\" valign=\"middle\"><b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>&nbsp;&nbsp;"
+             "<tr><td rowspan=\"2\" "
+             "valign=\"middle\"><b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>&nbsp;&nbsp;"
              "</td><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td>"
-             "<td>&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>3&nbsp;</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
+             "<td>&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>3&nbsp;</td><td rowspan=\"2\" "
+             "valign=\"middle\">&nbsp;= "
              "1·7 − 3·5 = −8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
-             "<td rowspan=\"2\" valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>&nbsp;6"
+             "<td rowspan=\"2\" "
+             "valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>&nbsp;6"
              "&nbsp;&nbsp;&nbsp;</td><td>8&nbsp;</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
              "6·2 − 8·1 = 4</td></tr>\n<tr><td>&nbsp;5&nbsp;&nbsp;&nbsp;</td><td>7&nbsp;</td><td>"
-             "&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>2&nbsp;</td></tr></table>\n<p style=\"margin-top:0px; "
+             "&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>2&nbsp;</td></tr></table>\n<p "
+             "style=\"margin-top:0px; "
              "margin-bottom:6px; line-height: 140%\">"
              "A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = "
-             "−4;&nbsp;&nbsp; M<sup>12</sup><sub>13</sub>·A<sup>12</sup><sub>13</sub> = (−8)·(−4) = "
+             "−4;&nbsp;&nbsp; M<sup>12</sup><sub>13</sub>·A<sup>12</sup><sub>13</sub> = (−8)·(−4) "
+             "= "
              "32</p>\n",
              "<p style=\"margin-top: 10px\">Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = "
              "72</p>\n",
@@ -258,7 +264,8 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
              "\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\\n5 & 6 & 7 & 8\\\\\n",
              // Formulas in sentences are not broken, one-letter words are tied
              // to the next.
-             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Строки разложения: 1 "
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty="
+             "10000 Строки разложения: 1 "
              "и~2. По теореме Лапласа определитель равен",
              "$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M^{i_1i_2}_{j_1j_2}A^{i_1i_2}_{j_1j_2}$, "
              "$A^{i_1i_2}_{j_1j_2}=(-1)^{i_1+i_2+j_1+j_2}M'^{i_1i_2}_{j_1j_2}$",
@@ -279,13 +286,16 @@ TEST(SolutionWriters, WorkedExampleAsLatex) {
              "\\noindent\\begin{minipage}{\\linewidth}\nпоэтому\n\\begin{align*}\n"
              "\\Delta&=({-}4)\\cdot 0+({-}8)\\cdot ({-}4)+({-}12)\\cdot "
              // A line broken at "+" ends with it too.
-             "2+({-}4)\\cdot ({-}20)+({-}8)\\cdot 10+{}\\\\*\n&\\quad{}+({-}4)\\cdot ({-}16)\\\\*\n",
+             "2+({-}4)\\cdot ({-}20)+({-}8)\\cdot 10+{}\\\\*\n&\\quad{}+({-}4)\\cdot "
+             "({-}16)\\\\*\n",
              // The result on a line of its own, in the "=" column; the check
              // and the answer on its page.
              "&=0+32-24+80-80+64\\\\*\n&=72\n\\end{align*}\n{\\noindent",
-             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Проверка: разложение "
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty="
+             "10000 Проверка: разложение "
              "по строкам 3 и~4 даёт $\\Delta=72$~--- совпадает с~ответом.\\par}\n"
-             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 Ответ: "
+             "{\\noindent\\raggedright\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty="
+             "10000 Ответ: "
              "$\\Delta=72$\\par}\n\\end{minipage}\n",
          })
         EXPECT_NE(latex.find(piece), std::string::npos) << piece << "\n" << latex;
@@ -331,7 +341,8 @@ TEST(SolutionWriters, HtmlEscapesEveryText) {
     // The cells in the handout's notation: the decimal comma.
     EXPECT_EQ(Seen(html).find("<b>"), Seen(html).find("<b>1,0</b>"));
     EXPECT_NE(html.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
-    EXPECT_NE(Unstyled(html).find("<b>M &amp; &#39;m&#39;&nbsp;1&nbsp;и&nbsp;2</b>"), std::string::npos);
+    EXPECT_NE(Unstyled(html).find("<b>M &amp; &#39;m&#39;&nbsp;1&nbsp;и&nbsp;2</b>"),
+              std::string::npos);
     EXPECT_NE(Seen(html).find("1,0·6 − 2·5"), std::string::npos);
     EXPECT_EQ(html.find("1<0"), std::string::npos);
     // On paper too.
@@ -355,32 +366,31 @@ TEST_P(LatexNumbers, AreWrittenSafely) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LatexNumbers,
-    ::testing::Values(NumberCase{"Whole", "72", "72"}, NumberCase{"BlanksAroundGo", "   5  ", "5"},
-                      NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
-                      NumberCase{"ExponentAsPowerOfTen", "2.5E-7", "2.5\\cdot 10^{-7}"},
-                      NumberCase{"PlusOfExponentDropped", "+1.5e+3", "{+}1.5\\cdot 10^{3}"},
-                      NumberCase{"OneTimesAPowerIsThePower", "1E-3", "10^{-3}"},
-                      NumberCase{"MinusOneTimesAPower", "-1E15", "{-}10^{15}"},
-                      NumberCase{"BeyondTheFixedFormWithComma", "8,69605474204011E18",
-                                 "8{,}69605474204011\\cdot 10^{18}"},
-                      NumberCase{"LetterWithoutDigitsAfterItStays", "1E", "1\\mathrm{E}"},
-                      NumberCase{"CommaIsBraced", "1,5", "1{,}5"},
-                      NumberCase{"HashEscaped", "1#5", "1\\#5"},
-                      NumberCase{"BracesEscaped", "1{5}", "1\\{5\\}"},
-                      NumberCase{"TildeAsText", "1~5", "1\\text{\\textasciitilde}5"},
-                      NumberCase{"BackslashAsSymbol", "1\\5", "1\\backslash5"},
-                      NumberCase{"InnerBlank", "1 5", "1\\ 5"},
-                      NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
-                      NumberCase{"ArabicSeparatorIsADecimalComma", "-7\u066b25", "{-}7{,}25"},
-                      NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{\\scriptsize U+0436}5"},
-                      NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{\\scriptsize U+1F600}5"},
-                      // Each line but the last marks that the number goes on.
-                      NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
-                                 "\\begin{array}{@{}l@{}}1" + std::string(39, '0') +
-                                     "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"},
-                      NumberCase{"LongNegativeNumberHasOneMinus", "-1" + std::string(79, '0'),
-                                 "\\begin{array}{@{}l@{}}{-}1" + std::string(39, '0') +
-                                     "\\ldots\\\\" + std::string(40, '0') + "\\end{array}"}),
+    ::testing::Values(
+        NumberCase{"Whole", "72", "72"}, NumberCase{"BlanksAroundGo", "   5  ", "5"},
+        NumberCase{"SignsKeepNoSpacing", "-4", "{-}4"},
+        NumberCase{"ExponentAsPowerOfTen", "2.5E-7", "2.5\\cdot 10^{-7}"},
+        NumberCase{"PlusOfExponentDropped", "+1.5e+3", "{+}1.5\\cdot 10^{3}"},
+        NumberCase{"OneTimesAPowerIsThePower", "1E-3", "10^{-3}"},
+        NumberCase{"MinusOneTimesAPower", "-1E15", "{-}10^{15}"},
+        NumberCase{"BeyondTheFixedFormWithComma", "8,69605474204011E18",
+                   "8{,}69605474204011\\cdot 10^{18}"},
+        NumberCase{"LetterWithoutDigitsAfterItStays", "1E", "1\\mathrm{E}"},
+        NumberCase{"CommaIsBraced", "1,5", "1{,}5"}, NumberCase{"HashEscaped", "1#5", "1\\#5"},
+        NumberCase{"BracesEscaped", "1{5}", "1\\{5\\}"},
+        NumberCase{"TildeAsText", "1~5", "1\\text{\\textasciitilde}5"},
+        NumberCase{"BackslashAsSymbol", "1\\5", "1\\backslash5"},
+        NumberCase{"InnerBlank", "1 5", "1\\ 5"}, NumberCase{"MiddleDot", "1\u00b75", "1{\\cdot}5"},
+        NumberCase{"ArabicSeparatorIsADecimalComma", "-7\u066b25", "{-}7{,}25"},
+        NumberCase{"OtherCharacterByCodePoint", "1\u04365", "1\\text{\\scriptsize U+0436}5"},
+        NumberCase{"FourByteCharacter", "1\U0001F6005", "1\\text{\\scriptsize U+1F600}5"},
+        // Each line but the last marks that the number goes on.
+        NumberCase{"LongNumberInLinesOfForty", "  1" + std::string(79, '0') + "  ",
+                   "\\begin{array}{@{}l@{}}1" + std::string(39, '0') + "\\ldots\\\\" +
+                       std::string(40, '0') + "\\end{array}"},
+        NumberCase{"LongNegativeNumberHasOneMinus", "-1" + std::string(79, '0'),
+                   "\\begin{array}{@{}l@{}}{-}1" + std::string(39, '0') + "\\ldots\\\\" +
+                       std::string(40, '0') + "\\end{array}"}),
     named_rows::RowName);
 
 // A factor that starts with a sign, blanks aside, or is in scientific form
@@ -406,19 +416,18 @@ TEST_P(SignedFactors, AreBracketedInEveryWriter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, SignedFactors,
-    ::testing::Values(FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
-                      // A plus sign is not written.
-                      FactorCase{"Plus", "+1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
-                      FactorCase{"Minus", "-1", "= (−1)·6 − 2·5 = −16",
-                                 "=({-}1)\\cdot 6-2\\cdot 5="},
-                      FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
-                                 "=({-}2)\\cdot 6-2\\cdot 5="},
-                      FactorCase{"BlanksAroundThePlus", "  +1  ", "= 1·6 − 2·5 = −4",
-                                 "=1\\cdot 6-2\\cdot 5="},
-                      FactorCase{"Scientific", "2.5E15", "= (2,5·10<sup>15</sup>)·6 − 2·5",
-                                 "=(2{,}5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
-                      FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
-                                 "=(10^{-3})\\cdot 6-2\\cdot 5"}),
+    ::testing::Values(
+        FactorCase{"Plain", "1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
+        // A plus sign is not written.
+        FactorCase{"Plus", "+1", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
+        FactorCase{"Minus", "-1", "= (−1)·6 − 2·5 = −16", "=({-}1)\\cdot 6-2\\cdot 5="},
+        FactorCase{"BlankBeforeTheSign", " -2", "= (−2)·6 − 2·5 = −22",
+                   "=({-}2)\\cdot 6-2\\cdot 5="},
+        FactorCase{"BlanksAroundThePlus", "  +1  ", "= 1·6 − 2·5 = −4", "=1\\cdot 6-2\\cdot 5="},
+        FactorCase{"Scientific", "2.5E15", "= (2,5·10<sup>15</sup>)·6 − 2·5",
+                   "=(2{,}5\\cdot 10^{15})\\cdot 6-2\\cdot 5"},
+        FactorCase{"PowerOfTen", "1E-3", "= (10<sup>−3</sup>)·6 − 2·5",
+                   "=(10^{-3})\\cdot 6-2\\cdot 5"}),
     named_rows::RowName);
 
 TEST(SolutionWriters, HtmlEscapesTheCellsOfEveryRow) {
@@ -608,12 +617,16 @@ std::vector<MatrixCase> Matrices() {
         {"MinorsBelowTheRange", Diagonal("1E-2500", "1E-2500"), "."},
         // Whole numbers whose determinant is 3.
         {"TwoDigitsDeterminantThree",
-         {{{"3", "-7", "2", "-2"}, {"18", "-41", "13", "-8"}, {"21", "-47", "17", "1"},
+         {{{"3", "-7", "2", "-2"},
+           {"18", "-41", "13", "-8"},
+           {"21", "-47", "17", "1"},
            {"18", "-33", "22", "32"}}},
          "."},
         {"SixDigitsDeterminantThree",
-         {{{"3", "205", "481", "660"}, {"978", "66831", "157483", "215893"},
-           {"2010", "136954", "54179", "151324"}, {"741", "49951", "-343588", "-747535"}}},
+         {{{"3", "205", "481", "660"},
+           {"978", "66831", "157483", "215893"},
+           {"2010", "136954", "54179", "151324"},
+           {"741", "49951", "-343588", "-747535"}}},
          "."},
         {"TwelveDigitsDeterminantThree",
          {{{"3", "-650708", "-460160", "401924"},
@@ -625,8 +638,10 @@ std::vector<MatrixCase> Matrices() {
          With({{0, "7500000000000"}, {2, "-2.5e-7"}, {5, "1E-20"}, {10, "1E25"}}), "."},
         // A minor too long to show whole, times exactly 0.
         {"RoundedMinorTimesZero",
-         With({{0, "123456789012345678901"}, {1, "987654321098765432109"},
-               {4, "314159265358979323846"}, {5, "271828182845904523536"}}),
+         With({{0, "123456789012345678901"},
+               {1, "987654321098765432109"},
+               {4, "314159265358979323846"},
+               {5, "271828182845904523536"}}),
          "."},
         {"ZeroRowOfMinusZeros", With({{12, "-0"}, {13, "0"}, {14, "-0"}, {15, "0"}}), "."},
         {"RowsTwoAndFour", kSixDigits, ".", 2, 4},
@@ -677,12 +692,12 @@ TEST_P(PlainText, ReadsBackToTheRunsNumbers) {
         text.substr(sumStart + 1, text.find('\n', sumStart + 1) - sumStart - 1);
     const ShownStep sum = StepOf(sumLine);
     bool productsExact = true;
-    for (std::size_t p = 1; p < minors.size(); p += 2) productsExact = productsExact && minors[p].exact;
+    for (std::size_t p = 1; p < minors.size(); p += 2)
+        productsExact = productsExact && minors[p].exact;
     EXPECT_EQ(sum.exact, productsExact && answer.front().exact) << sumLine;
     if (sum.exact) {
         const std::size_t first = sumLine.find("Δ = ") + std::string_view("Δ = ").size();
-        const std::string terms =
-            sumLine.substr(first, sumLine.rfind(" = ") - first);
+        const std::string terms = sumLine.substr(first, sumLine.rfind(" = ") - first);
         Decimal added;
         std::size_t from = 0;
         bool negative = false;
@@ -738,9 +753,7 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
     EXPECT_EQ(latex.find("\\approx") != std::string::npos, rounded);
     // The exact value, the check and the answer with the text's relations.
     const std::pair<std::string, std::string> lines[] = {
-        {"Точное значение", "Точное значение: "},
-        {"Проверка:", "даёт "},
-        {"Ответ: Δ", "Ответ: "}};
+        {"Точное значение", "Точное значение: "}, {"Проверка:", "даёт "}, {"Ответ: Δ", "Ответ: "}};
     for (const auto& [start, before] : lines) {
         const std::string relation = TextRelation(text, start);
         if (relation == "none") {
@@ -764,8 +777,7 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
     ASSERT_NE(sum, std::string::npos);
     // After "\Delta&=" and the minors times their complements, the first
     // step of the "=" column.
-    const std::size_t products =
-        std::min(latex.find("\n&=", sum), latex.find("\n&\\approx", sum));
+    const std::size_t products = std::min(latex.find("\n&=", sum), latex.find("\n&\\approx", sum));
     ASSERT_NE(products, std::string::npos) << latex.substr(sum);
     EXPECT_EQ(latex.compare(products, 3, "\n&=") == 0, productsExact) << latex.substr(sum);
     // The matrix's cells with the minus sign, too.
@@ -805,10 +817,9 @@ TEST(SolutionWriters, ShortDeterminantIsTheExactAnswer) {
     EXPECT_EQ(text.find("Точное значение"), std::string::npos) << text;
     const std::string latex = SolutionLatex(nine, solution_of::Words());
     EXPECT_NE(latex.find("Ответ: $\\Delta=" + LatexThin(total) + "$"), std::string::npos) << latex;
-    EXPECT_NE(latex.find("&=" + LatexThin(total) + "\n\\end{align*}"), std::string::npos)
-        << latex;
-    const std::string twelve = SolutionText(
-        solution_of::SolutionOf(kTwelveDigitsRowThreeIsRowOne), solution_of::Words());
+    EXPECT_NE(latex.find("&=" + LatexThin(total) + "\n\\end{align*}"), std::string::npos) << latex;
+    const std::string twelve =
+        SolutionText(solution_of::SolutionOf(kTwelveDigitsRowThreeIsRowOne), solution_of::Words());
     EXPECT_NE(twelve.find(" ≈ 0\nСлагаемые суммы округлены, а ответ — их точная сумма.\n"),
               std::string::npos)
         << twelve;
@@ -831,7 +842,8 @@ TEST_P(ExactValueLines, GiveTheDeterminantExactly) {
     const std::string text = SolutionText(solution, solution_of::Words());
     EXPECT_NE(text.find("\n" + GetParam().line + "\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Точное значение") == std::string::npos,
-              GetParam().line.starts_with("Ответ")) << text;
+              GetParam().line.starts_with("Ответ"))
+        << text;
 }
 
 const std::string kFortyThree = "1234567890123456789012345678901234567890123";
@@ -848,10 +860,9 @@ std::string Repeated(const std::string& text, int times) {
 INSTANTIATE_TEST_SUITE_P(
     Determinants, ExactValueLines,
     ::testing::Values(
-        ExactLineCase{"ThreeHundredDigitsAreWhole",
-                      Diagonal("1." + std::string(298, '0') + "1"),
-                      "Точное значение: Δ = 1," + Repeated(Thin("000 "), 99) +
-                          "01 (значащих цифр: 300)"},
+        ExactLineCase{
+            "ThreeHundredDigitsAreWhole", Diagonal("1." + std::string(298, '0') + "1"),
+            "Точное значение: Δ = 1," + Repeated(Thin("000 "), 99) + "01 (значащих цифр: 300)"},
         // Products of 400-digit cells: about 800 digits.
         ExactLineCase{"BeyondThreeHundredDigitsAreCut",
                       With({{0, "1." + std::string(398, '0') + "1"},
@@ -911,13 +922,13 @@ TEST_P(ReasonFirst, StandsBeforeTheExpansion) {
         return;
     }
     EXPECT_EQ(solution.totalValue, Decimal());
-    EXPECT_NE(text.find("\nСтроки разложения: 1 и 2.\n" + reason + gives + "\n"),
-              std::string::npos)
+    EXPECT_NE(text.find("\nСтроки разложения: 1 и 2.\n" + reason + gives + "\n"), std::string::npos)
         << text;
     EXPECT_NE(html.find("<p>" + reason + gives + "</p>"), std::string::npos) << html;
     EXPECT_LT(html.find(reason), html.find("<thead>"));
     std::string tied = reason;  // "Строки 1 и~3"
-    if (const std::size_t at = tied.find(" и "); at != std::string::npos) tied.replace(at, 4, " и~");
+    if (const std::size_t at = tied.find(" и "); at != std::string::npos)
+        tied.replace(at, 4, " и~");
     const std::size_t inLatex =
         latex.find(tied + ", поэтому $\\Delta=0$; разложение это подтверждает.");
     EXPECT_NE(inLatex, std::string::npos) << latex;
@@ -926,23 +937,23 @@ TEST_P(ReasonFirst, StandsBeforeTheExpansion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matrices, ReasonFirst,
-    ::testing::Values(
-        ReasonCase{"None", worked_example::Matrix(), ""},
-        ReasonCase{"ZeroRow", With({{12, "0"}, {13, "-0"}, {14, "0.0"}, {15, "0E5"}}),
-                   "Строка 4 нулевая"},
-        ReasonCase{"ZeroColumn", With({{1, "0"}, {5, "0"}, {9, "0"}, {13, "0"}}),
-                   "Столбец 2 нулевой"},
-        ReasonCase{"EqualRows", With({{8, "1"}, {9, "2"}, {10, "3"}, {11, "4"}}),
-                   "Строки 1 и 3 равны"},
-        ReasonCase{"ProportionalRows", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}),
-                   "Строки 1 и 2 пропорциональны"},
-        ReasonCase{"EqualColumns", With({{3, "1"}, {7, "5"}, {11, "2"}, {15, "3"}}),
-                   "Столбцы 1 и 4 равны"},
-        ReasonCase{"ProportionalColumns", With({{3, "-0.5"}, {7, "-2.5"}, {11, "-1"}, {15, "-1.5"}}),
-                   "Столбцы 1 и 4 пропорциональны"},
-        // Proportional in all but one place: no reason.
-        ReasonCase{"AlmostProportional", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8.000001"}}),
-                   ""}),
+    ::testing::Values(ReasonCase{"None", worked_example::Matrix(), ""},
+                      ReasonCase{"ZeroRow", With({{12, "0"}, {13, "-0"}, {14, "0.0"}, {15, "0E5"}}),
+                                 "Строка 4 нулевая"},
+                      ReasonCase{"ZeroColumn", With({{1, "0"}, {5, "0"}, {9, "0"}, {13, "0"}}),
+                                 "Столбец 2 нулевой"},
+                      ReasonCase{"EqualRows", With({{8, "1"}, {9, "2"}, {10, "3"}, {11, "4"}}),
+                                 "Строки 1 и 3 равны"},
+                      ReasonCase{"ProportionalRows", With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}),
+                                 "Строки 1 и 2 пропорциональны"},
+                      ReasonCase{"EqualColumns", With({{3, "1"}, {7, "5"}, {11, "2"}, {15, "3"}}),
+                                 "Столбцы 1 и 4 равны"},
+                      ReasonCase{"ProportionalColumns",
+                                 With({{3, "-0.5"}, {7, "-2.5"}, {11, "-1"}, {15, "-1.5"}}),
+                                 "Столбцы 1 и 4 пропорциональны"},
+                      // Proportional in all but one place: no reason.
+                      ReasonCase{"AlmostProportional",
+                                 With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8.000001"}}), ""}),
     named_rows::RowName);
 
 TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
@@ -1058,4 +1069,3 @@ TEST(SolutionWriters, HugeCellsStayWholeInTextAndHtml) {
 
 }  // namespace
 }  // namespace engine
-

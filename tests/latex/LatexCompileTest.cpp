@@ -77,7 +77,8 @@ std::string ReadBack(const engine::ShownNumber& number, bool withSign = true) {
     if (number.PowerOfTen()) return text + "10" + number.exponent;
     // Digit groups are set apart by thin spaces, which pdftotext leaves out.
     std::string mantissa = number.mantissa;
-    for (std::size_t at; (at = mantissa.find("\u202f")) != std::string::npos;) mantissa.erase(at, 3);
+    for (std::size_t at; (at = mantissa.find("\u202f")) != std::string::npos;)
+        mantissa.erase(at, 3);
     text.append(mantissa);
     if (!number.exponent.empty()) text.append("\u00b710").append(number.exponent);
     return text;
@@ -216,8 +217,8 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
         for (const auto& row : latexCase.rows) {
             for (const std::string& cell : row) tallCell = tallCell || cell.size() > 2000;
         }
-        for (const char* box : {"Overfull \\hbox", "Underfull \\hbox", "Overfull \\vbox",
-                                "Underfull \\vbox"}) {
+        for (const char* box :
+             {"Overfull \\hbox", "Underfull \\hbox", "Overfull \\vbox", "Underfull \\vbox"}) {
             if (tallCell && std::string_view(box).ends_with("vbox")) continue;
             const std::size_t found = log.find(box);
             EXPECT_EQ(found, std::string::npos)
@@ -300,25 +301,33 @@ std::vector<LatexCase> Cases() {
         {"DecimalsWithComma", ",", Written(kDecimals, ","), "", true},
         // Whole numbers of twelve digits whose determinant is 3: exact
         // minors, rounded products, the exact answer.
-        {"TwelveDigitsDeterminantThree", ".",
+        {"TwelveDigitsDeterminantThree",
+         ".",
          {{{"3", "-650708", "-460160", "401924"},
            {"-2744949", "595386757965", "421038353480", "-367753900267"},
            {"-1764654", "382757679198", "377907269681", "-105624311449"},
            {"1081482", "-234575496804", "-352298867271", "-34284360866"}}},
          "=3"},
         {"ProportionalRows", ".", TwoCells({1, 2, "-2"}, {2, 2, "-4"}), "", true},
-        {"ZeroRowOfMinusZeros", ".",
-         {{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"-0", "0", "-0", "0"}}},
-         "=0", true},
+        {"ZeroRowOfMinusZeros",
+         ".",
+         {{{"1", "2", "3", "4"},
+           {"5", "6", "7", "8"},
+           {"2", "6", "4", "8"},
+           {"-0", "0", "-0", "0"}}},
+         "=0",
+         true},
         {"LongDecimals", ".", Written(sample_matrices::kLongDecimals, "."), ""},
         {"Exponents", ".", Written(kExponents, "."), ""},
-        {"Unimodular", ".",
+        {"Unimodular",
+         ".",
          {{{"33345", "2340165", "-2883032", "1326077"},
            {"7147781", "501616976", "-621363138", "284750460"},
            {"-519562", "-32437059", "838095509", "-137410492"},
            {"-1031974", "-67905071", "979577619", "-172092137"}}},
          "=1"},
-        {"NineDigitsExact", ".",
+        {"NineDigitsExact",
+         ".",
          {{{"123456789", "987654321", "456789123", "789123456"},
            {"314159265", "271828182", "141421356", "173205080"},
            {"999999999", "888888888", "777777777", "666666666"},

@@ -11,8 +11,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -260,10 +260,14 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
     // Without their blanks, each digit there, in groups of three.
     QVERIFY(data->text().contains("\t6\t"));
     QVERIFY(data->html().contains("<b>6</b>"));
-    const QString grouped = QStringLiteral("1,") + QString(QStringLiteral("000\u202f")).repeated(1332) +
+    const QString grouped = QStringLiteral("1,") +
+                            QString(QStringLiteral("000\u202f")).repeated(1332) +
                             QStringLiteral("00");
     QVERIFY(data->text().contains("\n" + grouped + "\t"));
-    QVERIFY(data->html().remove(QChar(0x2060)).remove(QChar(0x200B)).contains("<b>" + grouped + "</b>"));
+    QVERIFY(data->html()
+                .remove(QChar(0x2060))
+                .remove(QChar(0x200B))
+                .contains("<b>" + grouped + "</b>"));
     Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(!latex.contains(QStringLiteral("  ")));
@@ -400,8 +404,8 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(plain.contains(
         QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
-    QVERIFY2(plain.simplified().contains(QStringLiteral(
-                 "A1213 = (−1)1+2+1+3·M′1213 = −4; M1213·A1213 = (−8)·(−4) = 32")),
+    QVERIFY2(plain.simplified().contains(
+                 QStringLiteral("A1213 = (−1)1+2+1+3·M′1213 = −4; M1213·A1213 = (−8)·(−4) = 32")),
              qPrintable(plain));
 }
 
@@ -576,7 +580,8 @@ struct Word {
 // pages and their number.
 QList<Word> WordsOf(const QString& file, double* pageWidth, double* pageHeight, int* pages) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     process.waitForFinished(60000);
     const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
     QList<Word> words;
@@ -719,8 +724,8 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QRegularExpression cut(QStringLiteral("(^|\\s)") + point + QStringLiteral("[0-9]|[0-9]") +
                                  point + QStringLiteral("\\s+[0-9]"));
     QVERIFY2(!joined.contains(cut), qPrintable(joined.mid(joined.indexOf(cut) - 20, 60)));
-    for (const char* heading : {"Матрица", "Столбцы", "строка 4",
-                                "Сумма произведений", "Проверка", "Ответ"})
+    for (const char* heading :
+         {"Матрица", "Столбцы", "строка 4", "Сумма произведений", "Проверка", "Ответ"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     // When every minor is 0, the sentence that says what follows.
     bool everyMinorZero = true;
@@ -819,19 +824,20 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
         for (const std::string& cell : row) worked << QString::fromStdString(cell);
     }
     QTest::addRow("worked example") << worked << true;
-    QTest::addRow("six digits") << QStringList{"3",      "205",    "481",     "660",
-                                               "978",    "66831",  "157483",  "215893",
-                                               "2010",   "136954", "54179",   "151324",
-                                               "741",    "49951",  "-343588", "-747535"}
+    QTest::addRow("six digits") << QStringList{"3",    "205",    "481",     "660",
+                                               "978",  "66831",  "157483",  "215893",
+                                               "2010", "136954", "54179",   "151324",
+                                               "741",  "49951",  "-343588", "-747535"}
                                 << false;
     QTest::addRow("short decimals")
         << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
                        "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"}
         << false;
-    QTest::addRow("nine digits") << QStringList{
-        "33345",    "2340165",   "-2883032",  "1326077",    "7147781",  "501616976",
-        "-621363138", "284750460", "-519562",   "-32437059",  "838095509", "-137410492",
-        "-1031974", "-67905071", "979577619", "-172092137"} << false;
+    QTest::addRow("nine digits") << QStringList{"33345",    "2340165",   "-2883032",   "1326077",
+                                                "7147781",  "501616976", "-621363138", "284750460",
+                                                "-519562",  "-32437059", "838095509",  "-137410492",
+                                                "-1031974", "-67905071", "979577619",  "-172092137"}
+                                 << false;
 }
 
 // The copied HTML as a teacher pastes it into an office suite: LibreOffice
@@ -856,9 +862,10 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
         QVERIFY(html.open(QIODevice::WriteOnly));
         html.write(QGuiApplication::clipboard()->mimeData()->html().toUtf8());
     }
-    const QString profile =
-        QStringLiteral("-env:UserInstallation=file://") + directory.filePath(QStringLiteral("profile"));
-    for (const auto& [format, input] : {std::pair{"odt", "solution.html"}, std::pair{"pdf", "solution.odt"}}) {
+    const QString profile = QStringLiteral("-env:UserInstallation=file://") +
+                            directory.filePath(QStringLiteral("profile"));
+    for (const auto& [format, input] :
+         {std::pair{"odt", "solution.html"}, std::pair{"pdf", "solution.odt"}}) {
         QProcess office;
         office.setWorkingDirectory(directory.path());
         office.start(QStringLiteral("soffice"),
@@ -882,9 +889,9 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     QVERIFY(!words.isEmpty());
     QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
     for (const Word& word : words) {
-        QVERIFY2(word.left >= 0 && word.top >= 0 && word.right <= pageWidth &&
-                     word.bottom <= pageHeight,
-                 qPrintable(word.text));
+        QVERIFY2(
+            word.left >= 0 && word.top >= 0 && word.right <= pageWidth && word.bottom <= pageHeight,
+            qPrintable(word.text));
     }
     if (onePage) QCOMPARE(pages, 1);
     const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});

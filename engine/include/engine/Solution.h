@@ -75,7 +75,7 @@ struct SolutionWords {
     // After "M′ — ": what the complementary minor is, around its rows.
     std::string complementRows;
     std::string complementColumns;
-    std::string columns;  // before a pair's columns: "Столбцы 1 и 2"
+    std::string columns;      // before a pair's columns: "Столбцы 1 и 2"
     std::string sum;          // before the sum of the products
     std::string determinant;  // before the answer "Δ = …"
     std::string exact;        // before the exact determinant

@@ -92,7 +92,8 @@ inline constexpr char kSolutionCheck[] = "Проверка: разложение
 inline constexpr char kSolutionCheckGives[] = "даёт";
 inline constexpr char kSolutionCheckAgrees[] = "совпадает с ответом.";
 inline constexpr char kSolutionCheckDiffers[] = "не совпадает с ответом.";
-inline constexpr char kSolutionRoundedTerms[] = "Слагаемые суммы округлены, а ответ — их точная сумма.";
+inline constexpr char kSolutionRoundedTerms[] =
+    "Слагаемые суммы округлены, а ответ — их точная сумма.";
 inline constexpr char kSolutionZeroRow[] = "Строка %1 нулевая";
 inline constexpr char kSolutionZeroColumn[] = "Столбец %1 нулевой";
 inline constexpr char kSolutionEqualRows[] = "Строки %1 и %2 равны";
