@@ -16,6 +16,7 @@ namespace {
 // break, and are generous so that an estimate never lets a line run past
 // the text block of a plain article (345 pt).
 constexpr double kDigitWidth = 5.0;
+constexpr double kThinSpaceWidth = 1.7;    // \, between digit groups
 constexpr double kSignWidth = 7.8;         // a sign in front of a number
 constexpr double kPointWidth = 2.8;        // "." and "{,}"
 constexpr double kOtherWidth = 7.5;        // any other character of a number
@@ -30,12 +31,14 @@ constexpr double kMatrixBarsWidth = 8.0;
 constexpr double kMatrixColumnSpacing = 10.0;  // \arraycolsep on either side
 constexpr double kDeltaWidth = 8.4;
 constexpr double kTextWidth = 345.0;
+// The text block of the complete document: A4 with margins of 2 cm.
+constexpr double kDocumentTextWidth = 483.0;
 // Room the matrix leaves for the estimate's error: characters beyond ASCII,
 // written as code points, are wider in the Cyrillic fonts.
 constexpr double kMatrixSlack = 20.0;
 // What a line of a step may hold after "\Delta&=", and after the indent of
 // a line that goes on: some 20 pt stay free for the estimate's error.
-constexpr double kStepWidth = 300.0;
+constexpr double kStepSlack = 45.0;
 constexpr double kIndentWidth = 10.0;          // \quad: a new term
 constexpr double kContinuedIndentWidth = 20.0;  // \qquad: a term that goes on
 constexpr double kSplitMarkWidth = 12.0;        // \ldots at the end of a split line
@@ -79,6 +82,8 @@ std::string MathCharacter(char32_t c) {
             return "{''}";  // babel's Russian makes the quote itself a command
         case 0x00B7:
             return "{\\cdot}";
+        case 0x202F:
+            return "\\,";  // between digit groups
         case 0x2019:
             return "{'}";
         case 0x066B:
@@ -100,6 +105,7 @@ double CharacterWidth(char32_t c) {
     if (c >= '0' && c <= '9') return kDigitWidth;
     if (c == '.' || c == ',' || c == 0x066B) return kPointWidth;
     if (c == '+' || c == '-') return kSignWidth;
+    if (c == 0x202F) return kThinSpaceWidth;
     if (c < 0x7F) return kOtherWidth;
     return c == 0x00B7 || c == 0x2019 ? kOtherWidth : kCodePointWidth;
 }
@@ -180,6 +186,8 @@ using Term = std::vector<Piece>;
 // its pieces, the rest indented deeper.
 class Chain {
 public:
+    explicit Chain(double stepWidth) : stepWidth_(stepWidth) {}
+
     // A step of `symbol`, or one that goes on with the last one.
     void Step(std::string_view symbol, bool exact = true) {
         latex_.append(symbol).append(exact ? "&=" : "&\\approx ");
@@ -195,17 +203,22 @@ public:
         term.front().width += operatorWidth;
         double width = 0;
         for (const Piece& piece : term) width += piece.width;
-        if (used_ > lineStart_ && used_ + width > kStepWidth) Break(kIndentWidth);
+        // Room is left at the end of each line for the operator it may end
+        // with.
+        const double kRoom = stepWidth_ - kBinaryWidth;
+        if (used_ > lineStart_ && used_ + width > kRoom) Break(kIndentWidth, term.front().latex);
         bool first = true;
         for (const Piece& piece : term) {
-            if (!first && used_ > lineStart_ && used_ + piece.width > kStepWidth)
-                Break(kContinuedIndentWidth);
+            if (!first && used_ > lineStart_ && used_ + piece.width > kRoom)
+                Break(kContinuedIndentWidth, piece.latex);
             first = false;
             latex_.append(piece.latex);
             used_ += piece.width;
         }
     }
-    void EndStep() { latex_.append("\\\\\n"); }
+    // The end of a step: a page may break after it only when `pageBreak`;
+    // never inside a step.
+    void EndStep(bool pageBreak = false) { latex_.append(pageBreak ? "\\\\\n" : "\\\\*\n"); }
     // The next term starts a line of its own.
     void NewLine() {
         if (used_ > lineStart_) Break(kIndentWidth);
@@ -215,21 +228,45 @@ public:
 
 private:
     // The next line goes on after an indent; "{}" keeps the operator that
-    // opens it binary.
-    void Break(double indent) {
-        latex_.append(indent == kIndentWidth ? "\\\\\n&\\quad{}" : "\\\\\n&\\qquad{}");
+    // opens it binary. As Russian typesetting does, the operator the next
+    // line opens with (`next` starts with it) also ends this one.
+    void Break(double indent, std::string_view next = {}) {
+        for (const std::string_view operation : {"+", "-", "=", "\\approx ", "\\cdot "}) {
+            if (next.starts_with(operation)) {
+                latex_.append(operation).append("{}");
+                break;
+            }
+        }
+        latex_.append(indent == kIndentWidth ? "\\\\*\n&\\quad{}" : "\\\\*\n&\\qquad{}");
         used_ = indent;
         lineStart_ = indent;
     }
 
+    double stepWidth_;
     std::string latex_;
     double used_ = 0;
     double lineStart_ = 0;
 };
 
+// A formula in a sentence is never broken: its text breaks around it
+// instead, so that no sign is left at a line's end without its repetition.
+constexpr std::string_view kNoBreakInFormulas =
+    "\\relpenalty=10000\\binoppenalty=10000\\interlinepenalty=10000 ";
+
+// The one-letter words of Russian, which a line never ends with.
+bool IsOneLetterWord(std::string_view letter) {
+    for (const std::string_view word :
+         {"а", "в", "и", "к", "о", "с", "у", "я", "А", "В", "И", "К", "О", "С", "У", "Я"}) {
+        if (letter == word) return true;
+    }
+    return false;
+}
+
 class Writer {
 public:
-    explicit Writer(const SolutionModel& model) : model_(model) {}
+    // Lines of at most `textWidth` points.
+    Writer(const SolutionModel& model, double textWidth)
+        : model_(model), textWidth_(textWidth), stepWidth_(textWidth - kStepSlack) {}
 
     Piece Number(const ShownNumber& number) const { return SetNumber(number, model_.separator); }
     // A number as a factor of a product: in brackets when it is signed or
@@ -280,7 +317,7 @@ public:
     }
 
     Piece TwoByTwo(const ShownArray& array) const {
-        constexpr double kRoom = kStepWidth - kSignTermWidth - kTimesWidth - kIndentWidth;
+        const double kRoom = stepWidth_ - kSignTermWidth - kTimesWidth - kIndentWidth;
         const auto& c = array.cells;
         Piece rows = MatrixRows({{&c[0], &c[1]}, {&c[2], &c[3]}}, kRoom, "\\\\");
         return {"\\begin{vmatrix}" + rows.latex + "\\end{vmatrix}", rows.width};
@@ -293,7 +330,7 @@ public:
             for (const ShownNumber& cell : cells) row.push_back(&cell);
         }
         const Piece set =
-            MatrixRows(rows, kTextWidth - kDeltaWidth - kRelationWidth - kMatrixSlack, "\\\\\n");
+            MatrixRows(rows, textWidth_ - kDeltaWidth - kRelationWidth - kMatrixSlack, "\\\\\n");
         latex.append("\\[\n\\Delta=\\begin{vmatrix}\n")
             .append(set.latex)
             .append("\n\\end{vmatrix}\n\\]\n");
@@ -312,7 +349,7 @@ public:
     void AddProduct(Term& term, std::string_view before, double beforeWidth,
                     const ShownNumber& left, const ShownNumber& right, std::string_view after,
                     double afterWidth) const {
-        constexpr double kRoom = kStepWidth - kContinuedIndentWidth - kBinaryWidth;
+        const double kRoom = stepWidth_ - kContinuedIndentWidth - kBinaryWidth;
         const Piece leftFactor = Factor(left);
         const Piece rightFactor = Factor(right);
         const double width =
@@ -350,20 +387,21 @@ public:
             chain.Step("A" + indices);
             chain.Add("", {{Sign(pair) + "M'" + indices, kSignTermWidth + 20}});
             const ShownNumber& complementMinor = pair.complementMinor.value;
-            if (pair.negative && !complementMinor.Zero()) {
+            // −(M′) only when M′ is negative: −(4) is simply −4.
+            if (pair.negative && complementMinor.Negative()) {
                 const Piece set = Number(complementMinor);
                 chain.Add("=",
                           {{"-(" + set.latex + ")", kSignWidth + 2 * kBracketWidth + set.width}});
             }
             chain.Add(RelationOperator(pair.complement.exact), {Number(pair.complement)});
-            chain.EndStep();
+            // A page breaks between pairs only, never inside one's steps.
+            chain.EndStep(true);
         }
     }
 
     // The sum of the minors times their algebraic complements, the six
     // products added up, and on a line of its own "=" the determinant.
     void Sum(Chain& chain) const {
-        chain.Text("\\intertext{" + model_.soWord + "}\n");
         chain.Step("\\Delta");
         for (std::size_t p = 0; p < model_.pairs.size(); ++p) {
             const ShownPair& pair = model_.pairs[p];
@@ -393,24 +431,39 @@ public:
     std::string Write() const {
         std::string latex;
         Matrix(latex);
-        latex.append("\\noindent ").append(TextOf(model_.rowsSentence)).append(" ");
+        latex.append("{\\noindent\\raggedright").append(kNoBreakInFormulas);
+        latex.append(TextOf(model_.rowsSentence));
+        latex.append(" ");
+        if (!model_.reasonSentence.empty())
+            latex.append(MathDelta(TextOf(model_.reasonSentence))).append(" ");
         latex.append(TextOf(model_.theorem)).append(" ");
         const std::string indices = "^{i_1i_2}_{j_1j_2}";
-        latex.append("$\\Delta=\\sum M").append(indices).append("A").append(indices);
+        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M")
+            .append(indices)
+            .append("A")
+            .append(indices);
         latex.append("$, $A").append(indices).append("=(-1)^{i_1+i_2+j_1+j_2}M'");
         latex.append(indices).append("$, ").append(model_.whereWord).append(" $M'").append(indices);
-        latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\n");
+        latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\\par}\n");
         // A very long number makes a tall line; the lines after it may go on
         // to the next page.
         latex.append("\\begingroup\\allowdisplaybreaks\n\\begin{align*}\n");
-        Chain chain;
-        PairSteps(chain);
-        Sum(chain);
-        latex.append(chain.Take());
-        latex.append("\\end{align*}\n\\endgroup\n");
+        Chain pairs(stepWidth_);
+        PairSteps(pairs);
+        std::string steps = pairs.Take();
+        if (steps.ends_with("\\\\\n")) steps.erase(steps.size() - 3, 2);  // no empty last line
+        latex.append(steps).append("\\end{align*}\n\\endgroup\n");
+        // The sum, the check and the answer in one block, on one page.
+        latex.append("\\par\\noindent\\begin{minipage}{\\linewidth}\n");
+        latex.append(TextOf(model_.soWord)).append("\n\\begin{align*}\n");
+        Chain sum(stepWidth_);
+        Sum(sum);
+        latex.append(sum.Take()).append("\\end{align*}\n");
         const auto paragraph = [&latex](const std::string& text) {
-            latex.append("{\\noindent\\raggedright ").append(text).append("\\par}\n");
+            latex.append("{\\noindent\\raggedright").append(kNoBreakInFormulas).append(text);
+            latex.append("\\par}\n");
         };
+        if (!model_.roundedTermsSentence.empty()) paragraph(TextOf(model_.roundedTermsSentence));
         if (model_.allMinorsZero) paragraph(TextOf(model_.zeroSentence));
         if (model_.anyRounded) {
             std::string sentence = TextOf(model_.roundedSentence);
@@ -430,7 +483,15 @@ public:
         }
         paragraph(TextOf(model_.answerWords) + " $\\Delta" + Relation(model_.total.exact) +
                   Number(model_.total).latex + "$");
+        latex.append("\\end{minipage}\n");
         return latex;
+    }
+
+    // A sentence with "Δ = 0" in it, that formula set as mathematics.
+    static std::string MathDelta(std::string text) {
+        if (const std::size_t at = text.find("\u0394 = 0"); at != std::string::npos)
+            text.replace(at, std::string_view("\u0394 = 0").size(), "$\\Delta=0$");
+        return text;
     }
 
     // A sentence for text mode: its TeX specials escaped.
@@ -461,11 +522,26 @@ public:
                     out.push_back(c);
             }
         }
-        return out;
+        // A one-letter word is tied to the word after it.
+        std::string tied;
+        for (std::size_t at = 0; at < out.size();) {
+            const std::size_t length = DecodeUtf8(std::string_view(out).substr(at)).length;
+            const bool wordStart = at == 0 || out[at - 1] == ' ' || out[at - 1] == '~';
+            tied.append(out, at, length);
+            if (wordStart && at + length < out.size() && out[at + length] == ' ' &&
+                IsOneLetterWord(std::string_view(out).substr(at, length))) {
+                tied.push_back('~');
+                ++at;  // the blank
+            }
+            at += length;
+        }
+        return tied;
     }
 
 private:
     const SolutionModel& model_;
+    double textWidth_;
+    double stepWidth_;
 };
 
 }  // namespace
@@ -474,7 +550,7 @@ std::string LatexNumber(std::string_view number) {
     return SetNumber(ShownText(number, "."), ".").latex;
 }
 
-std::string SolutionLatex(const SolutionModel& model) { return Writer(model).Write(); }
+std::string SolutionLatex(const SolutionModel& model) { return Writer(model, kTextWidth).Write(); }
 
 std::string SolutionLatex(const Solution& solution, const SolutionWords& words) {
     return SolutionLatex(BuildSolutionModel(solution, words));
@@ -487,8 +563,10 @@ std::string SolutionLatexDocument(const SolutionModel& model) {
         "\\usepackage[utf8]{inputenc}\n"
         "\\usepackage[russian]{babel}\n"
         "\\usepackage{amsmath}\n"
+        // Margins of 2 cm, which an ordinary solution fits on one page with.
+        "\\usepackage[margin=2cm]{geometry}\n"
         "\\begin{document}\n";
-    return document.append(SolutionLatex(model)).append("\\end{document}\n");
+    return document.append(Writer(model, kDocumentTextWidth).Write()).append("\\end{document}\n");
 }
 
 std::string SolutionLatexDocument(const Solution& solution, const SolutionWords& words) {

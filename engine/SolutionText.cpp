@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/CellBlock.h"
 #include "engine/NumberText.h"
 
 namespace engine {
@@ -55,13 +54,21 @@ std::string SignText(const SolutionModel& model, const ShownPair& pair) {
 std::string SolutionText(const SolutionModel& model) {
     std::string text;
     text.append(model.title).append("\n\n").append(model.matrixHeading).append("\n");
-    if (!model.cellTexts.empty()) text.append(CellBlockText(model.cellTexts)).append("\n");
+    for (const std::vector<ShownNumber>& row : model.cells) {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            text.append(column > 0 ? "\t" : "").append(Number(row[column]));
+        text.append("\n");
+    }
     text.append("\n").append(model.rowsSentence).append("\n");
+    if (!model.reasonSentence.empty()) text.append(model.reasonSentence).append("\n");
     text.append(model.theorem)
-        .append(" \u0394 = \u03a3 M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
-                "A(i\u2081i\u2082|j\u2081j\u2082) = (")
+        .append(
+            " \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 4) "
+            "M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
+            "A(i\u2081i\u2082|j\u2081j\u2082) = (")
         .append(kMinus)
-        .append("1)^(i\u2081+i\u2082+j\u2081+j\u2082)\u00b7M\u2032(i\u2081i\u2082|j\u2081j\u2082).\n");
+        .append(
+            "1)^(i\u2081+i\u2082+j\u2081+j\u2082)\u00b7M\u2032(i\u2081i\u2082|j\u2081j\u2082).\n");
     text.append("M\u2032 \u2014 ").append(model.complementWords).append("\n");
     for (const ShownPair& pair : model.pairs) {
         const std::string indices = Indices(model, pair);
@@ -72,7 +79,8 @@ std::string SolutionText(const SolutionModel& model) {
         text.append(ArrayLine(pair.complementMinor)).append("\n");
         text.append("A(").append(indices).append(") = ").append(SignText(model, pair));
         text.append("\u00b7M\u2032(").append(indices).append(")");
-        if (pair.negative && !pair.complementMinor.value.Zero()) {
+        // −(M′) only when M′ is negative: −(4) is simply −4.
+        if (pair.negative && pair.complementMinor.value.Negative()) {
             text.append(" = ").append(kMinus).append("(");
             text.append(Number(pair.complementMinor.value)).append(")");
         }
@@ -91,6 +99,7 @@ std::string SolutionText(const SolutionModel& model) {
         text.append(Number(product));
     }
     text.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("\n");
+    if (!model.roundedTermsSentence.empty()) text.append(model.roundedTermsSentence).append("\n");
     if (model.allMinorsZero) text.append(model.zeroSentence).append("\n");
     if (model.anyRounded) text.append(model.roundedSentence).append("\n");
     if (model.exactTotal.shown) {

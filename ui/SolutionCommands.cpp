@@ -1,5 +1,6 @@
 #include "ui/SolutionCommands.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -53,6 +55,63 @@ QSizeF PrintArea() {
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMargins,
                            QPageLayout::Millimeter);
     return page.paintRect(QPageLayout::Inch).size() * 96;
+}
+
+// A page breaks between column pairs, never inside one's block (its arrays'
+// tables and the line after them), and the sum, the check and the answer
+// stand on one page: a block that would run over a page's end starts the
+// next page.
+void KeepBlocksTogether(QTextDocument& document) {
+    QAbstractTextDocumentLayout* const layout = document.documentLayout();
+    const qreal pageHeight = document.pageSize().height();
+    // Each pair: its first table and the first line of text after it; then
+    // the sum's line and the last block.
+    struct Unit {
+        QTextFrame* table = nullptr;
+        QTextBlock first;
+        QTextBlock last;
+    };
+    std::vector<Unit> units;
+    bool matrixSeen = false;
+    Unit open;
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* const frame = it.currentFrame()) {
+            if (!matrixSeen) {
+                matrixSeen = true;  // the matrix's table
+            } else if (open.table == nullptr) {
+                open.table = frame;
+            }
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (block.text().isEmpty()) continue;
+        if (open.table != nullptr) {
+            open.last = block;
+            units.push_back(open);
+            open = Unit();
+        } else if (!units.empty()) {
+            units.push_back({nullptr, block, document.lastBlock()});
+            break;
+        }
+    }
+    const auto page = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
+    for (Unit& unit : units) {
+        const qreal top = unit.table != nullptr ? layout->frameBoundingRect(unit.table).top()
+                                                : layout->blockBoundingRect(unit.first).top();
+        const qreal bottom = layout->blockBoundingRect(unit.last).bottom();
+        if (page(top) == page(bottom - 1) || bottom - top >= pageHeight) continue;
+        if (unit.table != nullptr) {
+            QTextFrameFormat format = unit.table->frameFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            unit.table->setFrameFormat(format);
+        } else {
+            QTextCursor cursor(unit.first);
+            QTextBlockFormat format = cursor.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        }
+        layout->documentSize();  // laid out again from here on
+    }
 }
 
 }  // namespace
@@ -131,12 +190,6 @@ engine::SolutionWords SolutionCommands::Words() {
             kSolutionComplementRows,
             kSolutionComplementColumns,
             kSolutionColumns,
-            kSolutionStep,
-            kSolutionCalculation,
-            kSolutionMinor,
-            kSolutionComplementMinor,
-            kSolutionComplement,
-            kSolutionProduct,
             kSolutionSum,
             kSolutionDeterminant,
             kSolutionExact,
@@ -146,7 +199,15 @@ engine::SolutionWords SolutionCommands::Words() {
             kSolutionCheck,
             kSolutionCheckGives,
             kSolutionCheckAgrees,
-            kSolutionCheckDiffers};
+            kSolutionCheckDiffers,
+            kSolutionRoundedTerms,
+            kSolutionZeroRow,
+            kSolutionZeroColumn,
+            kSolutionEqualRows,
+            kSolutionEqualColumns,
+            kSolutionProportionalRows,
+            kSolutionProportionalColumns,
+            kSolutionReasonGives};
 }
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {
@@ -166,6 +227,7 @@ std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Sol
     document->setDefaultTextOption(option);
     const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
     document->setHtml(ToQString(engine::SolutionHtml(model, engine::HtmlTarget::kPrint)));
+    KeepBlocksTogether(*document);
     return document;
 }
 

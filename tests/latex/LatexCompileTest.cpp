@@ -35,6 +35,8 @@ struct LatexCase {
     std::string separator;
     Rows rows;
     std::string total;  // as pdftotext reads it, blanks removed; empty: not known by hand
+    // An ordinary solution, which the complete document sets on one page.
+    bool onePage = false;
 };
 
 // A matrix of whole numbers of `digits` digits, signs mixed.
@@ -73,7 +75,11 @@ std::string ReadBack(const engine::ShownNumber& number, bool withSign = true) {
     std::string text = withSign && number.Negative() ? "-" : "";
     if (!withSign && number.sign == engine::ShownNumber::Sign::kPlus) text = "+";
     if (number.PowerOfTen()) return text + "10" + number.exponent;
-    text.append(number.mantissa);
+    // Digit groups are set apart by thin spaces, which pdftotext leaves out.
+    std::string mantissa = number.mantissa;
+    for (std::size_t at; (at = mantissa.find("\u202f")) != std::string::npos;)
+        mantissa.erase(at, 3);
+    text.append(mantissa);
     if (!number.exponent.empty()) text.append("\u00b710").append(number.exponent);
     return text;
 }
@@ -205,12 +211,28 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
             "</dev/null 2>&1");
         ASSERT_FALSE(log.starts_with("FAILED"))
             << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-        const std::size_t overfull = log.find("Overfull \\hbox");
-        EXPECT_EQ(overfull, std::string::npos)
-            << log.substr(overfull == std::string::npos ? 0 : overfull, 600);
+        // A cell of thousands of digits is a column taller than a page; any
+        // other solution fits its pages.
+        bool tallCell = false;
+        for (const auto& row : latexCase.rows) {
+            for (const std::string& cell : row) tallCell = tallCell || cell.size() > 2000;
+        }
+        for (const char* box :
+             {"Overfull \\hbox", "Underfull \\hbox", "Overfull \\vbox", "Underfull \\vbox"}) {
+            if (tallCell && std::string_view(box).ends_with("vbox")) continue;
+            const std::size_t found = log.find(box);
+            EXPECT_EQ(found, std::string::npos)
+                << log.substr(found == std::string::npos ? 0 : found, 600);
+        }
         const std::string text = OutputOf("pdftotext " + quoted + "/solution.pdf - 2>&1");
         ASSERT_FALSE(text.starts_with("FAILED")) << text;
-        const std::string squeezed = Squeezed(text);
+        // A line broken at an operator ends with it and the next starts with
+        // it: read once.
+        std::string squeezed = Squeezed(text);
+        for (const char* twice : {"++", "--", "=="}) {
+            for (std::size_t at; (at = squeezed.find(twice)) != std::string::npos;)
+                squeezed.erase(at, 1);
+        }
         const std::string tail = squeezed.substr(squeezed.size() > 400 ? squeezed.size() - 400 : 0);
         if (!latexCase.total.empty()) {
             EXPECT_TRUE(ProductsLine(model).ends_with(latexCase.total)) << ProductsLine(model);
@@ -230,6 +252,20 @@ TEST_P(LatexCompiles, AndShowsTheDeterminant) {
         EXPECT_EQ(fragment.find("\\mathrm{e}"), std::string::npos);
         EXPECT_FALSE(std::regex_search(text, std::regex("[0-9.,][Ee][-+]?[0-9]")))
             << "read back: " << tail;
+        // The check and the answer on the page of the sum; one page for an
+        // ordinary solution.
+        if (complete) {
+            const std::string pages =
+                OutputOf("pdfinfo " + quoted + "/solution.pdf | sed -n 's/^Pages: *//p'");
+            const int count = std::atoi(pages.c_str());
+            if (latexCase.onePage) {
+                EXPECT_EQ(count, 1);
+            }
+            const std::string last = Squeezed(OutputOf("pdftotext -f " + std::to_string(count) +
+                                                       " " + quoted + "/solution.pdf - 2>&1"));
+            for (const char* words : {"поэтому", "Проверка:", "Ответ:"})
+                EXPECT_NE(last.find(words), std::string::npos) << words << " on page " << count;
+        }
         const std::filesystem::path kept = std::filesystem::path(SCREENSHOT_DIR) / "latex";
         std::filesystem::create_directories(kept);
         std::filesystem::copy_file(
@@ -252,7 +288,7 @@ Rows LongCells(std::size_t length) {
 
 std::vector<LatexCase> Cases() {
     std::vector<LatexCase> cases = {
-        {"WorkedExample", ".", worked_example::Matrix(), "=72"},
+        {"WorkedExample", ".", worked_example::Matrix(), "=72", true},
         {"CommaSeparator", ",", OneCell(1, 1, " 1,1 "), "=70,8"},
         {"NegativeAndExponents", ".", OneCell(2, 3, "-6E0"), "=-120"},
         {"FourThousandDigits", ".", OneCell(1, 1, "1." + std::string(3998, '0')), "=72"},
@@ -261,23 +297,42 @@ std::vector<LatexCase> Cases() {
         {"FourThousandDigitsWithComma", ",", OneCell(4, 4, "2," + std::string(3998, '0')), "=72"},
         {"TwoLongNumbersInOneProduct", ".",
          TwoCells({1, 1, "1." + std::string(98, '0')}, {2, 2, "6." + std::string(98, '0')}), "=72"},
-        {"Decimals", ".", Written(kDecimals, "."), ""},
-        {"DecimalsWithComma", ",", Written(kDecimals, ","), ""},
+        {"Decimals", ".", Written(kDecimals, "."), "", true},
+        {"DecimalsWithComma", ",", Written(kDecimals, ","), "", true},
+        // Whole numbers of twelve digits whose determinant is 3: exact
+        // minors, rounded products, the exact answer.
+        {"TwelveDigitsDeterminantThree",
+         ".",
+         {{{"3", "-650708", "-460160", "401924"},
+           {"-2744949", "595386757965", "421038353480", "-367753900267"},
+           {"-1764654", "382757679198", "377907269681", "-105624311449"},
+           {"1081482", "-234575496804", "-352298867271", "-34284360866"}}},
+         "=3"},
+        {"ProportionalRows", ".", TwoCells({1, 2, "-2"}, {2, 2, "-4"}), "", true},
+        {"ZeroRowOfMinusZeros",
+         ".",
+         {{{"1", "2", "3", "4"},
+           {"5", "6", "7", "8"},
+           {"2", "6", "4", "8"},
+           {"-0", "0", "-0", "0"}}},
+         "=0",
+         true},
         {"LongDecimals", ".", Written(sample_matrices::kLongDecimals, "."), ""},
         {"Exponents", ".", Written(kExponents, "."), ""},
-        {"Unimodular", ".",
+        {"Unimodular",
+         ".",
          {{{"33345", "2340165", "-2883032", "1326077"},
            {"7147781", "501616976", "-621363138", "284750460"},
            {"-519562", "-32437059", "838095509", "-137410492"},
            {"-1031974", "-67905071", "979577619", "-172092137"}}},
-         // Exact, after products that are shown rounded.
-         "\u22481"},
-        {"NineDigitsRounded", ".",
+         "=1"},
+        {"NineDigitsExact",
+         ".",
          {{{"123456789", "987654321", "456789123", "789123456"},
            {"314159265", "271828182", "141421356", "173205080"},
            {"999999999", "888888888", "777777777", "666666666"},
            {"102030405", "506070809", "908070605", "403020100"}}},
-         "\u22481.74285372059151\u00b71034"},
+         "=17428537205915117260065985516590360"},
         {"CellsOf18", ",", LongCells(18), ""},
         {"CellsOf22", ",", LongCells(22), ""},
         {"CellsOf30", ",", LongCells(30), ""},
@@ -291,7 +346,7 @@ std::vector<LatexCase> Cases() {
         static const char* const kNames[] = {
             "",           "OneDigit",  "TwoDigits",   "ThreeDigits", "FourDigits",
             "FiveDigits", "SixDigits", "SevenDigits", "EightDigits", "NineDigits"};
-        cases.push_back({kNames[digits], ".", WholeNumbers(digits), ""});
+        cases.push_back({kNames[digits], ".", WholeNumbers(digits), "", digits <= 6});
     }
     // Every TeX special, a blank, ASCII punctuation and characters beyond
     // ASCII, each as the decimal separator of a whole matrix.

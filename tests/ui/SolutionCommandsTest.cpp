@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -50,12 +51,15 @@ private slots:
     void gridMenuEndsWithTheCommands();
     void paneMenuIsTheStandardOneAndTheCommands();
     void htmlReadsBackAsTables();
+    void htmlPairsKeepTheirNamesAndCellsInPlace();
     void printDocumentIsOneA4PageWithTheDeterminant();
     void printDocumentBreaksNoNumber_data();
     void printDocumentBreaksNoNumber();
     void printedSolutionFitsThePage_data();
     void printedSolutionFitsThePage();
     void printPreviewOpensReadable();
+    void officeSuiteSetsTheCopiedHtml_data();
+    void officeSuiteSetsTheCopiedHtml();
 
 private:
     QList<QAction*> Commands() {
@@ -201,7 +205,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("\nСтроки разложения: 1 и 2.\n"),
              QStringLiteral("\nM(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8\n"),
              QStringLiteral("\nM′(12|13) = |6 8; 1 2| = 6·2 − 8·1 = 4\n"),
-             QStringLiteral("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −(4) = −4\n"),
+             QStringLiteral("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −4\n"),
              QStringLiteral("\nM(12|13)·A(12|13) = (−8)·(−4) = 32\n"),
              QStringLiteral("\nСумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72\n"),
              QStringLiteral("\nПроверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с "
@@ -223,14 +227,12 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
              QStringLiteral("<p>Строки разложения: 1 и 2.</p>"),
              QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
                             "остальных столбцов.</p>"),
-             QStringLiteral("<thead><tr><th>Столбцы</th><th colspan=\"4\">Минор</th><th "
-                            "colspan=\"4\">Дополнительный минор</th><th>Алг. дополнение</th>"
-                            "<th>Произведение</th></tr></thead>"),
+             QStringLiteral("<b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>"),
              QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>"
                             "&nbsp;=</td>"),
-             QStringLiteral("= 6·\u200b2 − 8·\u200b1 = 4</td>"),
-             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −(4) = −4</td>"),
-             QStringLiteral("<p>Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
+             QStringLiteral("&nbsp;= 6·\u20602 − 8·\u20601 = 4</td>"),
+             QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4;"),
+             QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
              QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
          })
         QVERIFY2(html.contains(piece), qPrintable(piece));
@@ -241,10 +243,10 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     SolutionCommands().CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
-    QVERIFY(latex.contains(QStringLiteral("\\noindent Строки разложения: 1 и 2. По теореме Лапласа")));
-    QVERIFY(latex.contains(QStringLiteral("A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}=-(4)={-}4\\\\")));
-    QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\\n&=72\n\\end{align*}\n")));
-    QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n")));
+    QVERIFY(latex.contains(QStringLiteral("Строки разложения: 1 и~2. По теореме Лапласа")));
+    QVERIFY(latex.contains(QStringLiteral("A^{12}_{13}&=(-1)^{1+2+1+3}M'^{12}_{13}={-}4\\\\")));
+    QVERIFY(latex.contains(QStringLiteral("&=0+32-24+80-80+64\\\\*\n&=72\n\\end{align*}\n")));
+    QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
     SolutionCommands().CopyLatexDocumentAction->trigger();
@@ -254,7 +256,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
          {QStringLiteral("\\usepackage[T2A]{fontenc}"), QStringLiteral("\\usepackage[utf8]{inputenc}"),
           QStringLiteral("\\usepackage[russian]{babel}"), QStringLiteral("\\usepackage{amsmath}")})
         QVERIFY2(document.contains(line), qPrintable(line));
-    QVERIFY(document.contains(latex));
+    QVERIFY(document.contains(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(document.endsWith(QStringLiteral("\\end{document}\n")));
 }
 
@@ -270,14 +272,21 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
 
     Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data->text().contains("\t" + mebibyte + "\t"));
-    QVERIFY(data->text().contains("\n" + digits + "\t"));
-    QVERIFY(data->html().contains("<b>" + mebibyte + "</b>"));
-    QVERIFY(data->html().contains("<b>" + digits + "</b>"));
+    // Without their blanks, each digit there, in groups of three.
+    QVERIFY(data->text().contains("\t6\t"));
+    QVERIFY(data->html().contains("<b>6</b>"));
+    const QString grouped = QStringLiteral("1,") +
+                            QString(QStringLiteral("000\u202f")).repeated(1332) +
+                            QStringLiteral("00");
+    QVERIFY(data->text().contains("\n" + grouped + "\t"));
+    QVERIFY(data->html()
+                .remove(QChar(0x2060))
+                .remove(QChar(0x200B))
+                .contains("<b>" + grouped + "</b>"));
     Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(!latex.contains(QStringLiteral("  ")));
-    QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1.000")));
+    QVERIFY(latex.contains(QStringLiteral("\\begin{array}{@{}l@{}}1{,}000\\,000")));
 }
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
@@ -349,7 +358,6 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
     }
-    QCOMPARE(tables.size(), 2);
     const auto cell = [](QTextTable* table, int row, int column) {
         QTextTableCell found = table->cellAt(row, column);
         QTextCursor cursor = found.firstCursorPosition();
@@ -376,41 +384,87 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(matrix->cellAt(2, 4).format().background().style() != Qt::NoBrush);
     QCOMPARE(matrix->cellAt(3, 1).format().background().style(), Qt::NoBrush);
 
-    // The pairs: a header row, repeated on every printed page, and with
-    // short cells two rows a pair, the arrays' cells among them.
-    QTextTable* pairs = tables[1];
-    QCOMPARE(pairs->rows(), 13);
-    QCOMPARE(pairs->columns(), 11);
-    QCOMPARE(pairs->format().headerRowCount(), 1);
-    const QList<std::pair<int, QString>> headings = {{0, "Столбцы"},
-                                                     {1, "Минор"},
-                                                     {5, "Дополнительный минор"},
-                                                     {9, "Алг. дополнение"},
-                                                     {10, "Произведение"}};
-    for (const auto& [column, heading] : headings) QCOMPARE(cell(pairs, 0, column), heading);
-    const QStringList pair13 = {"1\u00a0и\u00a03", "M1213\u00a0=", "1", "3", "= 1·7 − 3·5 = −8",
-                                "M′1213\u00a0=", "6", "8", "= 6·2 − 8·1 = 4",
-                                "A1213 = (−1)1+2+1+3·M′1213 = −(4) = −4", "(−8)·(−4) = 32"};
-    for (int column = 0; column < 11; ++column) QCOMPARE(cell(pairs, 3, column), pair13[column]);
-    QCOMPARE(cell(pairs, 4, 2), QStringLiteral("5"));
-    QCOMPARE(cell(pairs, 4, 3), QStringLiteral("7"));
-    QCOMPARE(cell(pairs, 4, 6), QStringLiteral("1"));
-    QCOMPARE(cell(pairs, 4, 7), QStringLiteral("2"));
-    QCOMPARE(cell(pairs, 11, 10), QStringLiteral("(−4)·(−16) = 64"));
+    // A table a pair: its name, its two arrays between bars with their
+    // arithmetic beside them; then the complement and the product.
+    QCOMPARE(tables.size(), 7);
+    QTextTable* pair13 = tables[2];
+    QCOMPARE(pair13->rows(), 2);
+    QCOMPARE(pair13->columns(), 10);
+    const QStringList top = {"Столбцы\u00a01\u00a0и\u00a03\u00a0\u00a0",
+                             "M1213\u00a0=",
+                             "\u00a01\u00a0\u00a0\u00a0",
+                             "3\u00a0",
+                             "\u00a0= 1·7 − 3·5 = −8",
+                             "\u00a0\u00a0\u00a0\u00a0",
+                             "M′1213\u00a0=",
+                             "\u00a06\u00a0\u00a0\u00a0",
+                             "8\u00a0",
+                             "\u00a0= 6·2 − 8·1 = 4"};
+    for (int column = 0; column < 10; ++column) QCOMPARE(cell(pair13, 0, column), top[column]);
+    QCOMPARE(cell(pair13, 1, 2), QStringLiteral("\u00a05\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 3), QStringLiteral("7\u00a0"));
+    QCOMPARE(cell(pair13, 1, 7), QStringLiteral("\u00a01\u00a0\u00a0\u00a0"));
+    QCOMPARE(cell(pair13, 1, 8), QStringLiteral("2\u00a0"));
     // The array stands between bars.
-    const auto border = [pairs](int tableRow, int column) {
+    const auto border = [pair13](int tableRow, int column) {
         const QTextTableCellFormat format =
-            pairs->cellAt(tableRow, column).format().toTableCellFormat();
+            pair13->cellAt(tableRow, column).format().toTableCellFormat();
         return std::pair{format.leftBorder() > 0, format.rightBorder() > 0};
     };
-    QCOMPARE(border(3, 2), (std::pair{true, false}));
-    QCOMPARE(border(3, 3), (std::pair{false, true}));
-    QCOMPARE(border(4, 2), (std::pair{true, false}));
-    QCOMPARE(border(4, 3), (std::pair{false, true}));
-    const QString plain = document.toPlainText();
+    QCOMPARE(border(0, 2), (std::pair{true, false}));
+    QCOMPARE(border(0, 3), (std::pair{false, true}));
+    QCOMPARE(border(1, 2), (std::pair{true, false}));
+    QCOMPARE(border(1, 3), (std::pair{false, true}));
+    const QString plain = document.toPlainText().remove(QChar(0x2060));
     QVERIFY(plain.contains(
         QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
+    QVERIFY2(plain.simplified().contains(
+                 QStringLiteral("A1213 = (−1)1+2+1+3·M′1213 = −4; M1213·A1213 = (−8)·(−4) = 32")),
+             qPrintable(plain));
+}
+
+// Each pair's table is headed by that pair's name, in the pairs' order, and
+// holds its arrays' cells in place, the long cells' too, whose arrays stand
+// one under the other.
+void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
+    TypeMatrix(worked_example::Matrix());
+    TypeIntoCell(1, 1, QStringLiteral("1.0000000000000000000000001"));
+    ComputeAlongRowsOneAndTwo();
+    SolutionCommands().CopySolutionAction->trigger();
+    QTextDocument document;
+    document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
+    const auto text = [](const QTextTableCell& found) {
+        QTextCursor cursor = found.firstCursorPosition();
+        cursor.setPosition(found.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText()
+            .remove(QChar(0x200B))
+            .remove(QChar(0x2060))
+            .replace(QChar(0x202F), u' ')
+            .replace(QChar::Nbsp, u' ')
+            .simplified();
+    };
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
+    }
+    // The matrix; the arrays of the three pairs with column 1 one under the
+    // other, the other pairs' side by side.
+    QCOMPARE(tables.size(), 1 + 3 * 2 + 3);
+    const QList<std::pair<int, QString>> names = {{1, "1 и 2"}, {3, "1 и 3"}, {5, "1 и 4"},
+                                                  {7, "2 и 3"}, {8, "2 и 4"}, {9, "3 и 4"}};
+    for (const auto& [table, name] : names)
+        QCOMPARE(text(tables[table]->cellAt(0, 0)), QStringLiteral("Столбцы ") + name);
+    // The first minor: the long cell and 2 over 5 and 6.
+    QTextTable* minor = tables[1];
+    QCOMPARE(minor->rows(), 3);
+    const QStringList cells = {text(minor->cellAt(1, 1)), text(minor->cellAt(1, 2)),
+                               text(minor->cellAt(2, 1)), text(minor->cellAt(2, 2))};
+    // (The thin spaces between digit groups read as blanks.)
+    const QString cell = QStringLiteral("1,000 000 000 000 000 000 000 000 1");
+    QCOMPARE(cells, (QStringList{cell, "2", "5", "6"}));
+    QCOMPARE(text(minor->cellAt(1, 3)),
+             "= " + cell + "·6 − 2·5 = −3,999 999 999 999 999 999 999 999 4");
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
@@ -470,8 +524,8 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
                                                      "-2." + QString(98, u'0')};
 }
 
-// Laid out on the printed page, a number breaks only between its chunks of
-// forty characters.
+// Laid out on the printed page, a number breaks only between its chunks,
+// and a product never after its dot.
 void SolutionCommandsTest::printDocumentBreaksNoNumber() {
     QFETCH(QStringList, cells);
     QString pasted;
@@ -495,6 +549,10 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber() {
             while (after < text.size() && text[after] == QChar(0x2060)) ++after;
             QVERIFY2(before < 0 || after == text.size() || !InNumber(text[before]) ||
                          !InNumber(text[after]),
+                     qPrintable(text.left(start) + " | " + text.mid(start)));
+            // Nor a product after its dot.
+            while (before >= 0 && text[before] == QChar(0x200B)) --before;
+            QVERIFY2(before < 0 || text[before] != QChar(0x00B7),
                      qPrintable(text.left(start) + " | " + text.mid(start)));
         }
     }
@@ -526,9 +584,64 @@ QStringList Listed(const std::array<const char*, 16>& cells, const QString& sepa
 // A word as pdftotext -bbox reads it.
 struct Word {
     int page;
+    double left;
+    double top;
     double right;
+    double bottom;
     QString text;
 };
+
+// The words of a PDF as pdftotext -bbox reads them, with the size of its
+// pages and their number.
+QList<Word> WordsOf(const QString& file, double* pageWidth, double* pageHeight, int* pages) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    QList<Word> words;
+    static const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    static const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    *pages = 0;
+    for (const QString& line : boxes.split(u'\n')) {
+        if (const auto match = pageTag.match(line); match.hasMatch()) {
+            *pageWidth = match.captured(1).toDouble();
+            *pageHeight = match.captured(2).toDouble();
+            ++*pages;
+        }
+        if (const auto match = wordTag.match(line); match.hasMatch())
+            words.push_back({*pages, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                             match.captured(3).toDouble(), match.captured(4).toDouble(),
+                             match.captured(5)});
+    }
+    return words;
+}
+
+// Two words drawn over each other, their boxes meeting by more than half a
+// point across (a superscript beside its letter may touch it) and by more
+// than a quarter of a line down (a font's boxes are taller than the lines of
+// a paragraph set solid, as an office suite sets them); empty when none.
+QString Overlap(const QList<Word>& words) {
+    for (qsizetype a = 0; a < words.size(); ++a) {
+        for (qsizetype b = a + 1; b < words.size(); ++b) {
+            const Word& one = words[a];
+            const Word& other = words[b];
+            constexpr double kTouch = 0.5;
+            constexpr double kLines = 3;
+            const bool apart = one.page != other.page || one.right - kTouch <= other.left ||
+                               other.right - kTouch <= one.left ||
+                               one.bottom - kLines <= other.top || other.bottom - kLines <= one.top;
+            if (!apart)
+                return QStringLiteral("page %1: \"%2\" over \"%3\"")
+                    .arg(one.page)
+                    .arg(one.text, other.text);
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -582,27 +695,19 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     QVERIFY(QFile::copy(file, kept));
 
     // The words and where they stand.
-    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file,
-                                                            QStringLiteral("-")});
-    QVERIFY(!boxes.isEmpty());
-    QList<Word> words;
     double pageWidth = 0;
+    double pageHeight = 0;
     int page = 0;
-    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\""));
-    static const QRegularExpression wordTag(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
-    for (const QString& line : boxes.split(u'\n')) {
-        if (const auto match = pageTag.match(line); match.hasMatch()) {
-            pageWidth = match.captured(1).toDouble();
-            ++page;
-        }
-        if (const auto match = wordTag.match(line); match.hasMatch())
-            words.push_back({page, match.captured(1).toDouble(), match.captured(2)});
-    }
+    const QList<Word> words = WordsOf(file, &pageWidth, &pageHeight, &page);
     QVERIFY(page >= 1);
-    // The right margin is 20 mm.
+    QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
+    // The margins are 20 mm left and right, 15 mm at the top and bottom.
     const double margin = pageWidth - 20 / 25.4 * 72;
+    for (const Word& word : words) {
+        QVERIFY2(word.left >= 20 / 25.4 * 72 - 0.5 && word.top >= 15 / 25.4 * 72 - 0.5 &&
+                     word.bottom <= pageHeight - 15 / 25.4 * 72 + 0.5,
+                 qPrintable(word.text));
+    }
     for (const Word& word : words)
         QVERIFY2(word.right <= margin + 0.5,
                  qPrintable(QStringLiteral("page %1: %2 ends at %3 of %4")
@@ -617,19 +722,25 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     // ends at its separator.
     QString joined = text;
     joined.remove(QChar(0x200B)).remove(QChar(0x2060));
-    for (const QString& cell : cells) {
-        const engine::ShownNumber shown =
-            engine::ShownText(cell.toStdString(), separator.toStdString());
-        for (const std::string& chunk : shown.narrowChunks)
-            QVERIFY2(joined.contains(QString::fromStdString(chunk)),
-                     qPrintable(QString::fromStdString(chunk)));
+    // The handout's cells, digit groups set apart by thin spaces, which are
+    // read back as blanks or not at all.
+    QString squeezedText = joined;
+    squeezedText.remove(u' ').remove(QChar(0x202F));
+    const engine::SolutionModel model = engine::BuildSolutionModel(solution, Words());
+    for (const auto& row : model.cells) {
+        for (const engine::ShownNumber& cell : row) {
+            for (const std::string& chunk : cell.narrowChunks) {
+                const QString piece = QString::fromStdString(chunk).remove(QChar(0x202F));
+                QVERIFY2(squeezedText.contains(piece), qPrintable(piece));
+            }
+        }
     }
-    const QString point = QRegularExpression::escape(separator);
+    const QString point = QStringLiteral(",");
     const QRegularExpression cut(QStringLiteral("(^|\\s)") + point + QStringLiteral("[0-9]|[0-9]") +
                                  point + QStringLiteral("\\s+[0-9]"));
     QVERIFY2(!joined.contains(cut), qPrintable(joined.mid(joined.indexOf(cut) - 20, 60)));
-    for (const char* heading : {"Матрица", "Столбцы", "Минор", "Алг.", "строка 4",
-                                "Сумма произведений", "Проверка", "Ответ"})
+    for (const char* heading :
+         {"Матрица", "Столбцы", "строка 4", "Сумма произведений", "Проверка", "Ответ"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     // When every minor is 0, the sentence that says what follows.
     bool everyMinorZero = true;
@@ -642,29 +753,39 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QString squeezed = QString(text).remove(u' ');
     for (const char* pair : {"1и2", "1и3", "1и4", "2и3", "2и4", "3и4"})
         QVERIFY2(squeezed.contains(QString::fromUtf8(pair)), pair);
-    for (const engine::SolutionPair& pair : solution.pairs) {
-        const engine::ShownNumber product = engine::ShownText(pair.product, separator.toStdString());
-        QVERIFY2(joined.contains(QString::fromStdString(product.narrowChunks.front())),
-                 pair.product.c_str());
+    for (const engine::ShownPair& pair : model.pairs) {
+        const QString product =
+            QString::fromStdString(pair.product.narrowChunks.front()).remove(QChar(0x202F));
+        QVERIFY2(squeezedText.contains(product), qPrintable(product));
     }
-    // Every page after the first that shows a step of a pair repeats the
-    // header; each page is numbered when there are several.
+    // A page never breaks inside a pair's block: each page holds as many
+    // pairs' names as lines that end one ("A = …;  M·A = …"); the sum, the
+    // check and the answer stand on one page. Each page is numbered when
+    // there are several.
+    int pairsSeen = 0;
     for (int number = 1; number <= page; ++number) {
         const QString pageText =
             Run(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
-                 QString::number(number), file, QStringLiteral("-")});
-        if (number > 1 && pageText.contains(QStringLiteral("Произведение M")))
-            QVERIFY2(pageText.contains(QStringLiteral("Вычисление")), qPrintable(pageText));
-        if (number > 1 && pageText.contains(QStringLiteral("Доп")))
-            QVERIFY2(pageText.contains(QStringLiteral("Столбцы")), qPrintable(pageText));
+                 QString::number(number), file, QStringLiteral("-")})
+                .replace(QChar::Nbsp, u' ');
+        const qsizetype names = pageText.count(QStringLiteral("Столбцы "));
+        const qsizetype ends = pageText.count(QRegularExpression(QStringLiteral(";\\s+M")));
+        QCOMPARE(names, ends);
+        pairsSeen += static_cast<int>(names);
+        if (pageText.contains(QStringLiteral("Ответ")))
+            QVERIFY2(pageText.contains(QStringLiteral("Сумма произведений")) &&
+                         pageText.contains(QStringLiteral("Проверка")),
+                     qPrintable(pageText));
         if (page > 1)
             QVERIFY2(pageText.contains(QStringLiteral("Стр. %1 из %2").arg(number).arg(page)),
                      qPrintable(pageText.right(200)));
     }
+    QCOMPARE(pairsSeen, 6);
     // The laid-out document is no wider than its page.
     const std::unique_ptr<QTextDocument> document = ui::SolutionCommands::PrintDocument(solution);
-    QVERIFY2(document->documentLayout()->documentSize().width() <= document->pageSize().width(),
+    // (A table as wide as the page may round up by a fraction of a pixel.)
+    QVERIFY2(document->documentLayout()->documentSize().width() <= document->pageSize().width() + 1,
              qPrintable(QString::number(document->documentLayout()->documentSize().width())));
     qInfo("%d page(s)", page);
 }
@@ -708,6 +829,90 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
                  !seen->contains(QStringLiteral(" lower")) &&
                  !seen->contains(QStringLiteral(" off")),
              qPrintable(*seen));
+}
+
+void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("onePage");
+    QStringList worked;
+    for (const auto& row : worked_example::Matrix()) {
+        for (const std::string& cell : row) worked << QString::fromStdString(cell);
+    }
+    QTest::addRow("worked example") << worked << true;
+    QTest::addRow("six digits") << QStringList{"3",    "205",    "481",     "660",
+                                               "978",  "66831",  "157483",  "215893",
+                                               "2010", "136954", "54179",   "151324",
+                                               "741",  "49951",  "-343588", "-747535"}
+                                << false;
+    QTest::addRow("short decimals")
+        << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
+                       "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"}
+        << false;
+    QTest::addRow("nine digits") << QStringList{"33345",    "2340165",   "-2883032",   "1326077",
+                                                "7147781",  "501616976", "-621363138", "284750460",
+                                                "-519562",  "-32437059", "838095509",  "-137410492",
+                                                "-1031974", "-67905071", "979577619",  "-172092137"}
+                                 << false;
+}
+
+// The copied HTML as a teacher pastes it into an office suite: LibreOffice
+// Writer (headless, with a profile of its own) opens it and saves it as a
+// document, then as a PDF. No word is drawn over another, none leaves the
+// page, no line ends at a product's dot, and the worked example is one
+// page.
+void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
+    QFETCH(QStringList, cells);
+    QFETCH(bool, onePage);
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice Writer (libreoffice-writer-nogui) is not installed");
+    QString pasted;
+    for (int k = 0; k < 16; ++k) pasted += cells[k] + (k % 4 == 3 ? "\n" : "\t");
+    PasteAt(1, 1, pasted);
+    ComputeAlongRowsOneAndTwo();
+    SolutionCommands().CopySolutionAction->trigger();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    {
+        QFile html(directory.filePath(QStringLiteral("solution.html")));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write(QGuiApplication::clipboard()->mimeData()->html().toUtf8());
+    }
+    const QString profile = QStringLiteral("-env:UserInstallation=file://") +
+                            directory.filePath(QStringLiteral("profile"));
+    for (const auto& [format, input] :
+         {std::pair{"odt", "solution.html"}, std::pair{"pdf", "solution.odt"}}) {
+        QProcess office;
+        office.setWorkingDirectory(directory.path());
+        office.start(QStringLiteral("soffice"),
+                     {QStringLiteral("--headless"), profile, QStringLiteral("--convert-to"),
+                      QString::fromLatin1(format), QStringLiteral("--outdir"), directory.path(),
+                      directory.filePath(QString::fromLatin1(input))});
+        QVERIFY(office.waitForFinished(180000));
+        QCOMPARE(office.exitCode(), 0);
+    }
+    const QString file = directory.filePath(QStringLiteral("solution.pdf"));
+    QVERIFY(QFile::exists(file));
+    const QString kept = QStringLiteral(SCREENSHOT_DIR "/office/") +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/office"));
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+    double pageWidth = 0;
+    double pageHeight = 0;
+    int pages = 0;
+    const QList<Word> words = WordsOf(file, &pageWidth, &pageHeight, &pages);
+    QVERIFY(!words.isEmpty());
+    QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
+    for (const Word& word : words) {
+        QVERIFY2(
+            word.left >= 0 && word.top >= 0 && word.right <= pageWidth && word.bottom <= pageHeight,
+            qPrintable(word.text));
+    }
+    if (onePage) QCOMPARE(pages, 1);
+    const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const QString& line : text.split(u'\n'))
+        QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)), qPrintable(line));
+    QVERIFY(text.contains(QStringLiteral("Ответ")));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)

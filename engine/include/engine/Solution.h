@@ -75,13 +75,7 @@ struct SolutionWords {
     // After "M′ — ": what the complementary minor is, around its rows.
     std::string complementRows;
     std::string complementColumns;
-    std::string columns;  // headings of the pairs' table
-    std::string step;
-    std::string calculation;
-    std::string minor;  // the names of a pair's steps
-    std::string complementMinor;
-    std::string complement;
-    std::string product;
+    std::string columns;      // before a pair's columns: "Столбцы 1 и 2"
     std::string sum;          // before the sum of the products
     std::string determinant;  // before the answer "Δ = …"
     std::string exact;        // before the exact determinant
@@ -92,6 +86,18 @@ struct SolutionWords {
     std::string checkGives;   // between the rows and the value
     std::string checkAgrees;  // after the value
     std::string checkDiffers;
+    // After the sum when some of its terms are rounded and the answer is not.
+    std::string roundedTerms;
+    // The reason a determinant is 0 that the matrix shows at once, "%1" and
+    // "%2" standing for the numbers of the rows or columns; then what
+    // follows from it.
+    std::string zeroRow;
+    std::string zeroColumn;
+    std::string equalRows;
+    std::string equalColumns;
+    std::string proportionalRows;
+    std::string proportionalColumns;
+    std::string reasonGives;
 };
 
 }  // namespace engine

@@ -105,20 +105,21 @@ struct SolutionModel {
     std::string whereWord;        // "где"
     std::string soWord;           // "поэтому"
     std::string columnsWord;      // "Столбцы"
-    std::string stepWord;         // headings of the pairs' table
-    std::string calculationWord;
-    std::string minorWord;
-    std::string complementMinorWord;
-    std::string complementWord;
-    std::string productWord;
     std::string sumWords;         // before the sum of the products
     std::string answerWords;      // before "Δ = …"
     std::string exactWords;       // before the exact value
     std::string digitsWords;      // after the number of digits
     std::string roundedSentence;  // when some value is rounded
     std::string zeroSentence;     // when every minor is 0
-    std::string checkWords;  // "Проверка: разложение по строкам 3 и 4 даёт"
-    std::string checkAgrees;  // after the check's value
+    // When some products are rounded and the answer is exact: what the sum
+    // line's terms are. Empty otherwise.
+    std::string roundedTermsSentence;
+    // Why the determinant is 0 when the matrix shows it at once (a zero row
+    // or column, two equal or proportional rows or columns), before the
+    // expansion; empty otherwise.
+    std::string reasonSentence;
+    std::string checkWords;       // "Проверка: разложение по строкам 3 и 4 даёт"
+    std::string checkAgrees;      // after the check's value
     std::string checkDiffers;
 };
 
@@ -126,7 +127,12 @@ struct SolutionModel {
 // shown minor and complement is the shown product; the shown products add up
 // to the shown determinant. Otherwise the writers put "≈".
 inline bool ProductShownExactly(const ShownPair& pair) {
-    return pair.minor.value.exact && pair.complement.exact && pair.product.exact;
+    if (!pair.product.exact) return false;
+    const ShownNumber& minor = pair.minor.value;
+    const ShownNumber& complement = pair.complement;
+    // A factor that is exactly 0 makes the product 0, whatever the other.
+    if ((minor.exact && minor.Zero()) || (complement.exact && complement.Zero())) return true;
+    return minor.exact && complement.exact;
 }
 bool SumShownExactly(const SolutionModel& model);
 
@@ -136,6 +142,16 @@ std::string PairWords(int first, int second, std::string_view andWord);
 // More significant digits than this and the exact value is given by its
 // leading digits, its power of ten and its number of digits.
 inline constexpr long long kExactDigits = 300;
+// A computed value of at most this many significant digits is shown
+// exactly; a longer one as the panes show it, rounded to 15 digits.
+inline constexpr long long kShortDigits = 40;
+// An exact value shown in fixed form while that is at most this long,
+// otherwise as d,ddd and its power of ten.
+inline constexpr std::size_t kShortLength = 42;
+// The handout's decimal separator, whatever the one the cells were read
+// with, and the thin no-break space between its digit groups.
+inline constexpr char kHandoutComma[] = ",";
+inline constexpr char kThinSpace[] = "\u202f";
 // A printed table's cells are set in lines of at most this many characters.
 inline constexpr std::size_t kNarrowChunk = 16;
 

@@ -80,24 +80,27 @@ inline constexpr char kSolutionTheorem[] =
 inline constexpr char kSolutionComplementRows[] = "дополнительный минор: определитель из строк";
 inline constexpr char kSolutionComplementColumns[] = "и двух остальных столбцов";
 inline constexpr char kSolutionColumns[] = "Столбцы";
-inline constexpr char kSolutionStep[] = "Шаг";
-inline constexpr char kSolutionCalculation[] = "Вычисление";
-inline constexpr char kSolutionMinor[] = "Минор";
-inline constexpr char kSolutionComplementMinor[] = "Дополнительный минор";
-inline constexpr char kSolutionComplement[] = "Алг. дополнение";
-inline constexpr char kSolutionProduct[] = "Произведение";
 inline constexpr char kSolutionSum[] = "Сумма произведений";
 inline constexpr char kSolutionDeterminant[] = "Ответ:";
 inline constexpr char kSolutionExact[] = "Точное значение";
 inline constexpr char kSolutionDigits[] = "значащих цифр";
 inline constexpr char kSolutionRounded[] =
-    "Знак ≈ стоит перед значениями, округлёнными до 15 значащих цифр.";
+    "Знак ≈ стоит перед значениями длиннее 40 значащих цифр, округлёнными до 15 значащих цифр.";
 inline constexpr char kSolutionZero[] =
     "Все миноры второго порядка в строках разложения равны нулю, поэтому определитель равен нулю.";
 inline constexpr char kSolutionCheck[] = "Проверка: разложение по строкам";
 inline constexpr char kSolutionCheckGives[] = "даёт";
 inline constexpr char kSolutionCheckAgrees[] = "совпадает с ответом.";
 inline constexpr char kSolutionCheckDiffers[] = "не совпадает с ответом.";
+inline constexpr char kSolutionRoundedTerms[] =
+    "Слагаемые суммы округлены, а ответ — их точная сумма.";
+inline constexpr char kSolutionZeroRow[] = "Строка %1 нулевая";
+inline constexpr char kSolutionZeroColumn[] = "Столбец %1 нулевой";
+inline constexpr char kSolutionEqualRows[] = "Строки %1 и %2 равны";
+inline constexpr char kSolutionEqualColumns[] = "Столбцы %1 и %2 равны";
+inline constexpr char kSolutionProportionalRows[] = "Строки %1 и %2 пропорциональны";
+inline constexpr char kSolutionProportionalColumns[] = "Столбцы %1 и %2 пропорциональны";
+inline constexpr char kSolutionReasonGives[] = ", поэтому Δ = 0; разложение это подтверждает.";
 
 }  // namespace ui::text
 
