@@ -2,11 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSet>
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace ui {
 namespace {
@@ -61,32 +59,6 @@ bool IsSafeEnd(QStringView text, qsizetype at, bool rightToLeftBefore) {
     return !rightToLeftBefore || QChar::direction(code) == QChar::DirL;
 }
 
-// The line is as high as the tallest font any of its characters takes: one
-// character of the rest for each font other than the cell's own that it
-// needs, to be put past the end, where it does not show. The first character
-// of the rest leads them, so that what comes before runs as it did.
-QString FontsOfTheRest(QStringView rest, QStringView beginning, const QFontMetricsF& metrics) {
-    std::vector<bool> seen(0x10000);
-    for (const QChar c : beginning) seen[c.unicode()] = true;
-    QString added;
-    QSet<char32_t> seenBeyond;
-    for (qsizetype at = 0; at < rest.size(); ++at) {
-        char32_t code = rest[at].unicode();
-        if (code < 0x80 || seen[code]) continue;
-        if (rest[at].isHighSurrogate() && at + 1 < rest.size() && rest[at + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(rest[at], rest[at + 1]);
-            ++at;
-            if (seenBeyond.contains(code)) continue;
-            seenBeyond.insert(code);
-        } else {
-            seen[code] = true;
-        }
-        if (!metrics.inFontUcs4(code)) added += QStringView(QChar::fromUcs4(code));
-    }
-    if (added.isEmpty()) return added;
-    return rest.first(rest[0].isHighSurrogate() && rest.size() > 1 ? 2 : 1).toString() + added;
-}
-
 }  // namespace
 
 QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal width) {
@@ -115,9 +87,7 @@ QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal w
             ++end;
         }
         QString beginning = text.left(end);
-        if (metrics.horizontalAdvance(beginning) >= reach) {
-            return beginning + FontsOfTheRest(QStringView(text).mid(end), beginning, metrics);
-        }
+        if (metrics.horizontalAdvance(beginning) >= reach) return beginning;
         length = end;
     }
     return text;
@@ -128,6 +98,17 @@ QString ShownCellText(const QPainter& painter, const QRect& cell, const QString&
                                                 : painter.window();
     return ShownCellText(text, QFontMetricsF(painter.font(), painter.device()),
                          std::max(0, visible.right() + 1 - cell.left()));
+}
+
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text,
+                  const QColor& background) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QString shown = ShownCellText(painter, cell, text);
+    // The band and the baseline come from the cell's font alone.
+    painter.fillRect(QRectF(cell.left(), cell.top(), metrics.horizontalAdvance(shown),
+                            metrics.ascent() + metrics.descent()),
+                     background);
+    painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), shown);
 }
 
 QPoint CentredPanelPosition(QSize window, QSize panel) {

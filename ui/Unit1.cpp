@@ -409,11 +409,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& re
     painter.fillRect(rect, brush);
     // At the top-left corner without margin, on the cell colour, and not
     // clipped: a long text runs on past the cell's right edge.
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(brush);
-    painter.drawText(QRect(rect.left(), rect.top(), QWIDGETSIZE_MAX, rect.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     ShownCellText(painter, rect, ShMatriza->CellText(cell)));
+    DrawCellText(painter, rect, ShMatriza->CellText(cell), brush);
 }
 
 void TForm1::Button1Click() {

@@ -29,9 +29,14 @@ private slots:
     void stripesOnTheWindow();
     void panelPosition_data();
     void panelPosition();
+    void textInTheCellsFont_data();
+    void textInTheCellsFont();
     void longCellText_data();
     void longCellText();
     void editorOverALongText();
+
+private:
+    QImage Cell(int column, int row);
 };
 
 void PaintingTest::gradientColours_data() {
@@ -101,6 +106,50 @@ QString Repeated(const QString& phrase, int length) {
 
 }  // namespace
 
+// The grid's cell as the user sees it.
+QImage PaintingTest::Cell(int column, int row) {
+    const QRect cell = Grid().visualRect(Grid().IndexOf({column, row}));
+    const QSize inside(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
+    return Grid()
+        .viewport()
+        ->grab(QRect(cell.topLeft(), inside))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void PaintingTest::textInTheCellsFont_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addRow("digits") << QStringLiteral("-123.45");
+    QTest::addRow("Cyrillic") << QString::fromUtf8("Матрица");
+    QTest::addRow("exponent") << QStringLiteral("1.5E-300");
+    QTest::addRow("past the edge") << QString(40, u'7');
+}
+
+// A text the grid's font has every character of is drawn as Qt draws a line
+// of it from the cell's corner on the cell's colour, at any scale.
+void PaintingTest::textInTheCellsFont() {
+    QFETCH(QString, text);
+    PasteAt(1, 2, text);
+    QCOMPARE(Grid().CellText({1, 2}), text);
+    ClickCell(4, 4);
+    const QImage shown = Cell(1, 2);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(ui::kCellColour);
+    {
+        QPainter painter(&expected);
+        painter.setFont(Grid().font());
+        painter.setPen(ui::kCellTextColour);
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(ui::kCellColour);
+        painter.drawText(QRect(0, 0, QWIDGETSIZE_MAX, ui::MatrixGrid::kCellHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                         text);
+    }
+    QCOMPARE(shown, expected);
+    QVERIFY(shown != QImage(shown.size(), QImage::Format_RGB32));  // something was drawn
+}
+
 void PaintingTest::longCellText_data() {
     QTest::addColumn<QString>("text");
     const QString mixed = QString::fromUtf8(
@@ -119,31 +168,25 @@ void PaintingTest::longCellText_data() {
 }
 
 // Only the beginning of a long text shows: the cell looks as if all of it
-// were drawn from its top-left corner on the cell's colour.
+// were drawn from its top-left corner on the cell's colour, on the line of the
+// grid's font (its baseline the font's ascent below the top, its band the
+// font's ascent and descent high) whatever fonts the characters take, so that
+// the fallback faces a machine has for the scripts at the end change nothing.
 void PaintingTest::longCellText() {
     QFETCH(QString, text);
     PasteAt(1, 2, text);
     QCOMPARE(Grid().CellText({1, 2}), text);
     ClickCell(4, 4);
-    const QRect cell = Grid().visualRect(Grid().IndexOf({1, 2}));
-    const QSize inside(ui::MatrixGrid::kCellWidth, ui::MatrixGrid::kCellHeight);
-    const QImage shown = Grid()
-                             .viewport()
-                             ->grab(QRect(cell.topLeft(), inside))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-
+    const QImage shown = Cell(1, 2);
+    const QSize inside = shown.size();
     QImage expected(inside, QImage::Format_RGB32);
     expected.fill(ui::kCellColour);
     {
         QPainter painter(&expected);
         painter.setFont(Grid().font());
         painter.setPen(ui::kCellTextColour);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(ui::kCellColour);
-        painter.drawText(QRect(0, 0, QWIDGETSIZE_MAX, inside.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                         text);
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        painter.drawText(QPointF(0, metrics.ascent()), text);
     }
     int differ = 0;
     for (int y = 0; y < inside.height(); ++y) {
