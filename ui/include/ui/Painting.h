@@ -36,7 +36,9 @@ QString ShownCellText(const QString& text, const QFontMetricsF& metrics, qreal w
 QString ShownCellText(const QPainter& painter, const QRect& cell, const QString& text);
 
 // Draws a cell's `text` on one line from the cell's top-left corner, without
-// margin and not clipped (a long text runs on past the right edge), on a band
+// margin and not clipped (a long text runs on past the right edge), as a line
+// that runs left to right as the window does (the painter's direction is set
+// so), whatever the text's first letter, on a band
 // of `background` as long as the text. The line is the cell font's whatever
 // fonts its characters take: its baseline lies the font's ascent below the
 // cell's top, and the band is the font's ascent plus descent high. A
