@@ -215,6 +215,22 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QString& text,
     painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), shown);
 }
 
+QRect FittedOnScreen(const QRect& design, const QRect& available) {
+    const QSize size = design.size().boundedTo(available.size());
+    const int x = std::clamp(design.x(), available.x(), available.right() + 1 - size.width());
+    const int y = std::clamp(design.y(), available.y(), available.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+QPoint ReachablePanelPosition(QPoint centred, QSize client, QSize panel, QPoint scrolled) {
+    const auto along = [](int centredAt, int area, int length, int shift) {
+        if (length > area) return -shift;
+        return std::clamp(centredAt, 0, area - length);
+    };
+    return QPoint(along(centred.x(), client.width(), panel.width(), scrolled.x()),
+                  along(centred.y(), client.height(), panel.height(), scrolled.y()));
+}
+
 QPoint CentredPanelPosition(QSize window, QSize panel) {
     // Integer division truncates toward zero, also for negative results.
     return QPoint(window.width() / 2 - panel.width() / 2 - 5,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,17 @@ inline constexpr int kGradientStripe = 4;
 // Where the panel goes so that it sits near the middle of a window of outer
 // size `window`, a little above and to the left of the centre.
 QPoint CentredPanelPosition(QSize window, QSize panel);
+
+// The outer rectangle `design` moved, and shrunk where it is larger, to lie
+// within `available` (a screen's area free of panels): `design` itself where
+// it fits.
+QRect FittedOnScreen(const QRect& design, const QRect& available);
+
+// Where a panel of `panel` size goes in a client area of size `client` when
+// the window was fitted to a screen smaller than its design: where
+// `centred` puts it as far as it fits, else at the area's top left, shifted
+// back by `scrolled`, so that every part of it can be brought into view.
+QPoint ReachablePanelPosition(QPoint centred, QSize client, QSize panel, QPoint scrolled);
 
 // What of a cell's `text`, drawn on one line from the left in a font of
 // `metrics`, needs shaping to show the first `width` pixels as the whole text
