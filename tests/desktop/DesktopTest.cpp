@@ -14,17 +14,22 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "WindowTest.h"
 #include "ui/Painting.h"
@@ -369,6 +374,7 @@ private slots:
     void frameChangeKeepsTheOuterRectangle();
     void restoreGivesBackTheOuterRectangle_data();
     void restoreGivesBackTheOuterRectangle();
+    void maximizeAndRestoreTwentyTimes();
     void frameExtentsComeOutOfTheOuterRectangle_data();
     void frameExtentsComeOutOfTheOuterRectangle();
     void frameAfterTheClientWasFittedKeepsTheOuterRectangle_data();
@@ -578,6 +584,122 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
     QCOMPARE(FrameExtents(Window()).value(), frame);
     QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(),
                               ui::CentredPanelPosition(before.size(), Panel().size()), kTimeout);
+}
+
+namespace {
+
+// Busy processes beside the test, one a core up to sixteen, each a shell loop;
+// the test ends them.
+class BusyProcesses {
+public:
+    BusyProcesses() {
+        const int count = std::clamp(QThread::idealThreadCount(), 1, 16);
+        for (int k = 0; k < count; ++k) {
+            auto process = std::make_unique<QProcess>();
+            process->start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            processes_.push_back(std::move(process));
+        }
+    }
+    ~BusyProcesses() {
+        for (const auto& process : processes_) {
+            process->kill();
+            process->waitForFinished(kTimeout);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+// The client sizes the window takes, as Qt tells the window of them.
+class SizesSeen final : public QObject {
+public:
+    explicit SizesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~SizesSeen() override { window_.removeEventFilter(this); }
+    QList<QSize> Take() { return std::exchange(sizes_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Resize) {
+            sizes_ << static_cast<QResizeEvent*>(event)->size();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QList<QSize> sizes_;
+};
+
+// The window's outer rectangle once it has stayed the same for a second
+// (within the hang detector's limit), as a user reads it.
+QRect StillOuter(WId window) {
+    QRect last = OuterOnScreen(window);
+    QElapsedTimer still;
+    still.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (still.elapsed() < 1000 && limit.elapsed() < kTimeout) {
+        QTest::qWait(50);
+        const QRect now = OuterOnScreen(window);
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+    return last;
+}
+
+QString Described(const QList<QSize>& sizes) {
+    QStringList texts;
+    for (const QSize& size : sizes)
+        texts << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return texts.join(u' ');
+}
+
+}  // namespace
+
+// Maximized and put back twenty times on one window, beside busy processes:
+// each time the window comes back to the design's outer rectangle, through
+// no other client size than the screen's and the design's. A hang detector,
+// not a timing: each wait is for a state, with a generous limit.
+void DesktopTest::maximizeAndRestoreTwentyTimes() {
+    SKIP_ON_WAYLAND();
+    if (!UnderWindowManager()) QSKIP("no window manager: nothing maximizes the window");
+    const BusyProcesses busy;
+    ExpectOuter(kDesignRect);
+    const QMargins frame = FrameExtents(Window()).value();
+    const QSize designClient = kDesignRect.size().shrunkBy(frame);
+    const QRect screen = Form().screen()->geometry();
+    const QString maximized = QStringLiteral("maximized_vert,maximized_horz");
+    SizesSeen seen(Form());
+    for (int cycle = 1; cycle <= 20; ++cycle) {
+        QVERIFY(ChangeStates(Window(), QStringLiteral("add"), maximized));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 kTimeout);
+        ExpectOuter(screen);
+        if (QTest::currentTestFailed()) return;
+        const QSize maximizedClient = Form().size();
+        seen.Take();
+        QVERIFY(ChangeStates(Window(), QStringLiteral("remove"), maximized));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 kTimeout);
+        ExpectOuter(kDesignRect);
+        if (!QTest::currentTestFailed()) QCOMPARE(StillOuter(Window()), kDesignRect);
+        const QList<QSize> sizes = seen.Take();
+        if (QTest::currentTestFailed()) {
+            qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
+            return;
+        }
+        for (const QSize& size : sizes) {
+            QVERIFY2(size == designClient || size == maximizedClient,
+                     qPrintable(QStringLiteral("cycle %1: the window passed through %2")
+                                    .arg(cycle)
+                                    .arg(Described(sizes))));
+        }
+        QCOMPARE(FrameExtents(Window()).value(), frame);
+    }
 }
 
 void DesktopTest::frameExtentsComeOutOfTheOuterRectangle_data() {
