@@ -366,6 +366,12 @@ protected:
         return WindowTest::eventFilter(watched, event);
     }
 
+protected slots:
+    // After a failed test function, before the window goes: what the X
+    // server, the window manager and the window showed then, and a
+    // screenshot of the screen.
+    void cleanup();
+
 private slots:
     void outerRectangleIsTheDesign();
     void resizeCentresThePanelForTheOuterSize_data();
@@ -400,6 +406,63 @@ private:
     // rectangle it then has.
     QRect MoveAndResize(const QPoint& by, const QSize& grow);
 };
+
+void DesktopTest::cleanup() {
+    if (QTest::currentTestFailed() && !OnWayland()) {
+        const WId window = Window();
+        const auto described = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        const std::optional<QMargins> frame = FrameExtents(window);
+        const QMargins qtFrame = Form().windowHandle()->frameMargins();
+        qWarning().noquote() << "what the desktop showed when the test failed:"
+                             << "\n  window manager:"
+                             << qEnvironmentVariable("DESKTOP_WM", QStringLiteral("none"))
+                             << "\n  outer rectangle on the X server:"
+                             << described(OuterOnScreen(window))
+                             << "\n  client on the X server:" << described(ClientOnScreen(window))
+                             << "\n  frame extents:"
+                             << (frame ? QStringLiteral("%1 %2 %3 %4")
+                                             .arg(frame->left())
+                                             .arg(frame->top())
+                                             .arg(frame->right())
+                                             .arg(frame->bottom())
+                                       : QStringLiteral("none"))
+                             << "\n  window states:" << WindowStates(window).trimmed()
+                             << "\n  the window's outer rectangle:"
+                             << described(Form().windowHandle()->frameGeometry()) << "frame"
+                             << QStringLiteral("%1 %2 %3 %4")
+                                    .arg(qtFrame.left())
+                                    .arg(qtFrame.top())
+                                    .arg(qtFrame.right())
+                                    .arg(qtFrame.bottom())
+                             << "state" << static_cast<int>(Form().windowState()) << "active"
+                             << Form().isActiveWindow() << "\n  focus:"
+                             << (QApplication::focusWidget() != nullptr
+                                     ? QApplication::focusWidget()->objectName()
+                                     : QStringLiteral("none"))
+                             << "\n  open modal:"
+                             << (QApplication::activeModalWidget() != nullptr
+                                     ? QApplication::activeModalWidget()->windowTitle()
+                                     : QStringLiteral("none"))
+                             << "\n  panel at" << Panel().pos().x() << Panel().pos().y();
+        const QString folder = qEnvironmentVariable("DESKTOP_FAILURE_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+            const QString file =
+                (folder + u'/' + QString::fromLatin1(QTest::currentTestFunction()) +
+                 (tag.isEmpty() ? QString() : u'-' + tag) + QStringLiteral(".png"));
+            if (Form().screen()->grabWindow(0).save(file)) {
+                qWarning().noquote() << "  the screen:" << file;
+            }
+        }
+    }
+    WindowTest::cleanup();
+}
 
 void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
     const QColor background(qEnvironmentVariable("DESKTOP_BACKGROUND"));
