@@ -387,6 +387,7 @@ private slots:
     void frameAfterTheClientWasFittedKeepsTheOuterRectangle();
     void fullScreenKeepsTheScreenWhenTheFrameChanges();
     void doubleScaleDoublesTheOuterRectangle();
+    void opensWithinTheScreen();
     void iconNameIsTheProgramTitle();
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
@@ -922,6 +923,37 @@ void DesktopTest::doubleScaleDoublesTheOuterRectangle() {
         sync.Wait(Window());
         QTRY_VERIFY_WITH_TIMEOUT(near(OuterOnScreen(Window()), doubled), kTimeout);
     }
+}
+
+// On a screen smaller than the design at the program's scale, the whole
+// window, frame included, lies on the screen as the X server shows it, and a
+// screenshot is saved (<build>/tests/desktop/fit-<screen>-<scale>.png).
+void DesktopTest::opensWithinTheScreen() {
+    SKIP_ON_WAYLAND();
+    if (UnderWindowManager())
+        QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()).has_value(), kTimeout);
+    const qreal scale = Form().devicePixelRatio();
+    const QRect logical = Form().screen()->geometry();
+    const QRect screen(logical.topLeft(), logical.size() * scale);
+    const auto described = [](const QRect& rect) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    XServerSync sync;
+    sync.Wait(Window());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        screen.contains(OuterOnScreen(Window())),
+        qPrintable(described(OuterOnScreen(Window())) + QStringLiteral(" on ") + described(screen)),
+        kTimeout);
+    sync.Wait(Window());
+    QCOMPARE(StillOuter(Window()), OuterOnScreen(Window()));
+    QVERIFY2(screen.contains(OuterOnScreen(Window())),
+             qPrintable(described(OuterOnScreen(Window()))));
+    QVERIFY(Form().screen()->grabWindow(0).save(
+        QStringLiteral("fit-%1x%2-%3.png").arg(screen.width()).arg(screen.height()).arg(scale)));
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {
