@@ -44,7 +44,9 @@ bool IsRightToLeft(QChar::Direction direction) {
 // Where a beginning of `text` may end: where a new character starts (no mark,
 // no joiner or virama before it), and either the beginning holds nothing
 // right to left, so that all of it runs left to right whatever follows, or a
-// left-to-right letter follows.
+// left-to-right letter follows, or a European digit in a run left to right
+// (whose last strong character is a left-to-right letter: the digit runs
+// left to right as that letter does).
 bool IsSafeEnd(QStringView text, qsizetype at, bool rightToLeftBefore) {
     if (text[at].isLowSurrogate()) return false;
     const char32_t code = text[at].isHighSurrogate() && at + 1 < text.size()
@@ -56,7 +58,8 @@ bool IsSafeEnd(QStringView text, qsizetype at, bool rightToLeftBefore) {
     const QChar before = text[at - 1];
     if (before.unicode() == 0x200D || before.combiningClass() == 9 || before.isHighSurrogate())
         return false;
-    return !rightToLeftBefore || QChar::direction(code) == QChar::DirL;
+    return !rightToLeftBefore || QChar::direction(code) == QChar::DirL ||
+           QChar::direction(code) == QChar::DirEN;
 }
 
 }  // namespace

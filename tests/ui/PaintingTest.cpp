@@ -156,7 +156,8 @@ void PaintingTest::longCellText_data() {
     // text, -1 either.
     QTest::addColumn<int>("shortened");
     const QString mixed = QString::fromUtf8(
-        "Матрица·4×4·العربية·١٢٣·45·עברית·678·中文·क्षत्रिय·e\u0301a\u0308·😀👍🏽"
+        "Матрица·4×4·العربية·١٢٣·45·עברית·678·中文·क्षत्रिय·e\u0301a\u0308·😀👍"
+        "🏽"
         "·");
     QTest::addRow("mixed scripts") << Repeated(mixed, 100 * 1024) << 1;
     // Right to left then a number: shown in reverse, the end of the run first.
@@ -183,6 +184,8 @@ void PaintingTest::longCellText_data() {
                Repeated(QString::fromUtf8("אבגד "), 40) + QString::fromUtf8(")") +
                Repeated(QString::fromUtf8("שלום "), 30)
         << -1;
+    QTest::addRow("Hebrew, then Latin and a long number")
+        << QString::fromUtf8("עברית abc ") + Repeated(QStringLiteral("1234567890"), 200000) << 1;
     QTest::addRow("Arabic digits after Latin")
         << Repeated(QString::fromUtf8("ab ١٢٣ 45 "), 30000) << 1;
     QTest::addRow("led by a right-to-left override")
