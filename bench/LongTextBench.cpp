@@ -2,8 +2,10 @@
 // its paint, against a bare QLineEdit and a bare QTableWidget given the same
 // text in the same run: a paste of 100 K characters of mixed scripts into an
 // open cell editor and onto the grid, one character typed after it, a repaint
-// of the grid holding such a cell, and the editor opened on, and a repaint of
-// the grid full of, cells of several MiB.
+// of the grid holding such a cell, or one of Hebrew words, or one led by a
+// right-to-left override, and the editor opened on cells of several MiB
+// (digits, Hebrew, mixed scripts), and a repaint of the grid full of cells of
+// 1 MiB (digits, Hebrew).
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +49,21 @@ QString Repeated(const QString& phrase, int length) {
 QString MixedText(int length) {
     static const QString phrase = QString::fromUtf8(
         "Матрица·4×4,·det·A·=·72·Ελληνικά·العربية·١٢٣·45·عربي·עברית·678·中文字符·"
-        "देवनागरी·क्षत्रिय·e\u0301a\u0308o\u0302\u0323·😀👍🏽·");
+        "देवनागरी·क्षत्रिय·e\u0301a\u0308o\u0302\u0323·😀👍🏽"
+        "·");
     return Repeated(phrase, length);
+}
+
+// Hebrew words with blanks, a number and brackets among them: a text that
+// runs right to left, whose end shows at a cell's left.
+QString HebrewText(int length) {
+    return Repeated(QString::fromUtf8("שלום עולם 42 (מטריצה) "), length);
+}
+
+// Latin words and numbers under a leading right-to-left override (U+202E),
+// which turns the whole text around.
+QString OverriddenText(int length) {
+    return QString(QChar(0x202E)) + Repeated(QStringLiteral("abc 123 (x) "), length - 1);
 }
 
 // A huge number, as a long copy brings it.
@@ -61,6 +76,26 @@ const QString& LongText() {
 
 const QString& HugeText() {
     static const QString text = Digits(kHugeText);
+    return text;
+}
+
+const QString& LongHebrewText() {
+    static const QString text = HebrewText(kLongText);
+    return text;
+}
+
+const QString& LongOverriddenText() {
+    static const QString text = OverriddenText(kLongText);
+    return text;
+}
+
+const QString& HugeHebrewText() {
+    static const QString text = HebrewText(kHugeText);
+    return text;
+}
+
+const QString& HugeMixedText() {
+    static const QString text = MixedText(kHugeText);
     return text;
 }
 
@@ -126,7 +161,8 @@ std::unique_ptr<QTableWidget> BareTable() {
         header->setMinimumSectionSize(1);
         header->setDefaultSectionSize(header == table->horizontalHeader()
                                           ? ui::MatrixGrid::kCellWidth + ui::MatrixGrid::kGridLine
-                                          : ui::MatrixGrid::kCellHeight + ui::MatrixGrid::kGridLine);
+                                          : ui::MatrixGrid::kCellHeight +
+                                                ui::MatrixGrid::kGridLine);
     }
     table->setWordWrap(false);
     for (int row = 0; row < 5; ++row) {
@@ -294,8 +330,37 @@ void RepaintBareTableWithLongCell(benchmark::State& state) {
 }
 BENCHMARK(RepaintBareTableWithLongCell)->Unit(benchmark::kMillisecond);
 
+void RepaintGridWithHebrewCell(benchmark::State& state) { RepaintGrid(state, 1, LongHebrewText()); }
+BENCHMARK(RepaintGridWithHebrewCell)->Unit(benchmark::kMillisecond);
+
+void RepaintBareTableWithHebrewCell(benchmark::State& state) {
+    RepaintBareTable(state, 1, LongHebrewText());
+}
+BENCHMARK(RepaintBareTableWithHebrewCell)->Unit(benchmark::kMillisecond);
+
+void RepaintGridWithOverriddenCell(benchmark::State& state) {
+    RepaintGrid(state, 1, LongOverriddenText());
+}
+BENCHMARK(RepaintGridWithOverriddenCell)->Unit(benchmark::kMillisecond);
+
+void RepaintBareTableWithOverriddenCell(benchmark::State& state) {
+    RepaintBareTable(state, 1, LongOverriddenText());
+}
+BENCHMARK(RepaintBareTableWithOverriddenCell)->Unit(benchmark::kMillisecond);
+
 void RepaintGridOfHugeCells(benchmark::State& state) { RepaintGrid(state, 16, HugeCellText()); }
 BENCHMARK(RepaintGridOfHugeCells)->Unit(benchmark::kMillisecond);
+
+const QString& HugeHebrewCellText() {
+    static const QString text = HebrewText(kHugeCells);
+    return text;
+}
+
+// Against the grid of 16 huge numbers: any script repaints as quickly.
+void RepaintGridOfHugeHebrewCells(benchmark::State& state) {
+    RepaintGrid(state, 16, HugeHebrewCellText());
+}
+BENCHMARK(RepaintGridOfHugeHebrewCells)->Unit(benchmark::kMillisecond);
 
 void RepaintBareTableOfHugeCells(benchmark::State& state) {
     RepaintBareTable(state, 16, HugeCellText());
@@ -303,10 +368,10 @@ void RepaintBareTableOfHugeCells(benchmark::State& state) {
 BENCHMARK(RepaintBareTableOfHugeCells)->Unit(benchmark::kMillisecond);
 
 // F2 on a cell of several MiB, up to the editor painted with the whole text.
-void OpenEditorOnHugeCell(benchmark::State& state) {
+void OpenEditorOn(benchmark::State& state, const QString& text) {
     ClearCells();
     ui::MatrixGrid& grid = bench::Grid(*form);
-    grid.SetCellText({3, 3}, HugeText());
+    grid.SetCellText({3, 3}, text);
     form->activateWindow();
     grid.setFocus(Qt::OtherFocusReason);
     grid.setCurrentIndex(grid.IndexOf({3, 3}));
@@ -316,7 +381,7 @@ void OpenEditorOnHugeCell(benchmark::State& state) {
         Paint();
         state.PauseTiming();
         const QLineEdit* editor = Editor();
-        const bool whole = editor != nullptr && editor->text() == HugeText();
+        const bool whole = editor != nullptr && editor->text() == text;
         CloseEditor();
         if (!whole) {
             state.SkipWithError("the editor does not hold the whole text");
@@ -326,14 +391,19 @@ void OpenEditorOnHugeCell(benchmark::State& state) {
     }
     ClearCells();
 }
+void OpenEditorOnHugeCell(benchmark::State& state) { OpenEditorOn(state, HugeText()); }
 BENCHMARK(OpenEditorOnHugeCell)->Unit(benchmark::kMillisecond);
+void OpenEditorOnHugeHebrewCell(benchmark::State& state) { OpenEditorOn(state, HugeHebrewText()); }
+BENCHMARK(OpenEditorOnHugeHebrewCell)->Unit(benchmark::kMillisecond);
+void OpenEditorOnHugeMixedCell(benchmark::State& state) { OpenEditorOn(state, HugeMixedText()); }
+BENCHMARK(OpenEditorOnHugeMixedCell)->Unit(benchmark::kMillisecond);
 
 // The floor: the same text set on a bare line edit, up to its paint.
-void SetTextInBareLineEdit(benchmark::State& state) {
+void SetTextOnBareLineEdit(benchmark::State& state, const QString& text) {
     const std::unique_ptr<QLineEdit> edit = BareLineEdit();
     if (!edit) return state.SkipWithError("the line edit was not shown");
     for (auto _ : state) {
-        edit->setText(HugeText());
+        edit->setText(text);
         Paint();
         state.PauseTiming();
         edit->clear();
@@ -341,7 +411,16 @@ void SetTextInBareLineEdit(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+void SetTextInBareLineEdit(benchmark::State& state) { SetTextOnBareLineEdit(state, HugeText()); }
 BENCHMARK(SetTextInBareLineEdit)->Unit(benchmark::kMillisecond);
+void SetHebrewTextInBareLineEdit(benchmark::State& state) {
+    SetTextOnBareLineEdit(state, HugeHebrewText());
+}
+BENCHMARK(SetHebrewTextInBareLineEdit)->Unit(benchmark::kMillisecond);
+void SetMixedTextInBareLineEdit(benchmark::State& state) {
+    SetTextOnBareLineEdit(state, HugeMixedText());
+}
+BENCHMARK(SetMixedTextInBareLineEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,14 @@
 // "Вычислить" through the real window (offscreen), against setting the same
-// final texts on the same panes once, and its growth with a long cell text.
+// final texts on the same panes once, its growth with a long cell text, and
+// its error box for a cell that is no number, short or long.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -113,6 +117,42 @@ BENCHMARK(ComputeWithHugeNumber)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond);
+
+// "Вычислить" with a cell that is no number, up to its error box painted
+// (then closed): a short cell (case 0), 100 Ki characters of mixed scripts
+// (case 1), 1 Mi "x" (case 2).
+void ComputeToErrorBox(benchmark::State& state) {
+    ChooseRowsOneAndTwo();
+    QString cell = QStringLiteral("6x");
+    if (state.range(0) == 1) {
+        cell.clear();
+        while (cell.size() < 100 * 1024) {
+            cell += QString::fromUtf8("Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽·");
+        }
+    } else if (state.range(0) == 2) {
+        cell = QString(1 << 20, u'x');
+    }
+    bench::Grid(*form).SetCellText({2, 2}, cell);
+    QPushButton& compute = bench::ComputeButton(*form);
+    bool shown = true;
+    for (auto _ : state) {
+        // Runs in the box's own event loop, once the box is open.
+        QTimer::singleShot(0, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown = shown && box != nullptr;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            if (box != nullptr) box->close();
+        });
+        compute.click();
+    }
+    if (!shown) state.SkipWithError("no error box opened");
+}
+BENCHMARK(ComputeToErrorBox)
+    ->ArgName("case")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

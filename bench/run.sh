@@ -68,6 +68,12 @@ table() {
     row "Вычислить, a cell of 1E4000 or of 4000 digits" "$(printf '%.0f µs' "$huge")" \
         "ordinary run $(printf '%.0f µs' "$compute")" \
         "$(awk -v a="$huge" -v b="$compute" 'BEGIN { printf "+%.2f ms", (a - b) / 1000 }')" "≤ +10 ms"
+    box_short=$(field "$window" ComputeToErrorBox/case:0 3)
+    box_long=$(awk -v a="$(field "$window" ComputeToErrorBox/case:1 3)" \
+        -v b="$(field "$window" ComputeToErrorBox/case:2 3)" 'BEGIN { print (a > b ? a : b) }')
+    row "Вычислить to its error box, a cell of 100 Ki mixed scripts or 1 Mi x" \
+        "$(printf '%.2f ms' "$box_long")" "a short cell $(printf '%.2f ms' "$box_short")" \
+        "$(awk -v a="$box_long" -v b="$box_short" 'BEGIN { printf "+%.2f ms", a - b }')" "≤ +10 ms"
     row "start-up to first paint (median)" "$startup_ms ms" "stock window $stock_ms ms" \
         "$(ratio "$startup_ms" "$stock_ms")×" "≤ 1.15×"
     row "start-up, against an empty window" "$startup_ms ms" "empty window $empty_ms ms" \
@@ -103,10 +109,20 @@ table() {
     long_row "the same paste onto the grid" PasteOntoGrid "QTableWidget setText" SetTextInBareTable
     long_row "repaint of the grid holding that cell" RepaintGridWithLongCell \
         "QTableWidget" RepaintBareTableWithLongCell
+    long_row "repaint of the grid holding 100 K characters of Hebrew words" \
+        RepaintGridWithHebrewCell "QTableWidget" RepaintBareTableWithHebrewCell
+    long_row "repaint of the grid holding 100 K characters led by U+202E" \
+        RepaintGridWithOverriddenCell "QTableWidget" RepaintBareTableWithOverriddenCell
     long_row "F2 on a cell of 4 Mi digits" OpenEditorOnHugeCell "QLineEdit setText" \
         SetTextInBareLineEdit
+    long_row "F2 on a cell of 4 Mi characters of Hebrew words" OpenEditorOnHugeHebrewCell \
+        "QLineEdit setText" SetHebrewTextInBareLineEdit
+    long_row "F2 on a cell of 4 Mi characters of mixed scripts" OpenEditorOnHugeMixedCell \
+        "QLineEdit setText" SetMixedTextInBareLineEdit
     long_row "repaint of the grid, 16 cells of 1 Mi digits" RepaintGridOfHugeCells \
         "QTableWidget" RepaintBareTableOfHugeCells
+    long_row "repaint of the grid, 16 cells of 1 Mi characters of Hebrew words" \
+        RepaintGridOfHugeHebrewCells "the same with digits" RepaintGridOfHugeCells
 
     # The solution commands: the worked example, and the slower of a 1 MiB cell
     # (blanks around a number) and a number written with 4000 digits.

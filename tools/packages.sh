@@ -20,12 +20,16 @@ bench_packages=(libgtest-dev libbenchmark-dev)
 # the solution tests; and for the desktop tests the openbox window manager,
 # xdotool and wmctrl to drive it as a user and a pager do, a D-Bus session,
 # AT-SPI and the locale sources; the weston Wayland compositor with Qt's
-# Wayland platform; and the Orca screen reader.
+# Wayland platform; and the Orca screen reader. And the fonts users' machines
+# have for other scripts (Noto for most scripts, Noto CJK, the Droid fallback
+# face that Ghostscript and ImageMagick bring, Noto's colour emoji), so that
+# the painting and solution tests see the fallback faces a desktop draws with.
 test_packages=("${bench_packages[@]}" xvfb x11-utils
     dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
     texlive-latex-base texlive-lang-cyrillic poppler-utils libreoffice-writer-nogui
     openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales
-    weston qt6-wayland orca)
+    weston qt6-wayland orca
+    fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-noto-color-emoji)
 
 # windows_packages, for the Windows build (tools/windows.sh): the MinGW-w64
 # cross compiler with POSIX threads; the tools that fetch and unpack Debian's

@@ -2,8 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -65,6 +70,34 @@ private:
     }
 };
 
+// A box whose message may be shown shortened: Ctrl+C copies the whole of it,
+// as a message box copies its text on Windows.
+class CopyableMessageBox final : public QMessageBox {
+public:
+    CopyableMessageBox(Icon icon, const QString& caption, const QString& text)
+        : QMessageBox(icon, caption, QString(), QMessageBox::Ok), whole_(text) {
+        const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 800, 600);
+        const QLabel* const label = qt_internals::MessageBoxLabel(*this);
+        setText(ShownMessageText(text, label != nullptr ? label->fontMetrics() : fontMetrics(),
+                                 screen.width() * 2 / 3));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(whole_);
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QString whole_;
+};
+
 void Show(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -76,13 +109,55 @@ void Show(QMessageBox& box) {
 
 }  // namespace
 
+namespace {
+
+// `text` shortened in its middle to `width` pixels at most.
+QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, int width) {
+    // Of a longer text only its two ends are measured, each this long at
+    // most: wider than any screen in any script.
+    constexpr qsizetype kEnd = 400;
+    QString measured = text;
+    if (text.size() > 2 * kEnd + 1) {
+        // Neither end starts or ends inside a character or on a mark.
+        const auto inside = [&text](qsizetype at) {
+            return text[at].isLowSurrogate() || text[at].isMark();
+        };
+        qsizetype headEnd = kEnd;
+        while (headEnd > 0 && inside(headEnd)) --headEnd;
+        qsizetype tailStart = text.size() - kEnd;
+        while (tailStart < text.size() && inside(tailStart)) ++tailStart;
+        measured = text.first(headEnd) + QChar(0x2026) + text.sliced(tailStart);
+    }
+    if (measured == text && metrics.horizontalAdvance(text) <= width) return text;
+    return metrics.elidedText(measured, Qt::ElideMiddle, width);
+}
+
+}  // namespace
+
+QString ShownMessageText(const QString& text, const QFontMetrics& metrics, int width) {
+    // A message quoting a cell ("'%s' is not a valid floating point value")
+    // keeps its own words whole: only the quoted text is shortened.
+    const qsizetype open = text.indexOf(u'\'');
+    const qsizetype close = text.lastIndexOf(u'\'');
+    if (open < 0 || close <= open) return ShortenedInTheMiddle(text, metrics, width);
+    const QString before = text.first(open + 1);
+    const QString after = text.sliced(close);
+    const int words = metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
+    const QString quoted = text.sliced(open + 1, close - open - 1);
+    const QString shown = ShortenedInTheMiddle(
+        quoted, metrics, std::max(width - words, metrics.averageCharWidth() * 8));
+    return shown.size() == quoted.size() && shown == quoted ? text : before + shown + after;
+}
+
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     // No parent: the box is centred on the screen rather than on the window.
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    CopyableMessageBox box(icon, caption, text);
     // A screen reader reads the box's message when the box's window becomes
     // active; where that is not announced (Orca after a mouse click may say
     // no more than the button), the button that takes the focus says it.
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setAccessibleDescription(text);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setAccessibleDescription(box.text());
+    }
     Show(box);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -22,7 +25,8 @@ OuterFrame::~OuterFrame() = default;
 OuterFrame::Placement OuterFrame::Now() const {
     QWindow* const handle = window_.windowHandle();
     const Placement qt{handle->geometry(),
-                       (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0};
+                       (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0,
+                       std::nullopt};
     if (x11_ == nullptr) return qt;
     return ReadX11(*x11_, window_).value_or(qt);
 }
@@ -37,6 +41,27 @@ void OuterFrame::Check() {
     const QMargins margins = handle->frameMargins();
     const Placement now = Now();
     if (std::exchange(shownMargins_, margins) != margins) changed_();
+    // Qt reads a new frame after the X server has it: until then the place
+    // and the frame are of different moments, and the frame event Qt reads
+    // it with checks again. Where Qt takes the frame from elsewhere (a window
+    // manager that does not name the property as supported), a check a moment
+    // later goes on with Qt's.
+    if (!now.nativeFrame.has_value() || waitedFor_ == now.nativeFrame) {
+        waitedFor_.reset();
+    } else {
+        const qreal ratio = handle->devicePixelRatio();
+        const auto agree = [ratio](int logical, int native) {
+            return std::abs(logical * ratio - native) < std::max<qreal>(ratio, 1.0);
+        };
+        const QMargins& native = *now.nativeFrame;
+        if (!agree(margins.left(), native.left()) || !agree(margins.top(), native.top()) ||
+            !agree(margins.right(), native.right()) || !agree(margins.bottom(), native.bottom())) {
+            waitedFor_ = native;
+            QTimer::singleShot(kFrameWaitMs, this, [this] { CheckSoon(); });
+            return;
+        }
+        waitedFor_.reset();
+    }
     if (now.byWindowManager) {
         // Maximized or full screen: the window manager's to place, and to
         // frame as it likes (openbox drops the borders of a maximized

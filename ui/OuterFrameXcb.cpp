@@ -54,6 +54,7 @@ struct OuterFrame::X11 {
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = 0;
     xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
     xcb_atom_t placedStates[3] = {};
 };
 
@@ -70,6 +71,7 @@ std::unique_ptr<OuterFrame::X11, OuterFrame::X11Deleter> OuterFrame::ConnectX11(
     x11->connection = application->connection();
     x11->root = xcb_setup_roots_iterator(xcb_get_setup(x11->connection)).data->root;
     x11->state = Atom(x11->connection, "_NET_WM_STATE");
+    x11->frameExtents = Atom(x11->connection, "_NET_FRAME_EXTENTS");
     x11->placedStates[0] = Atom(x11->connection, "_NET_WM_STATE_MAXIMIZED_VERT");
     x11->placedStates[1] = Atom(x11->connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     x11->placedStates[2] = Atom(x11->connection, "_NET_WM_STATE_FULLSCREEN");
@@ -82,10 +84,13 @@ std::optional<OuterFrame::Placement> OuterFrame::ReadX11(const X11& x11, const Q
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     const xcb_get_property_cookie_t state =
         xcb_get_property(connection, 0, id, x11.state, XCB_ATOM_ATOM, 0, 64);
+    const xcb_get_property_cookie_t extents =
+        xcb_get_property(connection, 0, id, x11.frameExtents, XCB_ATOM_CARDINAL, 0, 4);
     const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection, id);
     const xcb_translate_coordinates_cookie_t origin =
         xcb_translate_coordinates(connection, id, x11.root, 0, 0);
     const auto stateReply = Owned(xcb_get_property_reply(connection, state, nullptr));
+    const auto extentsReply = Owned(xcb_get_property_reply(connection, extents, nullptr));
     const auto sizeReply = Owned(xcb_get_geometry_reply(connection, size, nullptr));
     const auto originReply = Owned(xcb_translate_coordinates_reply(connection, origin, nullptr));
     if (stateReply == nullptr || sizeReply == nullptr || originReply == nullptr) {
@@ -110,6 +115,14 @@ std::optional<OuterFrame::Placement> OuterFrame::ReadX11(const X11& x11, const Q
     const QPointF native(originReply->dst_x, originReply->dst_y);
     now.client = QRect(((native - screenOrigin) / ratio).toPoint() + screenOrigin,
                        QSize(qRound(sizeReply->width / ratio), qRound(sizeReply->height / ratio)));
+    // left, right, top, bottom
+    if (extentsReply != nullptr && extentsReply->format == 32 &&
+        xcb_get_property_value_length(extentsReply.get()) == 4 * 4) {
+        const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(extentsReply.get()));
+        const auto pixels = [](uint32_t value) { return static_cast<int>(value); };
+        now.nativeFrame =
+            QMargins(pixels(side[0]), pixels(side[2]), pixels(side[1]), pixels(side[3]));
+    }
     return now;
 }
 

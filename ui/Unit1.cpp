@@ -13,7 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QWindow>
 
 #include "engine/EngineError.h"
@@ -136,10 +140,17 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     ConnectHandlers();
     FormCreate();
 
-    resize(kDesignSize);
-    move(kDesignPosition);
-    outerFrame_ = std::make_unique<OuterFrame>(*this, QRect(kDesignPosition, kDesignSize),
-                                               [this] { FormResize(); });
+    // On a screen whose free area is smaller than the design at the current
+    // scale, the window opens within that area, its panel reachable.
+    const QRect design(kDesignPosition, kDesignSize);
+    const QScreen* screen = QGuiApplication::screenAt(kDesignPosition);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect outer =
+        screen != nullptr ? FittedOnScreen(design, screen->availableGeometry()) : design;
+    fitted_ = outer.size() != design.size();
+    resize(outer.size());
+    move(outer.topLeft());
+    outerFrame_ = std::make_unique<OuterFrame>(*this, outer, [this] { FormResize(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
@@ -416,8 +427,48 @@ void TForm1::FormPaint(QPainter& painter) {
 }
 
 void TForm1::FormResize() {
-    Panel1->move(CentredPanelPosition(OuterSize(), Panel1->size()));
+    const QPoint centred = CentredPanelPosition(OuterSize(), Panel1->size());
+    if (fitted_) {
+        PlacePanelWithin(centred);
+    } else {
+        Panel1->move(centred);
+    }
     ClientArea->update();
+}
+
+void TForm1::PlacePanelWithin(QPoint centred) {
+    if (panelScroll_[0] == nullptr) {
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            auto* bar = new QScrollBar(orientation, ClientArea);
+            bar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("PanelScrollAcross")
+                                                             : QStringLiteral("PanelScrollDown"));
+            bar->setFocusPolicy(Qt::NoFocus);
+            bar->hide();
+            connect(bar, &QScrollBar::valueChanged, this, [this] { FormResize(); });
+            panelScroll_[orientation == Qt::Horizontal ? 0 : 1] = bar;
+        }
+    }
+    const QSize panel = Panel1->size();
+    QSize area = ClientArea->size();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = panel.width() > area.width();
+    const bool down = panel.height() > area.height() - (across ? extent : 0);
+    across = panel.width() > area.width() - (down ? extent : 0);
+    area -= QSize(down ? extent : 0, across ? extent : 0);
+    QScrollBar* const bars[2] = {panelScroll_[0], panelScroll_[1]};
+    const QSignalBlocker blockAcross(bars[0]);
+    const QSignalBlocker blockDown(bars[1]);
+    bars[0]->setRange(0, std::max(0, panel.width() - area.width()));
+    bars[0]->setPageStep(std::max(1, area.width()));
+    bars[0]->setGeometry(0, area.height(), area.width(), extent);
+    bars[0]->setVisible(across);
+    bars[1]->setRange(0, std::max(0, panel.height() - area.height()));
+    bars[1]->setPageStep(std::max(1, area.height()));
+    bars[1]->setGeometry(area.width(), 0, extent, area.height());
+    bars[1]->setVisible(down);
+    for (QScrollBar* bar : bars) bar->raise();
+    Panel1->move(ReachablePanelPosition(
+        centred, area, panel, QPoint(across ? bars[0]->value() : 0, down ? bars[1]->value() : 0)));
 }
 
 void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
@@ -431,11 +482,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& re
     painter.fillRect(rect, brush);
     // At the top-left corner without margin, on the cell colour, and not
     // clipped: a long text runs on past the cell's right edge.
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(brush);
-    painter.drawText(QRect(rect.left(), rect.top(), QWIDGETSIZE_MAX, rect.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     ShownCellText(painter, rect, ShMatriza->CellText(cell)));
+    DrawCellText(painter, rect, ShMatriza->CellText(cell), brush);
 }
 
 void TForm1::Button1Click() {

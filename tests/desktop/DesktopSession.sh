@@ -65,6 +65,20 @@ case "$wm" in
     *) echo "unknown window manager '$wm'"; exit 2 ;;
 esac
 
+# A failing DesktopTest writes what it saw and a screenshot of the screen
+# there (tests/desktop/failures/ in the build tree, under CTest).
+export DESKTOP_FAILURE_DIR=${DESKTOP_FAILURE_DIR:-$PWD/failures}
 status=0
+started_at=$SECONDS
 env "${language_environment[@]}" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    # What the session itself saw: how long the test ran, and the logs of
+    # the servers it started.
+    echo "the test ended with status $status after $((SECONDS - started_at)) s ($wm, $language)"
+    for log in "$scratch"/*.log; do
+        [ -s "$log" ] || continue
+        echo "--- $(basename "$log"), last lines:"
+        tail -n 20 "$log"
+    done
+fi
 exit $status

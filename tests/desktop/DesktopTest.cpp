@@ -14,17 +14,22 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "WindowTest.h"
 #include "ui/Painting.h"
@@ -361,6 +366,12 @@ protected:
         return WindowTest::eventFilter(watched, event);
     }
 
+protected slots:
+    // After a failed test function, before the window goes: what the X
+    // server, the window manager and the window showed then, and a
+    // screenshot of the screen.
+    void cleanup();
+
 private slots:
     void outerRectangleIsTheDesign();
     void resizeCentresThePanelForTheOuterSize_data();
@@ -369,12 +380,14 @@ private slots:
     void frameChangeKeepsTheOuterRectangle();
     void restoreGivesBackTheOuterRectangle_data();
     void restoreGivesBackTheOuterRectangle();
+    void maximizeAndRestoreTwentyTimes();
     void frameExtentsComeOutOfTheOuterRectangle_data();
     void frameExtentsComeOutOfTheOuterRectangle();
     void frameAfterTheClientWasFittedKeepsTheOuterRectangle_data();
     void frameAfterTheClientWasFittedKeepsTheOuterRectangle();
     void fullScreenKeepsTheScreenWhenTheFrameChanges();
     void doubleScaleDoublesTheOuterRectangle();
+    void opensWithinTheScreen();
     void iconNameIsTheProgramTitle();
     void contextMenusAreRussian_data();
     void contextMenusAreRussian();
@@ -394,6 +407,63 @@ private:
     // rectangle it then has.
     QRect MoveAndResize(const QPoint& by, const QSize& grow);
 };
+
+void DesktopTest::cleanup() {
+    if (QTest::currentTestFailed() && !OnWayland()) {
+        const WId window = Window();
+        const auto described = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        const std::optional<QMargins> frame = FrameExtents(window);
+        const QMargins qtFrame = Form().windowHandle()->frameMargins();
+        qWarning().noquote() << "what the desktop showed when the test failed:"
+                             << "\n  window manager:"
+                             << qEnvironmentVariable("DESKTOP_WM", QStringLiteral("none"))
+                             << "\n  outer rectangle on the X server:"
+                             << described(OuterOnScreen(window))
+                             << "\n  client on the X server:" << described(ClientOnScreen(window))
+                             << "\n  frame extents:"
+                             << (frame ? QStringLiteral("%1 %2 %3 %4")
+                                             .arg(frame->left())
+                                             .arg(frame->top())
+                                             .arg(frame->right())
+                                             .arg(frame->bottom())
+                                       : QStringLiteral("none"))
+                             << "\n  window states:" << WindowStates(window).trimmed()
+                             << "\n  the window's outer rectangle:"
+                             << described(Form().windowHandle()->frameGeometry()) << "frame"
+                             << QStringLiteral("%1 %2 %3 %4")
+                                    .arg(qtFrame.left())
+                                    .arg(qtFrame.top())
+                                    .arg(qtFrame.right())
+                                    .arg(qtFrame.bottom())
+                             << "state" << static_cast<int>(Form().windowState()) << "active"
+                             << Form().isActiveWindow() << "\n  focus:"
+                             << (QApplication::focusWidget() != nullptr
+                                     ? QApplication::focusWidget()->objectName()
+                                     : QStringLiteral("none"))
+                             << "\n  open modal:"
+                             << (QApplication::activeModalWidget() != nullptr
+                                     ? QApplication::activeModalWidget()->windowTitle()
+                                     : QStringLiteral("none"))
+                             << "\n  panel at" << Panel().pos().x() << Panel().pos().y();
+        const QString folder = qEnvironmentVariable("DESKTOP_FAILURE_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+            const QString file =
+                (folder + u'/' + QString::fromLatin1(QTest::currentTestFunction()) +
+                 (tag.isEmpty() ? QString() : u'-' + tag) + QStringLiteral(".png"));
+            if (Form().screen()->grabWindow(0).save(file)) {
+                qWarning().noquote() << "  the screen:" << file;
+            }
+        }
+    }
+    WindowTest::cleanup();
+}
 
 void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
     const QColor background(qEnvironmentVariable("DESKTOP_BACKGROUND"));
@@ -580,6 +650,122 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
                               ui::CentredPanelPosition(before.size(), Panel().size()), kTimeout);
 }
 
+namespace {
+
+// Busy processes beside the test, one a core up to sixteen, each a shell loop;
+// the test ends them.
+class BusyProcesses {
+public:
+    BusyProcesses() {
+        const int count = std::clamp(QThread::idealThreadCount(), 1, 16);
+        for (int k = 0; k < count; ++k) {
+            auto process = std::make_unique<QProcess>();
+            process->start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            processes_.push_back(std::move(process));
+        }
+    }
+    ~BusyProcesses() {
+        for (const auto& process : processes_) {
+            process->kill();
+            process->waitForFinished(kTimeout);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+// The client sizes the window takes, as Qt tells the window of them.
+class SizesSeen final : public QObject {
+public:
+    explicit SizesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~SizesSeen() override { window_.removeEventFilter(this); }
+    QList<QSize> Take() { return std::exchange(sizes_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Resize) {
+            sizes_ << static_cast<QResizeEvent*>(event)->size();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QList<QSize> sizes_;
+};
+
+// The window's outer rectangle once it has stayed the same for a second
+// (within the hang detector's limit), as a user reads it.
+QRect StillOuter(WId window) {
+    QRect last = OuterOnScreen(window);
+    QElapsedTimer still;
+    still.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (still.elapsed() < 1000 && limit.elapsed() < kTimeout) {
+        QTest::qWait(50);
+        const QRect now = OuterOnScreen(window);
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+    return last;
+}
+
+QString Described(const QList<QSize>& sizes) {
+    QStringList texts;
+    for (const QSize& size : sizes)
+        texts << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return texts.join(u' ');
+}
+
+}  // namespace
+
+// Maximized and put back twenty times on one window, beside busy processes:
+// each time the window comes back to the design's outer rectangle, through
+// no other client size than the screen's and the design's. A hang detector,
+// not a timing: each wait is for a state, with a generous limit.
+void DesktopTest::maximizeAndRestoreTwentyTimes() {
+    SKIP_ON_WAYLAND();
+    if (!UnderWindowManager()) QSKIP("no window manager: nothing maximizes the window");
+    const BusyProcesses busy;
+    ExpectOuter(kDesignRect);
+    const QMargins frame = FrameExtents(Window()).value();
+    const QSize designClient = kDesignRect.size().shrunkBy(frame);
+    const QRect screen = Form().screen()->geometry();
+    const QString maximized = QStringLiteral("maximized_vert,maximized_horz");
+    SizesSeen seen(Form());
+    for (int cycle = 1; cycle <= 20; ++cycle) {
+        QVERIFY(ChangeStates(Window(), QStringLiteral("add"), maximized));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 kTimeout);
+        ExpectOuter(screen);
+        if (QTest::currentTestFailed()) return;
+        const QSize maximizedClient = Form().size();
+        seen.Take();
+        QVERIFY(ChangeStates(Window(), QStringLiteral("remove"), maximized));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 kTimeout);
+        ExpectOuter(kDesignRect);
+        if (!QTest::currentTestFailed()) QCOMPARE(StillOuter(Window()), kDesignRect);
+        const QList<QSize> sizes = seen.Take();
+        if (QTest::currentTestFailed()) {
+            qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
+            return;
+        }
+        for (const QSize& size : sizes) {
+            QVERIFY2(size == designClient || size == maximizedClient,
+                     qPrintable(QStringLiteral("cycle %1: the window passed through %2")
+                                    .arg(cycle)
+                                    .arg(Described(sizes))));
+        }
+        QCOMPARE(FrameExtents(Window()).value(), frame);
+    }
+}
+
 void DesktopTest::frameExtentsComeOutOfTheOuterRectangle_data() {
     QTest::addColumn<QMargins>("first");  // left, top, right, bottom
     QTest::addColumn<QMargins>("then");
@@ -737,6 +923,37 @@ void DesktopTest::doubleScaleDoublesTheOuterRectangle() {
         sync.Wait(Window());
         QTRY_VERIFY_WITH_TIMEOUT(near(OuterOnScreen(Window()), doubled), kTimeout);
     }
+}
+
+// On a screen smaller than the design at the program's scale, the whole
+// window, frame included, lies on the screen as the X server shows it, and a
+// screenshot is saved (<build>/tests/desktop/fit-<screen>-<scale>.png).
+void DesktopTest::opensWithinTheScreen() {
+    SKIP_ON_WAYLAND();
+    if (UnderWindowManager())
+        QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()).has_value(), kTimeout);
+    const qreal scale = Form().devicePixelRatio();
+    const QRect logical = Form().screen()->geometry();
+    const QRect screen(logical.topLeft(), logical.size() * scale);
+    const auto described = [](const QRect& rect) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    XServerSync sync;
+    sync.Wait(Window());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        screen.contains(OuterOnScreen(Window())),
+        qPrintable(described(OuterOnScreen(Window())) + QStringLiteral(" on ") + described(screen)),
+        kTimeout);
+    sync.Wait(Window());
+    QCOMPARE(StillOuter(Window()), OuterOnScreen(Window()));
+    QVERIFY2(screen.contains(OuterOnScreen(Window())),
+             qPrintable(described(OuterOnScreen(Window()))));
+    QVERIFY(Form().screen()->grabWindow(0).save(
+        QStringLiteral("fit-%1x%2-%3.png").arg(screen.width()).arg(screen.height()).arg(scale)));
 }
 
 void DesktopTest::iconNameIsTheProgramTitle() {

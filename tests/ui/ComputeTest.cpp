@@ -1,6 +1,8 @@
 // "Вычислить" through the real window: typed cells in, pane texts and error
 // boxes out.
 
+#include <QClipboard>
+
 #include "WindowTest.h"
 #include "WorkedExample.h"
 
@@ -23,6 +25,8 @@ private slots:
     void badCellIsMadeCurrentAndNamedAfterTheBox();
     void sameRowTwiceIsRefused();
     void markupInACellIsShownAsText();
+    void longCellInTheErrorBox_data();
+    void longCellInTheErrorBox();
     void errorBoxAddsAFullStopAfterLaterCharacters_data();
     void errorBoxAddsAFullStopAfterLaterCharacters();
     void decimalSeparatorComesFromTheLocale();
@@ -172,6 +176,59 @@ void ComputeTest::markupInACellIsShownAsText() {
         QVERIFY(PaneText(&MinorsPane()).starts_with(cell.toStdString() + " | 0 | "));
         ChooseRow(1);  // the third press empties both slots
     }
+}
+
+void ComputeTest::longCellInTheErrorBox_data() {
+    QTest::addColumn<QString>("cell");
+    QString mixed;
+    while (mixed.size() < 100 * 1024) {
+        mixed += QString::fromUtf8(
+            "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽"
+            "·");
+    }
+    QTest::addRow("100 Ki of mixed scripts") << mixed;
+    QTest::addRow("1 Mi x") << QString(1 << 20, u'x');
+    // Short, but one word wider than the screen.
+    QTest::addRow("300 W") << QString(300, u'W');
+}
+
+// The error box quoting a long cell fits the screen, its message shortened in
+// the middle, its beginning and the design's words at its end whole; Ctrl+C
+// copies the whole message.
+void ComputeTest::longCellInTheErrorBox() {
+    QFETCH(QString, cell);
+    Grid().SetCellText({2, 2}, cell);
+    ChooseRow(1);
+    ChooseRow(2);
+    const QString message = "'" + cell + "' is not a valid floating point value.";
+    SeenBox box;
+    QRect outer;
+    QRect screen;
+    QString copied;
+    AnswerNextModal([&](QWidget* modal) {
+        box = window_test::Inspect(modal);
+        outer = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(modal, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Click(&ComputeButton());
+    WaitUntilActiveAgain();
+    QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                    .arg(outer.x())
+                                                    .arg(outer.y())
+                                                    .arg(outer.width())
+                                                    .arg(outer.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    QVERIFY2(box.text.size() < 1000, qPrintable(QString::number(box.text.size())));
+    QVERIFY(box.text.contains(QChar(0x2026)));
+    QVERIFY(box.text.startsWith("'" + cell.first(3)));
+    QVERIFY(box.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+    QCOMPARE(copied.size(), message.size());
+    QVERIFY(copied == message);
 }
 
 void ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters_data() {

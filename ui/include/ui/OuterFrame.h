@@ -27,8 +27,13 @@ namespace ui {
 // the outer rectangle it had before.
 // On X11 the frame extents arrive as property changes on the window, which
 // Qt reads without telling anyone; the native filter watches for them. The
-// window's state and place are read from the X server then, as they are at
-// that moment: Qt hands them on later, in an order of its own. On Wayland the
+// window's state, place and frame extents are read from the X server then,
+// together, as they are at that moment: Qt hands them on later, in an order
+// of its own. Qt's frame is the one used, but only once it agrees with the
+// frame extents the X server has at the same moment: a frame of Qt's from
+// before a restore with a place from after it (the maximized frame, without
+// borders, with the restored client) would size the client for the wrong
+// frame, so the check waits for Qt to read the new one. On Wayland the
 // frame is either Qt's own decoration, known once the compositor has
 // configured the window, or the compositor's, of which a client learns
 // nothing: then the design rectangle is the client's own.
@@ -56,6 +61,9 @@ private:
     struct Placement {
         QRect client;
         bool byWindowManager = false;
+        // The window manager's frame as the X server has it at the same
+        // moment, in the X server's pixels, where it says.
+        std::optional<QMargins> nativeFrame;
     };
     Placement Now() const;
 
@@ -96,6 +104,10 @@ private:
     // from there, what the X server shows is no outer rectangle to keep.
     std::optional<QRect> settling_;
     bool checkPending_ = false;
+    // The X server's frame that Qt's did not agree with at the last check,
+    // and how long a check waits for Qt to read it.
+    std::optional<QMargins> waitedFor_;
+    static constexpr int kFrameWaitMs = 200;
 };
 
 }  // namespace ui

@@ -24,6 +24,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QSpinBox;
 
 namespace ui {
@@ -157,6 +158,9 @@ private:
     void FormCreate();
     void FormPaint(QPainter& painter);
     void FormResize();
+    // Places the panel within the client area, with scroll bars where it is
+    // larger, in a window fitted to a screen smaller than its design.
+    void PlacePanelWithin(QPoint centred);
     void ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused);
 
     // One "=>" button: the member that holds it, its design name and its
@@ -243,6 +247,11 @@ private:
     // The grid's model of the worksheet's cells, destroyed before the worksheet it watches.
     std::unique_ptr<MatrixModel> cells_;
     std::unique_ptr<OuterFrame> outerFrame_;
+    // Whether the window opened smaller than its design, on a screen whose
+    // free area is smaller, and the scroll bars that then reach the panel
+    // (across, down), made when first needed.
+    bool fitted_ = false;
+    QScrollBar* panelScroll_[2] = {nullptr, nullptr};
     std::unique_ptr<UndoHistory> history_;
 
     // The cells and rows the panes were last written for, those a paste
