@@ -273,11 +273,29 @@ def walk_grid(speech):
 
 
 def tab_to(speech, name):
-    """Tab until the named button has the focus."""
-    for _ in range(40):
+    """Tab until the named button has the focus and keeps it once Orca has
+    handled every event. Under openbox on a busy machine one Tab now and then
+    reaches the window twice (Orca echoes a second "tab " after the button,
+    then the next control): the walk then goes on round the window to the
+    button again, as a user who heard it would, rather than press the wrong
+    control."""
+    wanted = f"{name} push button."
+    # Twice round the window's controls and the grid's cells.
+    for _ in range(120):
+        start = speech.mark()
         said = press(speech, ["Tab"], lambda u: u.endswith("."), f"Tab on towards {name}")
-        if said[-1] == f"{name} push button.":
+        if said[-1] != wanted:
+            continue
+        wait_for(f"Orca to be idle on {name}", speech.idle)
+        heard = speech.since(start)
+        after = heard[len(heard) - heard[::-1].index(wanted):]
+        if "tab " not in after:
             return
+        # The second Tab's control is said too before the walk goes on.
+        wait_for(f"the control after {name}",
+                 lambda: presented(speech.since(start))[-1] != wanted)
+        print(f"a second Tab moved on from {name}: "
+              f"heard {speech.since(start)!r}", file=sys.stderr)
     sys.exit(f"FAIL: Tab never reached {name}")
 
 
