@@ -60,6 +60,7 @@ private slots:
     void printPreviewOpensReadable();
     void officeSuiteSetsTheCopiedHtml_data();
     void officeSuiteSetsTheCopiedHtml();
+    void handoutWritesTheDecimalCommaInAnyLocale();
 
 private:
     QList<QAction*> Commands() {
@@ -964,6 +965,50 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     for (const QString& line : text.split(u'\n'))
         QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)), qPrintable(line));
     QVERIFY(text.contains(QStringLiteral("Ответ")));
+}
+
+// The panes keep the locale's decimal separator; the handed-out solution,
+// which is Russian, writes the decimal comma however the locale writes it:
+// copied as text and HTML, as LaTeX, and printed. CTest runs this under C
+// and under a Russian locale.
+void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
+    const QString separator =
+        qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR", QStringLiteral("."));
+    auto rows = worked_example::Matrix();
+    rows[0][0] = "1" + separator.toStdString() + "3";
+    rows[1][1] = "0" + separator.toStdString() + "5";
+    TypeMatrix(rows);
+    ComputeAlongRowsOneAndTwo();
+    const QString pane = QString::fromStdString(PaneText(&MinorsPane()));
+    QVERIFY2(pane.contains("1" + separator + "3"), qPrintable(pane));
+    const QString other = separator == "." ? QStringLiteral(",") : QStringLiteral(".");
+    QVERIFY2(!pane.contains("1" + other + "3"), qPrintable(pane));
+
+    SolutionCommands().CopySolutionAction->trigger();
+    const QString text = QGuiApplication::clipboard()->mimeData()->text();
+    // (Word joiners hold the comma to its digits in the HTML.)
+    const QString html = QGuiApplication::clipboard()->mimeData()->html().remove(QChar(0x2060));
+    SolutionCommands().CopyLatexAction->trigger();
+    const QString latex = QGuiApplication::clipboard()->text();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString file = directory.filePath(QStringLiteral("solution.pdf"));
+    PrintToPdf(Solution(), file);
+    const QString printed = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QString answer = text.mid(text.lastIndexOf(QStringLiteral("Ответ")));
+    // The answer is fractional: 1,3 and 0,5 in the first rows make it so.
+    QVERIFY2(answer.contains(u','), qPrintable(answer));
+    const QRegularExpression point(QStringLiteral("[0-9]\\.[0-9]"));
+    for (const auto& [name, handout] :
+         {std::pair{"text", text}, std::pair{"html", html}, std::pair{"printed", printed}}) {
+        QVERIFY2(handout.contains(QStringLiteral("1,3")) && handout.contains(QStringLiteral("0,5")),
+                 name);
+        QVERIFY2(!handout.contains(point),
+                 qPrintable(QString::fromLatin1(name) + ": " +
+                            handout.mid(handout.indexOf(point) - 20, 40)));
+    }
+    QVERIFY2(latex.contains(QStringLiteral("1{,}3")), qPrintable(latex.left(400)));
+    QVERIFY2(!latex.contains(point), qPrintable(latex.mid(latex.indexOf(point) - 20, 40)));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)
