@@ -1,5 +1,6 @@
 #include "engine/SolutionHtml.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/NumberText.h"
@@ -32,6 +33,10 @@ constexpr std::string_view kIndexedLine =
 constexpr std::string_view kArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
     "style=\"margin-top:2px; margin-bottom:2px\">";
+// Two arrays whose arithmetic takes a share of the line each.
+constexpr std::string_view kFullWidthArrayTable =
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\" "
+    "style=\"margin-top:2px; margin-bottom:2px\">";
 constexpr std::string_view kJoiner = "\u2060";   // a word joiner
 constexpr std::string_view kMinus = " \u2212 ";  // a minus sign between terms
 constexpr std::string_view kPlus = " + ";
@@ -43,14 +48,17 @@ struct Writer {
 
     // A number: the minus sign of the operators, its chunks with places to
     // break between them, a power of ten as a superscript.
-    std::string Number(const ShownNumber& number, bool narrow = false) const {
+    // `narrow`: in an array's cell, in short pieces; `wide`: in the
+    // arithmetic set in a column of its own beside an array, in long ones,
+    // so that its lines break between terms.
+    std::string Number(const ShownNumber& number, bool narrow = false, bool wide = false) const {
         std::string text;
         if (number.Negative()) text.append(kMinusSign);
         if (number.sign == ShownNumber::Sign::kPlus) text.append("+");
         if (!number.PowerOfTen()) {
             const bool print = target == HtmlTarget::kPrint;
             const std::vector<std::string>& chunks =
-                print || narrow ? number.narrowChunks : number.chunks;
+                (print || narrow) && !wide ? number.narrowChunks : number.chunks;
             bool first = true;
             for (const std::string& chunk : chunks) {
                 if (!first) text.append(kChunkBreak);
@@ -65,7 +73,13 @@ struct Writer {
                         (length == 1 && character[0] >= '0' && character[0] <= '9') ||
                         character == "\u202f";
                     if (!digit) text.append(kJoiner);
-                    text.append(EscapeHtml(character));
+                    // On paper a no-break space between digit groups: the
+                    // printed page's rich-text reader reads a thin space,
+                    // even as a reference, as a blank to break lines at.
+                    if (print && character == "\u202f")
+                        text.append("&nbsp;");
+                    else
+                        text.append(EscapeHtml(character));
                     if (!digit) text.append(kJoiner);
                     rest.remove_prefix(length);
                 }
@@ -83,15 +97,16 @@ struct Writer {
         }
         return text;
     }
-    std::string Factor(const ShownNumber& number) const {
-        return number.Bracketed() ? "(" + Number(number) + ")" : Number(number);
+    std::string Factor(const ShownNumber& number, bool wide = false) const {
+        return number.Bracketed() ? "(" + Number(number, false, wide) + ")"
+                                  : Number(number, false, wide);
     }
     static std::string_view Relation(bool exact) { return exact ? " = " : " \u2248 "; }
 
     std::string Indices(const ShownPair& pair) const {
         return "<sup>" + IntegerText(model.firstRow) + IntegerText(model.secondRow) +
-               "</sup><sub>" + IntegerText(pair.columns.first) +
-               IntegerText(pair.columns.second) + "</sub>";
+               "</sup><sub>" + IntegerText(pair.columns.first) + IntegerText(pair.columns.second) +
+               "</sub>";
     }
     std::string PairName(const ShownPair& pair) const {
         // One line: "1 и 3" is not broken in a narrow column.
@@ -139,9 +154,12 @@ struct Writer {
         html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
-        html.append(", A").append(indices).append(" = (\u22121)<sup>i\u2081+i\u2082+j\u2081+j\u2082</sup>");
+        html.append(", A").append(indices).append(
+            " = (\u22121)<sup>i\u2081+i\u2082+j\u2081+j\u2082</sup>");
         html.append(kTimes).append("M\u2032").append(indices).append(".</p>\n");
-        html.append("<p>M\u2032 \u2014 ").append(EscapeHtml(model.complementWords)).append("</p>\n");
+        html.append("<p>M\u2032 \u2014 ")
+            .append(EscapeHtml(model.complementWords))
+            .append("</p>\n");
     }
 
     std::string Sign(const ShownPair& pair) const {
@@ -196,20 +214,31 @@ struct Writer {
     // `spanned`: the arithmetic beside both of the array's rows; otherwise
     // (a long one, which may take several lines) in the top row, so that an
     // office suite grows that row instead of setting it over what follows.
+    // `wide`: the arithmetic in a column of its own, its lines broken
+    // between terms only.
     void PrintedArray(std::string_view symbol, const ShownArray& array, bool first,
-                      bool spanned = true) {
+                      bool spanned = true, bool wide = false) {
         const auto& c = array.cells;
         constexpr std::string_view kTwoRows = " rowspan=\"2\" valign=\"middle\"";
+        constexpr std::string_view kSymbolTwoRows =
+            " rowspan=\"2\" valign=\"middle\" style=\"white-space: nowrap\"";
+        constexpr std::string_view kArithmeticTwoRows =
+            " rowspan=\"2\" valign=\"middle\" style=\"padding-left: 4px\"";
+        constexpr std::string_view kOneRow = " valign=\"middle\"";
         if (!first) FlatCell("td", "", kTwoRows, "&nbsp;&nbsp;&nbsp;&nbsp;");
-        FlatCell("td", "", kTwoRows, std::string(symbol) + "&nbsp;=");
+        // Never broken: a table squeezed for its arithmetic must not narrow
+        // the symbol under its own "=".
+        FlatCell("td", "", wide ? kSymbolTwoRows : kTwoRows, std::string(symbol) + "&nbsp;=");
         // An em of room between the array's columns, and after its bar.
         FlatCell("td", "l", "", "&nbsp;" + Number(c[0], true) + std::string(kColumnGap));
         FlatCell("td", "r", "", Number(c[1], true) + "&nbsp;");
-        std::string arithmetic = "&nbsp;= " + Factor(c[0]) + std::string(kProductTimes) +
-                                 Factor(c[3]) + std::string(kMinus) + Factor(c[1]) +
-                                 std::string(kProductTimes) + Factor(c[2]);
-        arithmetic.append(Relation(array.value.exact)).append(Number(array.value));
-        FlatCell("td", "", spanned ? kTwoRows : std::string_view(" valign=\"middle\""), arithmetic);
+        // In a column of its own each of its lines stands clear of the bar.
+        std::string arithmetic = (wide ? "= " : "&nbsp;= ") + Factor(c[0], wide) +
+                                 std::string(kProductTimes) + Factor(c[3], wide) +
+                                 std::string(kMinus) + Factor(c[1], wide) +
+                                 std::string(kProductTimes) + Factor(c[2], wide);
+        arithmetic.append(Relation(array.value.exact)).append(Number(array.value, false, wide));
+        FlatCell("td", "", wide ? kArithmeticTwoRows : spanned ? kTwoRows : kOneRow, arithmetic);
     }
     void PrintedArrayBottom(const ShownArray& array, bool spanned = true) {
         FlatCell("td", "l", "", "&nbsp;" + Number(array.cells[2], true) + std::string(kColumnGap));
@@ -227,27 +256,91 @@ struct Writer {
         for (const ShownNumber& cell : array.cells) total += 2 * length(cell) + 1;
         return total;
     }
+    // A rough width in characters of the symbol and the array, without its
+    // arithmetic.
+    static std::size_t ArrayOnlyLength(const ShownArray& array) {
+        const auto& c = array.cells;
+        return 6 + 3 + std::max(Length(c[0]), Length(c[2])) + std::max(Length(c[1]), Length(c[3]));
+    }
+    // The widest piece of an array's arithmetic that no line breaks: one of
+    // its products (held together at the dot) or its value.
+    static std::size_t UnbrokenLength(const ShownArray& array) {
+        const auto& c = array.cells;
+        return std::max({Length(c[0]) + Length(c[3]) + 1, Length(c[1]) + Length(c[2]) + 1,
+                         Length(array.value) + 2});
+    }
+    // In characters, not bytes: a digit group's thin space is one.
+    static std::size_t Length(const ShownNumber& number) {
+        const auto characters = [](std::string_view text) {
+            return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+            }));
+        };
+        return characters(number.mantissa) + characters(number.exponent) +
+               (number.Bracketed() ? 3 : 0);
+    }
     void PairBlocks() {
         // Characters of the printed font a line holds, with room to spare.
         constexpr std::size_t kLineLength = 84;
+        // The narrowest an array's arithmetic is set beside it, in lines of
+        // its own that break only between its terms.
+        constexpr std::size_t kArithmeticLength = 16;
         for (const ShownPair& pair : model.pairs) {
             const std::string indices = Indices(pair);
-            // The pair's name heads its first array's row.
             const std::string heading =
                 "<b>" + EscapeHtml(model.columnsWord) + "&nbsp;" + PairName(pair) + "</b>";
-            const bool sideBySide =
+            // The two arrays side by side when each arithmetic fits on one
+            // line beside its array, the pair's name heading the row; or,
+            // the name above them, when each arithmetic, broken between its
+            // terms, takes a column no narrower than its longest product.
+            const bool oneLine =
                 ArrayLength(pair.minor) + ArrayLength(pair.complementMinor) <= kLineLength;
+            const auto wrapped = [&](const ShownArray& array) {
+                return ArrayOnlyLength(array) + std::max(UnbrokenLength(array), kArithmeticLength);
+            };
+            // (Only on paper: an office suite sets a table in a table's
+            // cell wider than the page.)
+            const bool sideBySide =
+                oneLine || (target == HtmlTarget::kPrint &&
+                            wrapped(pair.minor) + 2 + wrapped(pair.complementMinor) <= kLineLength);
             const std::pair<std::string, const ShownArray*> arrays[] = {
                 {"M" + indices, &pair.minor}, {"M\u2032" + indices, &pair.complementMinor}};
             if (sideBySide) {
-                html.append(kArrayTable).append("<tr>");
-                FlatCell("td", "", " rowspan=\"2\" valign=\"middle\"", heading + "&nbsp;&nbsp;");
-                PrintedArray(arrays[0].first, *arrays[0].second, true);
-                PrintedArray(arrays[1].first, *arrays[1].second, false);
-                html.append("</tr>\n<tr>");
-                PrintedArrayBottom(*arrays[0].second);
-                PrintedArrayBottom(*arrays[1].second);
-                html.append("</tr></table>\n");
+                if (oneLine) {
+                    html.append(kArrayTable).append("<tr>");
+                    FlatCell("td", "", " rowspan=\"2\" valign=\"middle\"",
+                             heading + "&nbsp;&nbsp;");
+                    PrintedArray(arrays[0].first, *arrays[0].second, true);
+                    PrintedArray(arrays[1].first, *arrays[1].second, false);
+                    html.append("</tr>\n<tr>");
+                    PrintedArrayBottom(*arrays[0].second);
+                    PrintedArrayBottom(*arrays[1].second);
+                    html.append("</tr></table>\n");
+                } else {
+                    // The name above, each array with its arithmetic in a
+                    // table of its own in a column of the line, of a share
+                    // as its need and an even part of the room left.
+                    const std::size_t room =
+                        kLineLength - wrapped(pair.minor) - wrapped(pair.complementMinor);
+                    const std::size_t minorShare =
+                        100 * (wrapped(pair.minor) + room / 2) / kLineLength;
+                    html.append(kFullWidthArrayTable).append("<tr>");
+                    FlatCell("td", "", "", heading);
+                    html.append("<td></td></tr>\n<tr>");
+                    for (int k = 0; k < 2; ++k) {
+                        const std::size_t share = k == 0 ? minorShare : 100 - minorShare;
+                        html.append("<td valign=\"top\" width=\"")
+                            .append(std::to_string(share))
+                            .append("%\">")
+                            .append(kArrayTable)
+                            .append("<tr>");
+                        PrintedArray(arrays[k].first, *arrays[k].second, true, true, true);
+                        html.append("</tr>\n<tr>");
+                        PrintedArrayBottom(*arrays[k].second);
+                        html.append("</tr></table></td>");
+                    }
+                    html.append("</tr></table>\n");
+                }
             } else {
                 bool first = true;
                 for (const auto& [symbol, array] : arrays) {
@@ -352,7 +445,12 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     // solution keeps to one page there too.
     html.append(title).append(
         "</title>\n<style>p { margin-top: 4px; margin-bottom: 4px }</style>\n");
-    html.append("</head>\n<body style=\"font-size: 11pt\">\n");
+    // On paper a point smaller, so that an ordinary solution keeps to one
+    // page with its arrays side by side.
+    // On paper a point smaller, so that an ordinary solution keeps to one
+    // page with its arrays side by side.
+    html.append(target == HtmlTarget::kPrint ? "</head>\n<body style=\"font-size: 10pt\">\n"
+                                             : "</head>\n<body style=\"font-size: 11pt\">\n");
     html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">")
         .append(title)
         .append("</h2>\n");

@@ -60,6 +60,7 @@ private slots:
     void printPreviewOpensReadable();
     void officeSuiteSetsTheCopiedHtml_data();
     void officeSuiteSetsTheCopiedHtml();
+    void handoutWritesTheDecimalCommaInAnyLocale();
 
 private:
     QList<QAction*> Commands() {
@@ -178,7 +179,8 @@ void SolutionCommandsTest::keysWorkWherever() {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Utf8(engine::SolutionText(Solution(), ui::SolutionCommands::Words())));
     Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Utf8(engine::SolutionLatex(Solution(), Words())));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Utf8(engine::SolutionLatex(Solution(), Words())));
     Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Utf8(engine::SolutionLatexDocument(Solution(), Words())));
@@ -253,7 +255,8 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     const QString document = QGuiApplication::clipboard()->text();
     QVERIFY(document.startsWith(QStringLiteral("\\documentclass")));
     for (const QString& line :
-         {QStringLiteral("\\usepackage[T2A]{fontenc}"), QStringLiteral("\\usepackage[utf8]{inputenc}"),
+         {QStringLiteral("\\usepackage[T2A]{fontenc}"),
+          QStringLiteral("\\usepackage[utf8]{inputenc}"),
           QStringLiteral("\\usepackage[russian]{babel}"), QStringLiteral("\\usepackage{amsmath}")})
         QVERIFY2(document.contains(line), qPrintable(line));
     QVERIFY(document.contains(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
@@ -416,8 +419,8 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
     QCOMPARE(border(1, 2), (std::pair{true, false}));
     QCOMPARE(border(1, 3), (std::pair{false, true}));
     const QString plain = document.toPlainText().remove(QChar(0x2060));
-    QVERIFY(plain.contains(
-        QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
+    QVERIFY(
+        plain.contains(QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72")));
     QVERIFY(plain.contains(QStringLiteral("Ответ: Δ = 72")));
     QVERIFY2(plain.simplified().contains(
                  QStringLiteral("A1213 = (−1)1+2+1+3·M′1213 = −4; M1213·A1213 = (−8)·(−4) = 32")),
@@ -489,6 +492,24 @@ void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
     QVERIFY(QFile::copy(file, SCREENSHOT_DIR "/printed-solution.pdf"));
 }
 
+// Matrices printed and copied into an office suite: whole numbers of up to
+// six digits and short decimals, an ordinary solution; nine and twelve
+// digits (determinants 1 and 3), longer ones.
+const QStringList kSixDigits{"3",      "205",    "481",     "660",    "978",   "66831",
+                             "157483", "215893", "2010",    "136954", "54179", "151324",
+                             "741",    "49951",  "-343588", "-747535"};
+const QStringList kShortDecimals{"-99.99", "-12.5", "3.25",  "0.5",  "7.125", "-8.875",
+                                 "1234.5", "-0.25", "-3.5",  "6.75", "-1.01", "42.42",
+                                 "-9.99",  "1.5",   "-2.25", "9.5"};
+const QStringList kNineDigits{"33345",    "2340165",   "-2883032",   "1326077",
+                              "7147781",  "501616976", "-621363138", "284750460",
+                              "-519562",  "-32437059", "838095509",  "-137410492",
+                              "-1031974", "-67905071", "979577619",  "-172092137"};
+const QStringList kTwelveDigits{"3",        "-650708",       "-460160",       "401924",
+                                "-2744949", "595386757965",  "421038353480",  "-367753900267",
+                                "-1764654", "382757679198",  "377907269681",  "-105624311449",
+                                "1081482",  "-234575496804", "-352298867271", "-34284360866"};
+
 // True for the characters of a number's digits.
 static bool InNumber(QChar c) {
     return c.isDigit() || c == u'.' || c == u',' || c == QChar(0x2212);
@@ -503,6 +524,7 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber_data() {
     QStringList decimals;
     for (const char* cell : sample_matrices::kLongDecimals) decimals << QString::fromUtf8(cell);
     QTest::addRow("decimals") << decimals;
+    QTest::addRow("six digits") << kSixDigits;
     QTest::addRow("short decimals")
         << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
                        "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"};
@@ -550,6 +572,10 @@ void SolutionCommandsTest::printDocumentBreaksNoNumber() {
             QVERIFY2(before < 0 || after == text.size() || !InNumber(text[before]) ||
                          !InNumber(text[after]),
                      qPrintable(text.left(start) + " | " + text.mid(start)));
+            // Nor between a number's digit groups.
+            if (before >= 1 && text[before].isSpace())
+                QVERIFY2(!text[before - 1].isDigit() || !text[after].isDigit(),
+                         qPrintable(text.left(start) + " | " + text.mid(start)));
             // Nor a product after its dot.
             while (before >= 0 && text[before] == QChar(0x200B)) --before;
             QVERIFY2(before < 0 || text[before] != QChar(0x00B7),
@@ -648,30 +674,50 @@ QString Overlap(const QList<Word>& words) {
 void SolutionCommandsTest::printedSolutionFitsThePage_data() {
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QString>("separator");
+    // An ordinary solution keeps to one page.
+    QTest::addColumn<bool>("onePage");
     QStringList worked;
     for (const auto& row : worked_example::Matrix()) {
         for (const std::string& cell : row) worked << QString::fromStdString(cell);
     }
-    QTest::addRow("worked example") << worked << ".";
-    QTest::addRow("nine digits") << QStringList{
-        "33345",    "2340165",   "-2883032",  "1326077",    "7147781",  "501616976",
-        "-621363138", "284750460", "-519562",   "-32437059",  "838095509", "-137410492",
-        "-1031974", "-67905071", "979577619", "-172092137"} << ".";
-    QTest::addRow("decimals with a comma") << Listed(sample_matrices::kLongDecimals, ",") << ",";
-    QTest::addRow("exponents") << QStringList{"2.5E-7", "-1e+3",  "6E10",  "-3.75e-12",
-                                              "-1.5",   "2.25e5", "-7E-3", "4.125",
-                                              "1E15",   "-2.5",   "3.5E-1", "8",
-                                              "-6.25e8", "1.5",   "-2",    "9E2"}
-                               << ".";
+    QTest::addRow("worked example") << worked << "." << true;
+    QTest::addRow("six digits") << kSixDigits << "." << true;
+    QTest::addRow("short decimals") << kShortDecimals << "." << true;
+    QTest::addRow("short decimals with a comma")
+        << QStringList{"2,5", "-0,75", "1,25", "3",    "-4,5", "0,5", "2",    "-1,75",
+                       "6",   "1,5",   "-2",   "0,25", "3,5",  "-1",  "0,75", "4"}
+        << "," << true;
+    QTest::addRow("nine digits") << kNineDigits << "." << false;
+    QTest::addRow("twelve digits") << kTwelveDigits << "." << false;
+    QTest::addRow("decimals with a comma")
+        << Listed(sample_matrices::kLongDecimals, ",") << "," << false;
+    QTest::addRow("exponents") << QStringList{"2.5E-7",  "-1e+3",  "6E10",   "-3.75e-12",
+                                              "-1.5",    "2.25e5", "-7E-3",  "4.125",
+                                              "1E15",    "-2.5",   "3.5E-1", "8",
+                                              "-6.25e8", "1.5",    "-2",     "9E2"}
+                               << "." << false;
     for (const int length : {18, 22, 30, 52})
-        QTest::addRow("cells of %d", length) << LongCells(length, ",") << ",";
-    QTest::addRow("a hundred digits") << QStringList{"1." + QString(98, u'1'), "2", "3", "4",
-                                                     "5", "6", "7", "8", "2", "6", "4", "8",
-                                                     "3", "1", "1", "-2." + QString(98, u'0')}
-                                      << ".";
+        QTest::addRow("cells of %d", length) << LongCells(length, ",") << "," << false;
+    QTest::addRow("a hundred digits") << QStringList{"1." + QString(98, u'1'),
+                                                     "2",
+                                                     "3",
+                                                     "4",
+                                                     "5",
+                                                     "6",
+                                                     "7",
+                                                     "8",
+                                                     "2",
+                                                     "6",
+                                                     "4",
+                                                     "8",
+                                                     "3",
+                                                     "1",
+                                                     "1",
+                                                     "-2." + QString(98, u'0')}
+                                      << "." << false;
     QTest::addRow("every minor zero") << QStringList{"1", "2", "3", "4", "2", "4", "6", "8",
                                                      "2", "6", "4", "8", "3", "1", "1", "2"}
-                                      << ".";
+                                      << "." << true;
 }
 
 // Printed as a PDF, every cell, heading and step is there, no word runs
@@ -681,6 +727,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage_data() {
 void SolutionCommandsTest::printedSolutionFitsThePage() {
     QFETCH(QStringList, cells);
     QFETCH(QString, separator);
+    QFETCH(bool, onePage);
     solution_of::Rows rows;
     for (int k = 0; k < 16; ++k) rows[k / 4][k % 4] = cells[k].toStdString();
     const engine::Solution solution = solution_of::SolutionOf(rows, separator.toStdString());
@@ -701,6 +748,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     const QList<Word> words = WordsOf(file, &pageWidth, &pageHeight, &page);
     QVERIFY(page >= 1);
     QVERIFY2(Overlap(words).isEmpty(), qPrintable(Overlap(words)));
+    if (onePage) QCOMPARE(page, 1);
     // The margins are 20 mm left and right, 15 mm at the top and bottom.
     const double margin = pageWidth - 20 / 25.4 * 72;
     for (const Word& word : words) {
@@ -770,7 +818,9 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
                  QString::number(number), file, QStringLiteral("-")})
                 .replace(QChar::Nbsp, u' ');
         const qsizetype names = pageText.count(QStringLiteral("Столбцы "));
-        const qsizetype ends = pageText.count(QRegularExpression(QStringLiteral(";\\s+M")));
+        // (An index set below its letter may be read between them.)
+        const qsizetype ends =
+            pageText.count(QRegularExpression(QStringLiteral(";\\s+(?:[0-9]+\\s+)*M")));
         QCOMPARE(names, ends);
         pairsSeen += static_cast<int>(names);
         if (pageText.contains(QStringLiteral("Ответ")))
@@ -839,27 +889,18 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
         for (const std::string& cell : row) worked << QString::fromStdString(cell);
     }
     QTest::addRow("worked example") << worked << true;
-    QTest::addRow("six digits") << QStringList{"3",    "205",    "481",     "660",
-                                               "978",  "66831",  "157483",  "215893",
-                                               "2010", "136954", "54179",   "151324",
-                                               "741",  "49951",  "-343588", "-747535"}
-                                << false;
-    QTest::addRow("short decimals")
-        << QStringList{"-99.99", "-12.5", "3.25",  "0.5",   "7.125", "-8.875", "1234.5", "-0.25",
-                       "-3.5",   "6.75",  "-1.01", "42.42", "-9.99", "1.5",    "-2.25",  "9.5"}
-        << false;
-    QTest::addRow("nine digits") << QStringList{"33345",    "2340165",   "-2883032",   "1326077",
-                                                "7147781",  "501616976", "-621363138", "284750460",
-                                                "-519562",  "-32437059", "838095509",  "-137410492",
-                                                "-1031974", "-67905071", "979577619",  "-172092137"}
-                                 << false;
+    // (Six digits and short decimals still take two pages there.)
+    QTest::addRow("six digits") << kSixDigits << false;
+    QTest::addRow("short decimals") << kShortDecimals << false;
+    QTest::addRow("nine digits") << kNineDigits << false;
+    QTest::addRow("twelve digits") << kTwelveDigits << false;
 }
 
 // The copied HTML as a teacher pastes it into an office suite: LibreOffice
 // Writer (headless, with a profile of its own) opens it and saves it as a
 // document, then as a PDF. No word is drawn over another, none leaves the
-// page, no line ends at a product's dot, and the worked example is one
-// page.
+// page, no line ends at a product's dot, an ordinary solution is one page
+// and the answer stands on the page of the sum.
 void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     QFETCH(QStringList, cells);
     QFETCH(bool, onePage);
@@ -909,10 +950,65 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
             qPrintable(word.text));
     }
     if (onePage) QCOMPARE(pages, 1);
+    // The answer stands on the page of the sum and the check.
+    for (int number = 1; number <= pages; ++number) {
+        const QString pageText =
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
+                 QString::number(number), file, QStringLiteral("-")});
+        if (pageText.contains(QStringLiteral("Ответ")))
+            QVERIFY2(pageText.contains(QStringLiteral("Сумма произведений")) &&
+                         pageText.contains(QStringLiteral("Проверка")),
+                     qPrintable(pageText));
+    }
     const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     for (const QString& line : text.split(u'\n'))
         QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)), qPrintable(line));
     QVERIFY(text.contains(QStringLiteral("Ответ")));
+}
+
+// The panes keep the locale's decimal separator; the handed-out solution,
+// which is Russian, writes the decimal comma however the locale writes it:
+// copied as text and HTML, as LaTeX, and printed. CTest runs this under C
+// and under a Russian locale.
+void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
+    const QString separator =
+        qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR", QStringLiteral("."));
+    auto rows = worked_example::Matrix();
+    rows[0][0] = "1" + separator.toStdString() + "3";
+    rows[1][1] = "0" + separator.toStdString() + "5";
+    TypeMatrix(rows);
+    ComputeAlongRowsOneAndTwo();
+    const QString pane = QString::fromStdString(PaneText(&MinorsPane()));
+    QVERIFY2(pane.contains("1" + separator + "3"), qPrintable(pane));
+    const QString other = separator == "." ? QStringLiteral(",") : QStringLiteral(".");
+    QVERIFY2(!pane.contains("1" + other + "3"), qPrintable(pane));
+
+    SolutionCommands().CopySolutionAction->trigger();
+    const QString text = QGuiApplication::clipboard()->mimeData()->text();
+    // (Word joiners hold the comma to its digits in the HTML.)
+    const QString html = QGuiApplication::clipboard()->mimeData()->html().remove(QChar(0x2060));
+    SolutionCommands().CopyLatexAction->trigger();
+    const QString latex = QGuiApplication::clipboard()->text();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString file = directory.filePath(QStringLiteral("solution.pdf"));
+    PrintToPdf(Solution(), file);
+    const QString printed = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QString answer = text.mid(text.lastIndexOf(QStringLiteral("Ответ")));
+    // The answer is fractional: 1,3 and 0,5 in the first rows make it so.
+    QVERIFY2(answer.contains(u','), qPrintable(answer));
+    const QRegularExpression point(QStringLiteral("[0-9]\\.[0-9]"));
+    for (const auto& [name, handout] :
+         {std::pair{"text", text}, std::pair{"html", html}, std::pair{"printed", printed}}) {
+        QVERIFY2(handout.contains(QStringLiteral("1,3")) && handout.contains(QStringLiteral("0,5")),
+                 name);
+        QVERIFY2(!handout.contains(point),
+                 qPrintable(QString::fromLatin1(name) + ": " +
+                            handout.mid(handout.indexOf(point) - 20, 40)));
+    }
+    QVERIFY2(latex.contains(QStringLiteral("1{,}3")), qPrintable(latex.left(400)));
+    QVERIFY2(!latex.contains(point), qPrintable(latex.mid(latex.indexOf(point) - 20, 40)));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)
