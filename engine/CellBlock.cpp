@@ -170,7 +170,9 @@ std::optional<std::string> FiniteDecimal(std::string_view numerator, std::string
     if (rest != 1) return std::nullopt;
     const std::size_t decimals = std::max(twos, fives);
     mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
+    // A denominator written in a pasted text has far fewer than 2^32 factors
+    // of 2 or 5, so the count fits GMP's unsigned long on every platform.
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
     const mpz_class digits = top * scale / bottom;
     return WithPoint(digits.get_str(), decimals, point);
 }
