@@ -999,6 +999,8 @@ void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
     // The answer is fractional: 1,3 and 0,5 in the first rows make it so.
     QVERIFY2(answer.contains(u','), qPrintable(answer));
     const QRegularExpression point(QStringLiteral("[0-9]\\.[0-9]"));
+    QVERIFY2(latex.contains(QStringLiteral("1{,}3")), qPrintable(latex.left(400)));
+    QVERIFY2(!latex.contains(point), qPrintable(latex.mid(latex.indexOf(point) - 20, 40)));
     for (const auto& [name, handout] :
          {std::pair{"text", text}, std::pair{"html", html}, std::pair{"printed", printed}}) {
         QVERIFY2(handout.contains(QStringLiteral("1,3")) && handout.contains(QStringLiteral("0,5")),
@@ -1007,8 +1009,6 @@ void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
                  qPrintable(QString::fromLatin1(name) + ": " +
                             handout.mid(handout.indexOf(point) - 20, 40)));
     }
-    QVERIFY2(latex.contains(QStringLiteral("1{,}3")), qPrintable(latex.left(400)));
-    QVERIFY2(!latex.contains(point), qPrintable(latex.mid(latex.indexOf(point) - 20, 40)));
 }
 
 WINDOW_TEST_MAIN(SolutionCommandsTest)
