@@ -669,6 +669,16 @@ QString Overlap(const QList<Word>& words) {
     return {};
 }
 
+// Keeps a copy of `file` in `folder`, named after the current data row, to
+// look at after the run.
+bool KeepUnderDataTag(const QString& file, const QString& folder) {
+    const QString kept = folder + u'/' +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
+    QDir().mkpath(folder);
+    QFile::remove(kept);
+    return QFile::copy(file, kept);
+}
+
 }  // namespace
 
 void SolutionCommandsTest::printedSolutionFitsThePage_data() {
@@ -735,11 +745,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
     QVERIFY(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
     PrintToPdf(solution, file);
-    const QString kept = QStringLiteral(SCREENSHOT_DIR "/printed/") +
-                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/printed"));
-    QFile::remove(kept);
-    QVERIFY(QFile::copy(file, kept));
+    QVERIFY(KeepUnderDataTag(file, QStringLiteral(SCREENSHOT_DIR "/printed")));
 
     // The words and where they stand.
     double pageWidth = 0;
@@ -933,11 +939,7 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     }
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
     QVERIFY(QFile::exists(file));
-    const QString kept = QStringLiteral(SCREENSHOT_DIR "/office/") +
-                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/office"));
-    QFile::remove(kept);
-    QVERIFY(QFile::copy(file, kept));
+    QVERIFY(KeepUnderDataTag(file, QStringLiteral(SCREENSHOT_DIR "/office")));
     double pageWidth = 0;
     double pageHeight = 0;
     int pages = 0;
