@@ -346,6 +346,15 @@ bool IsRussian(const QString& text) {
     return text.contains(cyrillic);
 }
 
+// A rectangle as the failure messages write it: "x,y wxh".
+QString Described(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 }  // namespace
 
 class DesktopTest : public window_test::WindowTest {
@@ -411,21 +420,14 @@ private:
 void DesktopTest::cleanup() {
     if (QTest::currentTestFailed() && !OnWayland()) {
         const WId window = Window();
-        const auto described = [](const QRect& rect) {
-            return QStringLiteral("%1,%2 %3x%4")
-                .arg(rect.x())
-                .arg(rect.y())
-                .arg(rect.width())
-                .arg(rect.height());
-        };
         const std::optional<QMargins> frame = FrameExtents(window);
         const QMargins qtFrame = Form().windowHandle()->frameMargins();
         qWarning().noquote() << "what the desktop showed when the test failed:"
                              << "\n  window manager:"
                              << qEnvironmentVariable("DESKTOP_WM", QStringLiteral("none"))
                              << "\n  outer rectangle on the X server:"
-                             << described(OuterOnScreen(window))
-                             << "\n  client on the X server:" << described(ClientOnScreen(window))
+                             << Described(OuterOnScreen(window))
+                             << "\n  client on the X server:" << Described(ClientOnScreen(window))
                              << "\n  frame extents:"
                              << (frame ? QStringLiteral("%1 %2 %3 %4")
                                              .arg(frame->left())
@@ -435,7 +437,7 @@ void DesktopTest::cleanup() {
                                        : QStringLiteral("none"))
                              << "\n  window states:" << WindowStates(window).trimmed()
                              << "\n  the window's outer rectangle:"
-                             << described(Form().windowHandle()->frameGeometry()) << "frame"
+                             << Described(Form().windowHandle()->frameGeometry()) << "frame"
                              << QStringLiteral("%1 %2 %3 %4")
                                     .arg(qtFrame.left())
                                     .arg(qtFrame.top())
@@ -935,23 +937,16 @@ void DesktopTest::opensWithinTheScreen() {
     const qreal scale = Form().devicePixelRatio();
     const QRect logical = Form().screen()->geometry();
     const QRect screen(logical.topLeft(), logical.size() * scale);
-    const auto described = [](const QRect& rect) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(rect.x())
-            .arg(rect.y())
-            .arg(rect.width())
-            .arg(rect.height());
-    };
     XServerSync sync;
     sync.Wait(Window());
     QTRY_VERIFY2_WITH_TIMEOUT(
         screen.contains(OuterOnScreen(Window())),
-        qPrintable(described(OuterOnScreen(Window())) + QStringLiteral(" on ") + described(screen)),
+        qPrintable(Described(OuterOnScreen(Window())) + QStringLiteral(" on ") + Described(screen)),
         kTimeout);
     sync.Wait(Window());
     QCOMPARE(StillOuter(Window()), OuterOnScreen(Window()));
     QVERIFY2(screen.contains(OuterOnScreen(Window())),
-             qPrintable(described(OuterOnScreen(Window()))));
+             qPrintable(Described(OuterOnScreen(Window()))));
     QVERIFY(Form().screen()->grabWindow(0).save(
         QStringLiteral("fit-%1x%2-%3.png").arg(screen.width()).arg(screen.height()).arg(scale)));
 }
