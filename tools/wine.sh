@@ -44,6 +44,17 @@ if [ ! -e "$WINEPREFIX/.made" ]; then
             wine reg add 'HKCU\Environment' /v "${variable%%=*}" /d "${variable#*=}" /f >/dev/null 2>&1
         done <<<"$qt_variables"
         wineserver --wait
+        # The server writes the registry out as it ends, and says nothing
+        # when it cannot (a full disk): a prefix without its variables
+        # would run every later test with the wrong screen or scale.
+        while IFS= read -r variable; do
+            [ -n "$variable" ] || continue
+            if ! grep -q "^\"${variable%%=*}\"=" "$WINEPREFIX/user.reg"; then
+                echo "wine.sh: ${variable%%=*} is not in the registry of $WINEPREFIX" >&2
+                rm -rf "$WINEPREFIX"
+                exit 1
+            fi
+        done <<<"$qt_variables"
         touch "$WINEPREFIX/.made"
     fi
     flock -u 9
