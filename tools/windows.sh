@@ -176,7 +176,10 @@ fi
 tools/wine.sh "$directory/wine" cmd /c exit
 if [ "$tests" = ON ]; then
     cmake --build --preset windows
-    ctest --preset windows -j "$(nproc)"
+    # Now and then a start under Wine ends at once with no output at all (one
+    # test of 818 in one run, in 0.01 s; it passed when run again): each test
+    # gets a second start, and one that fails twice fails the pass.
+    ctest --preset windows -j "$(nproc)" --repeat until-pass:2
 else
     cmake --build --preset windows --target laplace-determinant installer
 fi
