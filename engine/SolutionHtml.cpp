@@ -24,15 +24,33 @@ constexpr std::string_view kChunkBreak = "\u200b";
 // A product is never broken: a word joiner after its dot.
 constexpr std::string_view kProductTimes = "\u00b7\u2060";
 constexpr std::string_view kColumnGap = "&nbsp;&nbsp;&nbsp;";
+// A paragraph of text, its room above and below its own: the style sheet
+// gives paragraphs none, since an office suite gives a table cell's text the
+// paragraphs' room too, which would space out the arrays' rows.
+constexpr std::string_view kParagraph = "<p style=\"margin-top:4px; margin-bottom:4px\">";
+// For an office suite the sum and the lines after it, but the answer, are
+// kept on the page of the next, so that they stand on one page.
+constexpr std::string_view kKeptParagraph =
+    "<p style=\"margin-top:4px; margin-bottom:4px; page-break-after: avoid\">";
 // A paragraph whose indices stand above and below its letters, which needs
 // room from the lines around it; and the line after a pair's arrays.
-constexpr std::string_view kIndexedParagraph = "<p style=\"line-height: 140%\">";
+constexpr std::string_view kIndexedParagraph =
+    "<p style=\"margin-top:4px; margin-bottom:4px; line-height: 140%\">";
 constexpr std::string_view kIndexedLine =
     "<p style=\"margin-top:0px; margin-bottom:6px; line-height: 140%\">";
 // A 2 x 2 array with its arithmetic: as wide as its content.
 constexpr std::string_view kArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
     "style=\"margin-top:2px; margin-bottom:2px\">";
+// For an office suite a pair's block is never broken by a page: each of its
+// tables whole and kept with what follows, its last line whole.
+constexpr std::string_view kKeptArrayTable =
+    "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+    "style=\"margin-top:2px; margin-bottom:2px; page-break-inside: avoid; "
+    "page-break-after: avoid\">";
+constexpr std::string_view kKeptIndexedLine =
+    "<p style=\"margin-top:0px; margin-bottom:6px; line-height: 140%; "
+    "page-break-inside: avoid\">";
 // Two arrays whose arithmetic takes a share of the line each.
 constexpr std::string_view kFullWidthArrayTable =
     "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\" "
@@ -101,6 +119,16 @@ struct Writer {
         return number.Bracketed() ? "(" + Number(number, false, wide) + ")"
                                   : Number(number, false, wide);
     }
+    std::string_view ArrayTable() const {
+        return target == HtmlTarget::kClipboard ? kKeptArrayTable : kArrayTable;
+    }
+    std::string_view IndexedLine() const {
+        return target == HtmlTarget::kClipboard ? kKeptIndexedLine : kIndexedLine;
+    }
+    // A paragraph of the closing lines before the answer.
+    std::string_view KeptParagraph() const {
+        return target == HtmlTarget::kClipboard ? kKeptParagraph : kParagraph;
+    }
     static std::string_view Relation(bool exact) { return exact ? " = " : " \u2248 "; }
 
     std::string Indices(const ShownPair& pair) const {
@@ -157,7 +185,8 @@ struct Writer {
         html.append(", A").append(indices).append(
             " = (\u22121)<sup>i\u2081+i\u2082+j\u2081+j\u2082</sup>");
         html.append(kTimes).append("M\u2032").append(indices).append(".</p>\n");
-        html.append("<p>M\u2032 \u2014 ")
+        html.append(kParagraph)
+            .append("M\u2032 \u2014 ")
             .append(EscapeHtml(model.complementWords))
             .append("</p>\n");
     }
@@ -228,10 +257,16 @@ struct Writer {
         if (!first) FlatCell("td", "", kTwoRows, "&nbsp;&nbsp;&nbsp;&nbsp;");
         // Never broken: a table squeezed for its arithmetic must not narrow
         // the symbol under its own "=".
-        FlatCell("td", "", wide ? kSymbolTwoRows : kTwoRows, std::string(symbol) + "&nbsp;=");
+        constexpr std::string_view kUnbrokenSymbol = " rowspan=\"2\" valign=\"middle\" nowrap";
+        FlatCell("td", "",
+                 wide                               ? kSymbolTwoRows
+                 : target == HtmlTarget::kClipboard ? kUnbrokenSymbol
+                                                    : kTwoRows,
+                 std::string(symbol) + "&nbsp;=");
         // An em of room between the array's columns, and after its bar.
-        FlatCell("td", "l", "", "&nbsp;" + Number(c[0], true) + std::string(kColumnGap));
-        FlatCell("td", "r", "", Number(c[1], true) + "&nbsp;");
+        FlatCell("td", "l", CellWrap(c[0], c[2]),
+                 "&nbsp;" + Number(c[0], true) + std::string(kColumnGap));
+        FlatCell("td", "r", CellWrap(c[1], c[3]), Number(c[1], true) + "&nbsp;");
         // In a column of its own each of its lines stands clear of the bar.
         std::string arithmetic = (wide ? "= " : "&nbsp;= ") + Factor(c[0], wide) +
                                  std::string(kProductTimes) + Factor(c[3], wide) +
@@ -240,9 +275,21 @@ struct Writer {
         arithmetic.append(Relation(array.value.exact)).append(Number(array.value, false, wide));
         FlatCell("td", "", wide ? kArithmeticTwoRows : spanned ? kTwoRows : kOneRow, arithmetic);
     }
+    // An array's column in an office suite is never narrower than its
+    // numbers, up to about the length of a twelve-digit one: the suite
+    // would otherwise share the line out and break them inside.
+    std::string_view CellWrap(const ShownNumber& top, const ShownNumber& bottom) const {
+        constexpr std::size_t kUnbrokenCell = 18;
+        return target == HtmlTarget::kClipboard && Length(top) <= kUnbrokenCell &&
+                       Length(bottom) <= kUnbrokenCell
+                   ? " nowrap"
+                   : "";
+    }
     void PrintedArrayBottom(const ShownArray& array, bool spanned = true) {
-        FlatCell("td", "l", "", "&nbsp;" + Number(array.cells[2], true) + std::string(kColumnGap));
-        FlatCell("td", "r", "", Number(array.cells[3], true) + "&nbsp;");
+        const auto& c = array.cells;
+        FlatCell("td", "l", CellWrap(c[0], c[2]),
+                 "&nbsp;" + Number(c[2], true) + std::string(kColumnGap));
+        FlatCell("td", "r", CellWrap(c[1], c[3]), Number(c[3], true) + "&nbsp;");
         if (!spanned) html.append("<td></td>");
     }
     // A rough width in characters of an array and its arithmetic: the
@@ -307,7 +354,7 @@ struct Writer {
                 {"M" + indices, &pair.minor}, {"M\u2032" + indices, &pair.complementMinor}};
             if (sideBySide) {
                 if (oneLine) {
-                    html.append(kArrayTable).append("<tr>");
+                    html.append(ArrayTable()).append("<tr>");
                     FlatCell("td", "", " rowspan=\"2\" valign=\"middle\"",
                              heading + "&nbsp;&nbsp;");
                     PrintedArray(arrays[0].first, *arrays[0].second, true);
@@ -332,7 +379,7 @@ struct Writer {
                         html.append("<td valign=\"top\" width=\"")
                             .append(std::to_string(share))
                             .append("%\">")
-                            .append(kArrayTable)
+                            .append(ArrayTable())
                             .append("<tr>");
                         PrintedArray(arrays[k].first, *arrays[k].second, true, true, true);
                         html.append("</tr>\n<tr>");
@@ -341,10 +388,27 @@ struct Writer {
                     }
                     html.append("</tr></table>\n");
                 }
+            } else if (target == HtmlTarget::kClipboard) {
+                // For an office suite the pair's name beside the arrays one
+                // under the other, each in a table of its own: the name's
+                // column as wide in both.
+                const std::string nameCell = " rowspan=\"2\" valign=\"top\" width=\"110\"";
+                html.append(ArrayTable()).append("<tr>");
+                FlatCell("td", "", nameCell, heading);
+                PrintedArray(arrays[0].first, *arrays[0].second, true, false);
+                html.append("</tr>\n<tr>");
+                PrintedArrayBottom(*arrays[0].second, false);
+                html.append("</tr></table>\n");
+                html.append(ArrayTable()).append("<tr>");
+                FlatCell("td", "", nameCell, "");
+                PrintedArray(arrays[1].first, *arrays[1].second, true, false);
+                html.append("</tr>\n<tr>");
+                PrintedArrayBottom(*arrays[1].second, false);
+                html.append("</tr></table>\n");
             } else {
                 bool first = true;
                 for (const auto& [symbol, array] : arrays) {
-                    html.append(kArrayTable).append("<tr>");
+                    html.append(ArrayTable()).append("<tr>");
                     if (first) FlatCell("td", "", " colspan=\"4\"", heading);
                     if (first) html.append("</tr>\n<tr>");
                     first = false;
@@ -354,7 +418,7 @@ struct Writer {
                     html.append("</tr></table>\n");
                 }
             }
-            html.append(kIndexedLine).append(ComplementStep(pair));
+            html.append(IndexedLine()).append(ComplementStep(pair));
             html.append(";&nbsp;&nbsp; M")
                 .append(indices)
                 .append(kTimes)
@@ -368,7 +432,10 @@ struct Writer {
 
     // The six products added up: each subtracted when it is negative.
     void Sum() {
-        html.append("<p style=\"margin-top: 10px\">")
+        constexpr std::string_view kSum = "<p style=\"margin-top:10px; margin-bottom:4px\">";
+        constexpr std::string_view kKeptSum =
+            "<p style=\"margin-top:10px; margin-bottom:4px; page-break-after: avoid\">";
+        html.append(target == HtmlTarget::kClipboard ? kKeptSum : kSum)
             .append(EscapeHtml(model.sumWords))
             .append(": \u0394 = ");
         for (std::size_t p = 0; p < model.pairs.size(); ++p) {
@@ -381,28 +448,33 @@ struct Writer {
         }
         html.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("</p>\n");
         if (!model.roundedTermsSentence.empty())
-            html.append("<p>").append(EscapeHtml(model.roundedTermsSentence)).append("</p>\n");
+            html.append(KeptParagraph())
+                .append(EscapeHtml(model.roundedTermsSentence))
+                .append("</p>\n");
     }
 
     void Closing() {
         if (model.allMinorsZero)
-            html.append("<p>").append(EscapeHtml(model.zeroSentence)).append("</p>\n");
+            html.append(KeptParagraph()).append(EscapeHtml(model.zeroSentence)).append("</p>\n");
         if (model.anyRounded)
-            html.append("<p>").append(EscapeHtml(model.roundedSentence)).append("</p>\n");
+            html.append(KeptParagraph()).append(EscapeHtml(model.roundedSentence)).append("</p>\n");
         if (model.exactTotal.shown) {
-            html.append("<p>").append(EscapeHtml(model.exactWords)).append(": \u0394");
+            html.append(KeptParagraph()).append(EscapeHtml(model.exactWords)).append(": \u0394");
             html.append(Relation(!model.exactTotal.cut)).append(Number(model.exactTotal.value));
             html.append(" (").append(EscapeHtml(model.digitsWords)).append(": ");
             html.append(IntegerText(model.exactTotal.digitCount)).append(")</p>\n");
         }
         if (model.check.shown) {
-            html.append("<p>").append(EscapeHtml(model.checkWords)).append(" \u0394");
+            html.append(KeptParagraph()).append(EscapeHtml(model.checkWords)).append(" \u0394");
             html.append(Relation(model.check.value.exact)).append(Number(model.check.value));
             html.append(" \u2014 ");
             html.append(EscapeHtml(model.check.agrees ? model.checkAgrees : model.checkDiffers));
             html.append("</p>\n");
         }
-        html.append("<p><b>").append(EscapeHtml(model.answerWords)).append(" \u0394");
+        html.append(kParagraph)
+            .append("<b>")
+            .append(EscapeHtml(model.answerWords))
+            .append(" \u0394");
         html.append(Relation(model.total.exact)).append(Number(model.total)).append("</b></p>\n");
     }
 };
@@ -442,23 +514,25 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     const std::string title = EscapeHtml(model.title);
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     // Paragraphs closer than an office suite's default, so that an ordinary
-    // solution keeps to one page there too.
-    html.append(title).append(
-        "</title>\n<style>p { margin-top: 4px; margin-bottom: 4px }</style>\n");
+    // solution keeps to one page there too: each paragraph says its own
+    // room. For an office suite the page: A4 with margins of 15 mm.
+    html.append(title).append("</title>\n<style>");
+    if (target == HtmlTarget::kClipboard) html.append("@page { size: 210mm 297mm; margin: 15mm } ");
+    html.append("p { margin-top: 0px; margin-bottom: 0px }</style>\n");
     // On paper a point smaller, so that an ordinary solution keeps to one
-    // page with its arrays side by side.
-    // On paper a point smaller, so that an ordinary solution keeps to one
-    // page with its arrays side by side.
+    // page with its arrays side by side; in an office suite half a point
+    // (14 px is 10.5 pt), so that one with six-digit numbers keeps to one
+    // page with its arrays one under the other.
     html.append(target == HtmlTarget::kPrint ? "</head>\n<body style=\"font-size: 10pt\">\n"
-                                             : "</head>\n<body style=\"font-size: 11pt\">\n");
+                                             : "</head>\n<body style=\"font-size: 14px\">\n");
     html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">")
         .append(title)
         .append("</h2>\n");
-    html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
+    html.append(kParagraph).append(EscapeHtml(model.matrixHeading)).append("</p>\n");
     writer.Matrix();
-    html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");
+    html.append(kParagraph).append(EscapeHtml(model.rowsSentence)).append("</p>\n");
     if (!model.reasonSentence.empty())
-        html.append("<p>").append(EscapeHtml(model.reasonSentence)).append("</p>\n");
+        html.append(kParagraph).append(EscapeHtml(model.reasonSentence)).append("</p>\n");
     writer.Theorem();
     writer.Pairs();
     writer.Sum();

@@ -219,39 +219,43 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
     // The array stands between bars: its left cells' left border, its right
     // cells' right border.
     EXPECT_NE(
-        styled.find("<td style=\"border-left: 1px solid black\">&nbsp;1&nbsp;&nbsp;&nbsp;</td><td "
-                    "style=\"border-right: 1px solid black\">3&nbsp;</td>"),
+        styled.find("<td nowrap style=\"border-left: 1px solid black\">&nbsp;1&nbsp;&nbsp;&nbsp;"
+                    "</td><td nowrap style=\"border-right: 1px solid black\">3&nbsp;</td>"),
         std::string::npos);
     for (const std::string piece : {
              "<title>Решение: определитель по теореме Лапласа</title>",
              "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n",
-             "<p>Строки разложения: 1 и 2.</p>\n",
-             "<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
+             ">Строки разложения: 1 и 2.</p>\n",
+             ">M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
              "столбцов.</p>\n",
              // A block a pair: its name, its two arrays with their
              // arithmetic beside them in a table of their own, then the
              // complement and the product.
              "<tr><td rowspan=\"2\" "
              "valign=\"middle\"><b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>&nbsp;&nbsp;"
-             "</td><td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>&nbsp;=</td>"
-             "<td>&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>3&nbsp;</td><td rowspan=\"2\" "
+             "</td><td rowspan=\"2\" valign=\"middle\" "
+             "nowrap>M<sup>12</sup><sub>13</sub>&nbsp;=</td>"
+             "<td nowrap>&nbsp;1&nbsp;&nbsp;&nbsp;</td><td nowrap>3&nbsp;</td><td rowspan=\"2\" "
              "valign=\"middle\">&nbsp;= "
              "1·7 − 3·5 = −8</td><td rowspan=\"2\" valign=\"middle\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
              "<td rowspan=\"2\" "
-             "valign=\"middle\">M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td>&nbsp;6"
-             "&nbsp;&nbsp;&nbsp;</td><td>8&nbsp;</td><td rowspan=\"2\" valign=\"middle\">&nbsp;= "
-             "6·2 − 8·1 = 4</td></tr>\n<tr><td>&nbsp;5&nbsp;&nbsp;&nbsp;</td><td>7&nbsp;</td><td>"
-             "&nbsp;1&nbsp;&nbsp;&nbsp;</td><td>2&nbsp;</td></tr></table>\n<p "
+             "valign=\"middle\" nowrap>M′<sup>12</sup><sub>13</sub>&nbsp;=</td><td nowrap>&nbsp;6"
+             "&nbsp;&nbsp;&nbsp;</td><td nowrap>8&nbsp;</td><td rowspan=\"2\" "
+             "valign=\"middle\">&nbsp;= "
+             "6·2 − 8·1 = 4</td></tr>\n<tr><td nowrap>&nbsp;5&nbsp;&nbsp;&nbsp;</td><td "
+             "nowrap>7&nbsp;</td><td nowrap>"
+             "&nbsp;1&nbsp;&nbsp;&nbsp;</td><td nowrap>2&nbsp;</td></tr></table>\n<p "
              "style=\"margin-top:0px; "
-             "margin-bottom:6px; line-height: 140%\">"
+             "margin-bottom:6px; line-height: 140%; page-break-inside: avoid\">"
              "A<sup>12</sup><sub>13</sub> = (−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = "
              "−4;&nbsp;&nbsp; M<sup>12</sup><sub>13</sub>·A<sup>12</sup><sub>13</sub> = (−8)·(−4) "
              "= "
              "32</p>\n",
-             "<p style=\"margin-top: 10px\">Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = "
+             "<p style=\"margin-top:10px; margin-bottom:4px; page-break-after: avoid\">Сумма "
+             "произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = "
              "72</p>\n",
-             "<p>Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
-             "<p><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
+             ">Проверка: разложение по строкам 3 и 4 даёт Δ = 72 — совпадает с ответом.</p>\n",
+             "><b>Ответ: Δ = 72</b></p>\n</body>\n</html>\n",
          })
         EXPECT_NE(html.find(piece), std::string::npos) << piece;
     EXPECT_EQ(html.find("\u2248"), std::string::npos);
@@ -888,7 +892,7 @@ TEST(SolutionWriters, EveryMinorZeroSaysSo) {
     EXPECT_EQ(zero.total, "0");
     EXPECT_NE(SolutionText(zero, solution_of::Words()).find("\n" + sentence + "\n"),
               std::string::npos);
-    EXPECT_NE(SolutionHtml(zero, solution_of::Words()).find("<p>" + sentence + "</p>"),
+    EXPECT_NE(SolutionHtml(zero, solution_of::Words()).find(">" + sentence + "</p>"),
               std::string::npos);
     EXPECT_NE(SolutionLatex(zero, solution_of::Words())
                   .find("Все миноры второго порядка в~строках разложения равны нулю, поэтому "
@@ -924,7 +928,7 @@ TEST_P(ReasonFirst, StandsBeforeTheExpansion) {
     EXPECT_EQ(solution.totalValue, Decimal());
     EXPECT_NE(text.find("\nСтроки разложения: 1 и 2.\n" + reason + gives + "\n"), std::string::npos)
         << text;
-    EXPECT_NE(html.find("<p>" + reason + gives + "</p>"), std::string::npos) << html;
+    EXPECT_NE(html.find(">" + reason + gives + "</p>"), std::string::npos) << html;
     EXPECT_LT(html.find(reason), html.find("<thead>"));
     std::string tied = reason;  // "Строки 1 и~3"
     if (const std::size_t at = tied.find(" и "); at != std::string::npos)

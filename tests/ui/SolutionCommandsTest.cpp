@@ -223,19 +223,19 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
         data->html().remove(QRegularExpression(QStringLiteral(" style=\"border[^\"]*\"")));
     for (const QString& piece : {
              QStringLiteral("<title>Решение: определитель по теореме Лапласа</title>"),
-             QStringLiteral("<p>Матрица</p>"),
+             QStringLiteral(">Матрица</p>"),
              QStringLiteral("<th bgcolor=\"#ffd6e6\">строка&nbsp;1</th>"),
              QStringLiteral("<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td>"),
-             QStringLiteral("<p>Строки разложения: 1 и 2.</p>"),
-             QStringLiteral("<p>M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
+             QStringLiteral(">Строки разложения: 1 и 2.</p>"),
+             QStringLiteral(">M′ — дополнительный минор: определитель из строк 3 и 4 и двух "
                             "остальных столбцов.</p>"),
              QStringLiteral("<b>Столбцы&nbsp;1&nbsp;и&nbsp;3</b>"),
-             QStringLiteral("<td rowspan=\"2\" valign=\"middle\">M<sup>12</sup><sub>13</sub>"
+             QStringLiteral("<td rowspan=\"2\" valign=\"middle\" nowrap>M<sup>12</sup><sub>13</sub>"
                             "&nbsp;=</td>"),
              QStringLiteral("&nbsp;= 6·\u20602 − 8·\u20601 = 4</td>"),
              QStringLiteral("(−1)<sup>1+2+1+3</sup>·M′<sup>12</sup><sub>13</sub> = −4;"),
              QStringLiteral("Сумма произведений: Δ = 0 + 32 − 24 + 80 − 80 + 64 = 72</p>"),
-             QStringLiteral("<p><b>Ответ: Δ = 72</b></p>"),
+             QStringLiteral("><b>Ответ: Δ = 72</b></p>"),
          })
         QVERIFY2(html.contains(piece), qPrintable(piece));
 }
@@ -427,9 +427,9 @@ void SolutionCommandsTest::htmlReadsBackAsTables() {
              qPrintable(plain));
 }
 
-// Each pair's table is headed by that pair's name, in the pairs' order, and
+// Each pair's table starts with that pair's name, in the pairs' order, and
 // holds its arrays' cells in place, the long cells' too, whose arrays stand
-// one under the other.
+// one under the other, the name beside the first.
 void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
     TypeMatrix(worked_example::Matrix());
     TypeIntoCell(1, 1, QStringLiteral("1.0000000000000000000000001"));
@@ -460,13 +460,13 @@ void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
         QCOMPARE(text(tables[table]->cellAt(0, 0)), QStringLiteral("Столбцы ") + name);
     // The first minor: the long cell and 2 over 5 and 6.
     QTextTable* minor = tables[1];
-    QCOMPARE(minor->rows(), 3);
-    const QStringList cells = {text(minor->cellAt(1, 1)), text(minor->cellAt(1, 2)),
-                               text(minor->cellAt(2, 1)), text(minor->cellAt(2, 2))};
+    QCOMPARE(minor->rows(), 2);
+    const QStringList cells = {text(minor->cellAt(0, 2)), text(minor->cellAt(0, 3)),
+                               text(minor->cellAt(1, 2)), text(minor->cellAt(1, 3))};
     // (The thin spaces between digit groups read as blanks.)
     const QString cell = QStringLiteral("1,000 000 000 000 000 000 000 000 1");
     QCOMPARE(cells, (QStringList{cell, "2", "5", "6"}));
-    QCOMPARE(text(minor->cellAt(1, 3)),
+    QCOMPARE(text(minor->cellAt(0, 4)),
              "= " + cell + "·6 − 2·5 = −3,999 999 999 999 999 999 999 999 4");
 }
 
@@ -895,9 +895,8 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
         for (const std::string& cell : row) worked << QString::fromStdString(cell);
     }
     QTest::addRow("worked example") << worked << true;
-    // (Six digits and short decimals still take two pages there.)
-    QTest::addRow("six digits") << kSixDigits << false;
-    QTest::addRow("short decimals") << kShortDecimals << false;
+    QTest::addRow("six digits") << kSixDigits << true;
+    QTest::addRow("short decimals") << kShortDecimals << true;
     QTest::addRow("nine digits") << kNineDigits << false;
     QTest::addRow("twelve digits") << kTwelveDigits << false;
 }
@@ -905,8 +904,9 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml_data() {
 // The copied HTML as a teacher pastes it into an office suite: LibreOffice
 // Writer (headless, with a profile of its own) opens it and saves it as a
 // document, then as a PDF. No word is drawn over another, none leaves the
-// page, no line ends at a product's dot, an ordinary solution is one page
-// and the answer stands on the page of the sum.
+// page, no line ends at a product's dot, no number of an array is broken,
+// an ordinary solution is one page, a page never breaks inside a pair's
+// block and the answer stands on the page of the sum.
 void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     QFETCH(QStringList, cells);
     QFETCH(bool, onePage);
@@ -952,17 +952,61 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
             qPrintable(word.text));
     }
     if (onePage) QCOMPARE(pages, 1);
-    // The answer stands on the page of the sum and the check.
+    // Each number of the arrays, its digit groups read as words, stands
+    // whole on one line wherever it starts: in its array and in the
+    // arithmetic.
+    const engine::SolutionModel model = engine::BuildSolutionModel(Solution(), Words());
+    for (const engine::ShownPair& pair : model.pairs) {
+        for (const engine::ShownArray* array : {&pair.minor, &pair.complementMinor}) {
+            for (const engine::ShownNumber& cell : array->cells) {
+                const QStringList groups =
+                    QString::fromStdString(cell.mantissa).split(QChar(0x202F));
+                if (groups.size() < 2) continue;
+                int whole = 0;
+                for (qsizetype k = 0; k + 1 < words.size(); ++k) {
+                    if (!words[k].text.endsWith(groups.front()) || words[k + 1].text != groups[1] ||
+                        words[k + 1].top != words[k].top)
+                        continue;
+                    qsizetype g = 1;
+                    while (g < groups.size() && k + g < words.size() &&
+                           words[k + g].top == words[k].top &&
+                           (g + 1 < groups.size() ? words[k + g].text == groups[g]
+                                                  : words[k + g].text.startsWith(groups[g])))
+                        ++g;
+                    QVERIFY2(g == groups.size(),
+                             qPrintable(QStringLiteral("page %1: %2 broken after %3")
+                                            .arg(words[k].page)
+                                            .arg(groups.join(u' '), words[k + g - 1].text)));
+                    ++whole;
+                }
+                QVERIFY2(whole >= 2, qPrintable(groups.join(u' ')));
+            }
+        }
+    }
+    // A page never breaks inside a pair's block: each page holds as many
+    // pairs' names as lines that end one ("A = …;  M·A = …"). The answer
+    // stands on the page of the sum and the check.
+    int pairsSeen = 0;
     for (int number = 1; number <= pages; ++number) {
         const QString pageText =
             Run(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"),
-                 QString::number(number), file, QStringLiteral("-")});
+                 QString::number(number), file, QStringLiteral("-")})
+                .replace(QChar::Nbsp, u' ');
+        const qsizetype names = pageText.count(QStringLiteral("Столбцы "));
+        const qsizetype ends =
+            pageText.count(QRegularExpression(QStringLiteral(";\\s+(?:[0-9]+\\s+)*M")));
+        QVERIFY2(
+            names == ends,
+            qPrintable(
+                QStringLiteral("page %1: %2 names, %3 ends").arg(number).arg(names).arg(ends)));
+        pairsSeen += static_cast<int>(names);
         if (pageText.contains(QStringLiteral("Ответ")))
             QVERIFY2(pageText.contains(QStringLiteral("Сумма произведений")) &&
                          pageText.contains(QStringLiteral("Проверка")),
                      qPrintable(pageText));
     }
+    QCOMPARE(pairsSeen, 6);
     const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     for (const QString& line : text.split(u'\n'))
         QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)), qPrintable(line));
