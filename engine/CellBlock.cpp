@@ -64,52 +64,10 @@
 #include <gmpxx.h>
 
 #include "engine/PasteCharacters.h"
-#include "engine/Utf8.h"
+#include "engine/PasteText.h"
 
-namespace engine {
+namespace engine::paste {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-
-struct CodePoint {
-    char32_t code = 0;
-    std::size_t size = 1;
-};
-
-// The code point at `at`. Broken and overlong UTF-8 gives U+FFFD for one
-// byte, so that no byte sequence passes for a blank or a minus it is not.
-CodePoint Decode(std::string_view text, std::size_t at) {
-    const Utf8Character character = DecodeUtf8(text.substr(at));
-    return {character.codePoint, character.length};
-}
-
-// The space, the no-break space, the typographic spaces from the en quad to
-// the zero width space, the narrow no-break, medium mathematical and
-// ideographic spaces, and the byte order mark that some copies begin with.
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
-           c == 0x3000 || c == 0xFEFF;
-}
-
-// The hyphen-minus and what typeset text writes for it: the hyphens, the
-// figure dash, the en dash, the minus sign and its small and full-width forms.
-// The em dash is no minus.
-bool IsMinus(char32_t c) {
-    return c == U'-' || (c >= 0x2010 && c <= 0x2013) || c == 0x2212 || c == 0xFE63 || c == 0xFF0D;
-}
-
-// The vertical bar, the divides sign and the box drawing bar.
-bool IsBar(char32_t c) { return c == U'|' || c == 0x2223 || c == 0x2502; }
-
-// The spaces that typeset text writes between groups of three digits
-// ("1 234"): the no-break, figure, thin and narrow no-break spaces.
-bool IsGroupSpace(char32_t c) { return c == 0xA0 || c == 0x2007 || c == 0x2009 || c == 0x202F; }
-
-// The pieces of tall brackets and braces that a pretty printer draws a matrix
-// with, line by line ("⎡4  -2⎤", "⎣0   3⎦").
-bool IsBracketPiece(char32_t c) { return c >= 0x239B && c <= 0x23AD; }
 
 // The superscript digits and signs of "10⁻³" and "2×10⁵".
 constexpr int kNoSuperscript = -3;
@@ -224,36 +182,6 @@ bool IsDigitLike(std::string_view line, std::size_t at) {
     }
     return false;
 }
-
-std::size_t SkipDigits(std::string_view line, std::size_t at) {
-    while (at < line.size() && IsDigit(line[at])) ++at;
-    return at;
-}
-
-// The lines of a text, ended by CR, LF or both (which give an empty line
-// between them). Each kind of break is looked for once in a pass.
-class Lines {
-public:
-    explicit Lines(std::string_view text)
-        : text_(text), cr_(text.find('\r')), lf_(text.find('\n')) {}
-
-    // The next line, or nothing after the last.
-    std::optional<std::string_view> Next() {
-        if (begin_ > text_.size()) return std::nullopt;
-        if (cr_ < begin_) cr_ = text_.find('\r', begin_);
-        if (lf_ < begin_) lf_ = text_.find('\n', begin_);
-        const std::size_t end = std::min({cr_, lf_, text_.size()});
-        const std::string_view line = text_.substr(begin_, end - begin_);
-        begin_ = end + 1;
-        return line;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t begin_ = 0;
-    std::size_t cr_;  // the next CR from begin_ on, or npos
-    std::size_t lf_;
-};
 
 // ---------------------------------------------------------------------------
 // Cell texts: the reading of text that is no matrix of numbers, and the
@@ -1544,10 +1472,6 @@ std::optional<CellBlock> ColumnBlocks(std::string_view text, const DecimalSepara
     return joined;
 }
 
-}  // namespace
-
-namespace {
-
 // The text with its characters made plain: read as a matrix, with the places
 // of what was written otherwise than it stands.
 bool ReadMatrix(std::string_view text, const DecimalSeparator& separator, bool commasSeparate,
@@ -1568,6 +1492,9 @@ bool ReadMatrix(std::string_view text, const DecimalSeparator& separator, bool c
 }
 
 }  // namespace
+}  // namespace engine::paste
+
+namespace engine {
 
 PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator) {
     PasteReading reading;
@@ -1579,32 +1506,32 @@ PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator)
         reading.digitsRead = plain->digitsRead;
     }
     reading.numbers = true;
-    if (std::optional<CellBlock> printout = LabelledPrintout(text, separator)) {
+    if (std::optional<CellBlock> printout = paste::LabelledPrintout(text, separator)) {
         reading.cells = std::move(*printout);
         return reading;
     }
-    if (std::optional<CellBlock> columns = ColumnBlocks(text, separator)) {
+    if (std::optional<CellBlock> columns = paste::ColumnBlocks(text, separator)) {
         reading.cells = std::move(*columns);
         return reading;
     }
-    if (ReadMatrix(text, separator, false, reading)) return reading;
+    if (paste::ReadMatrix(text, separator, false, reading)) return reading;
     // Under a comma locale "1,2,3,4" is no list of decimals: its commas
     // separate cells, and the notice says it was read so.
     if (separator.Text() == "," && text.find(',') != std::string_view::npos &&
-        ReadMatrix(text, separator, true, reading)) {
+        paste::ReadMatrix(text, separator, true, reading)) {
         return reading;
     }
     // Cell texts are kept as they came, but for a cell that is a number once
     // its invisible characters are dropped and its digits read ("2" and a
     // left-to-right mark): the cell shows what it holds.
     reading = {};
-    reading.cells = CellTexts(original);
+    reading.cells = paste::CellTexts(original);
     if (!plain) return reading;
     for (std::vector<std::string>& row : reading.cells) {
         for (std::string& cell : row) {
             std::optional<PlainCharacters> plainCell = PlainCharactersOf(cell);
             if (!plainCell) continue;
-            std::optional<CellBlock> number = Assembler(plainCell->text, separator, false).Read();
+            std::optional<CellBlock> number = paste::Assembler(plainCell->text, separator, false).Read();
             if (!number || number->size() != 1 || number->front().size() != 1) continue;
             cell = std::move(plainCell->text);
             reading.formatDropped = reading.formatDropped || plainCell->formatDropped;
@@ -1655,14 +1582,14 @@ TypedCell ReadTypedCell(std::string_view typed, const DecimalSeparator& separato
     TypedCell cell{std::string(typed)};
     const std::optional<PlainCharacters> plain = PlainCharactersOf(typed);
     const std::string_view text = plain ? std::string_view(plain->text) : typed;
-    Assembler assembler(text, separator, false);
+    paste::Assembler assembler(text, separator, false);
     std::optional<CellBlock> number = assembler.Read();
     if (!number || number->size() != 1 || number->front().size() != 1) return cell;
     if (assembler.Marks().empty()) {
         if (plain) cell.text = plain->text;
         return cell;
     }
-    if (assembler.Marks().front().reading == Reading::kRefused) {
+    if (assembler.Marks().front().reading == paste::Reading::kRefused) {
         cell.refused = true;
         if (plain) cell.text = plain->text;
         return cell;
