@@ -230,25 +230,6 @@ bool Tokenizer::MixedFraction(std::size_t begin, std::size_t end, bool negative,
     return Fraction(begin, end, negative, numerator.get_str(), std::to_string(vulgar.denominator));
 }
 
-bool Tokenizer::LatexFraction(std::size_t begin, std::size_t command, bool negative) {
-    std::size_t p = command;
-    bool named = false;
-    for (const std::string_view name : {"\\frac", "\\tfrac", "\\dfrac"}) {
-        if (line_.substr(p).starts_with(name)) {
-            p += name.size();
-            named = true;
-            break;
-        }
-    }
-    if (!named) return NoMatrix();
-    bool innerMinus = false;
-    const std::optional<std::string_view> numerator = LatexArgument(p, &innerMinus);
-    if (!numerator) return NoMatrix();
-    const std::optional<std::string_view> denominator = LatexArgument(p, nullptr);
-    if (!denominator) return NoMatrix();
-    return Fraction(begin, p, negative != innerMinus, *numerator, *denominator);
-}
-
 std::size_t Tokenizer::ExponentAt(std::size_t at) {
     if (at >= line_.size()) return 0;
     std::string& exponent = exponent_;

@@ -3,10 +3,9 @@
 // The tokenizer of the paste reader: the items of a matrix text, line by
 // line (docs/paste-grammar.md). Its loop is here, in the class, so that the
 // assembler's loop (engine/PasteAssembly.cpp) compiles it in; the items read
-// seldom, each a call of its own, are in engine/PasteTokens.cpp. The engine's
-// own, not for the window.
+// seldom, each a call of its own, are in engine/PasteTokens.cpp, and the
+// LaTeX in engine/PasteLatex.cpp. The engine's own, not for the window.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,12 +69,6 @@ struct Token {
     Reading reading = Reading::kAsWritten;
     std::string_view cell;  // a number as the cell writes it, until the next item
 };
-
-constexpr std::array<std::string_view, 3> kLatexBars = {"\\lvert", "\\rvert", "\\vert"};
-constexpr std::array<std::string_view, 2> kLatexSides = {"\\left", "\\right"};
-// Spacing, and the delimiters of displayed and inline mathematics.
-constexpr std::array<std::string_view, 11> kLatexIgnored = {
-    "\\,", "\\;", "\\:", "\\!", "\\ ", "\\[", "\\]", "\\(", "\\)", "\\quad", "\\qquad"};
 
 // The items of a matrix text, one at a time, as the assembler asks for them.
 class Tokenizer {
@@ -360,63 +353,12 @@ private:
         return next < line_.size() && line_[next] == '(';
     }
 
-    // The LaTeX that a matrix is written with; any other command on a line
-    // with numbers makes the text no matrix.
-    bool Command() {
-        const std::string_view rest = line_.substr(at_);
-        const auto is = [&](std::string_view command) {
-            if (!rest.starts_with(command)) return false;
-            // "\left" is not "\leftarrow".
-            return !IsLetter(command.back()) || command.size() == rest.size() ||
-                   !IsLetter(rest[command.size()]);
-        };
-        if (is("\\\\")) return Simple(TokenKind::kRowEnd, 2);
-        if (is("\\begin") || is("\\end")) {
-            const bool array = rest.starts_with("\\begin{array}");
-            std::size_t end = line_.find('}', at_);
-            // The column alignments of an array: "\begin{array}{rrrr}".
-            if (end != std::string_view::npos && array && end + 1 < line_.size() &&
-                line_[end + 1] == '{') {
-                end = line_.find('}', end + 1);
-            }
-            if (end == std::string_view::npos) return Unknown();
-            return Simple(TokenKind::kRowEnd, end + 1 - at_);
-        }
-        if (is("\\{")) return Bracketed(TokenKind::kOpen, '{', 2);
-        if (is("\\}")) return Bracketed(TokenKind::kClose, '}', 2);
-        if (skipped_) {
-            ++at_;
-            return false;
-        }
-        for (const std::string_view bar : kLatexBars) {
-            if (is(bar)) return Bar(bar.size());
-        }
-        for (const std::string_view side : kLatexSides) {
-            if (!is(side)) continue;
-            at_ += side.size();
-            // "\left|" is an edge wherever it stands; "\left." draws nothing.
-            if (at_ < line_.size() && line_[at_] == '.') {
-                ++at_;
-            } else if (at_ < line_.size() && IsBar(Decode(line_, at_).code)) {
-                return Simple(TokenKind::kRowEnd, Decode(line_, at_).size);
-            }
-            return false;
-        }
-        for (const std::string_view ignored : kLatexIgnored) {
-            if (is(ignored)) {
-                at_ += ignored.size();
-                return false;
-            }
-        }
-        if (is("\\frac") || is("\\tfrac") || is("\\dfrac")) return LatexFraction(at_, at_, false);
-        return NoMatrix();
-    }
-
-    bool Unknown() {
-        if (!skipped_) return NoMatrix();
-        at_ = line_.size();
-        return false;
-    }
+    // The LaTeX that a matrix is written with (engine/PasteLatex.cpp); any
+    // other command on a line with numbers makes the text no matrix.
+    bool Command();
+    // An environment whose name is not closed: no matrix on a line with
+    // numbers, the rest of a line without them skipped.
+    bool Unknown();
 
     // The decimal separator, written with a point or with the locale's own
     // character; a comma only between two digits, and only where the locale
@@ -617,26 +559,7 @@ private:
 
     // A braced group of digits, or one digit ("\frac12"); a minus sign
     // inside where `minus` takes one.
-    std::optional<std::string_view> LatexArgument(std::size_t& p, bool* minus) {
-        p = AfterBlanks(p);
-        if (p >= line_.size()) return std::nullopt;
-        if (IsDigit(line_[p])) return line_.substr(p++, 1);
-        if (line_[p] != '{') return std::nullopt;
-        p = AfterBlanks(p + 1);
-        if (minus != nullptr && p < line_.size()) {
-            const auto [sign, size] = Sign(p);
-            *minus = sign == "-";
-            p = AfterBlanks(p + size);
-        }
-        const std::size_t digits = p;
-        p = SkipDigits(line_, p);
-        if (p == digits) return std::nullopt;
-        const std::string_view value = line_.substr(digits, p - digits);
-        p = AfterBlanks(p);
-        if (p >= line_.size() || line_[p] != '}') return std::nullopt;
-        ++p;
-        return value;
-    }
+    std::optional<std::string_view> LatexArgument(std::size_t& p, bool* minus);
 
     // An exponent at `at`: "^3", "^{-3}", "^−3" or superscript digits "⁻³",
     // written into exponent_ ("-3"); where it ends, or 0 where there is none.
