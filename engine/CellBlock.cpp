@@ -63,6 +63,7 @@
 
 #include <gmpxx.h>
 
+#include "engine/PasteAssembly.h"
 #include "engine/PasteCharacters.h"
 #include "engine/PasteText.h"
 #include "engine/PasteTokens.h"
@@ -126,183 +127,6 @@ CellBlock CellTexts(std::string_view text) {
     }
     return block;
 }
-
-
-// ---------------------------------------------------------------------------
-// The assembler: numbers into rows, with the stack of open brackets.
-
-class Assembler {
-public:
-    Assembler(std::string_view text, const DecimalSeparator& separator, bool commasSeparate)
-        : tokens_(text, separator, commasSeparate) {}
-
-    // Where fractions and powers were written as numbers, or refused.
-    struct Mark {
-        BlockPlace place;
-        Reading reading;
-    };
-    const std::vector<Mark>& Marks() const noexcept { return marks_; }
-    const Tokenizer& Tokens() const noexcept { return tokens_; }
-
-    // The rows of numbers, or nothing when the text is no matrix. The
-    // tokenizer is compiled into this loop: a call for each item took a fifth
-    // of the time of long texts of brackets.
-    [[gnu::flatten]] std::optional<CellBlock> Read() {
-        while (!failed_) {
-            const Token& token = tokens_.Next(lists_ > 0);
-            if (token.kind == TokenKind::kEnd) break;
-            Take(token);
-        }
-        EndRow(false);
-        // Where only blanks stand between numbers, "1 234" could as well be
-        // two numbers as one: no guess.
-        if (failed_ || !open_.empty() || block_.empty() ||
-            (blankSeparated_ && between_ != Between::kNothingYet) ||
-            (grouped_ && between_ == Between::kNothingYet)) {
-            return std::nullopt;
-        }
-        return std::move(block_);
-    }
-
-private:
-    void Take(const Token& token) {
-        switch (token.kind) {
-            case TokenKind::kNumber:
-                if (!row_.empty() && !separated_) blankSeparated_ = true;
-                grouped_ = grouped_ || token.grouped;
-                row_.emplace_back(token.cell);
-                if (token.reading != Reading::kAsWritten) {
-                    marks_.push_back(
-                        {{static_cast<int>(block_.size()) + 1, static_cast<int>(row_.size())},
-                         token.reading});
-                }
-                separated_ = false;
-                afterGroup_ = false;
-                seenNumber_ = true;
-                return;
-            case TokenKind::kBetween:
-                if (token.between == Between::kBar) tableLine_ = true;
-                Separate(token.between);
-                return;
-            case TokenKind::kSemicolon:
-                // Octave and MATLAB end a row with it; a CSV line separates cells.
-                if (squares_ > 0) {
-                    EndRow(false);
-                } else {
-                    Separate(Between::kSemicolon);
-                }
-                return;
-            case TokenKind::kOpen:
-                Open(token.bracket);
-                return;
-            case TokenKind::kClose:
-                Close(token.bracket);
-                return;
-            case TokenKind::kRowEnd:
-                if (token.between == Between::kBar) tableLine_ = true;
-                EndRow(false);
-                return;
-            case TokenKind::kName:
-                if (seenNumber_) failed_ = true;
-                return;
-            case TokenKind::kLineEnd:
-                // Inside a group that is itself inside one, as in "[[1,\n 2]]",
-                // a row runs on over line breaks.
-                if (open_.size() < 2 && !token.continued) EndRow(false);
-                previousLine_ = {.rowsBefore = lineRowsBefore_, .table = tableLine_};
-                lineRowsBefore_ = block_.size();
-                tableLine_ = false;
-                return;
-            case TokenKind::kTableRule:
-                // The row above it is the table's header: labels, not numbers.
-                if (previousLine_.table) {
-                    block_.resize(previousLine_.rowsBefore);
-                    std::erase_if(marks_, [&](const Mark& mark) {
-                        return mark.place.row > static_cast<int>(block_.size());
-                    });
-                    lineRowsBefore_ = block_.size();
-                }
-                previousLine_ = {.rowsBefore = lineRowsBefore_, .table = false};
-                return;
-            case TokenKind::kEnd:
-                return;
-            case TokenKind::kNoMatrix:
-                failed_ = true;
-                return;
-        }
-    }
-
-    void Separate(Between kind) {
-        if (row_.empty()) {
-            // The comma between two groups: "[1, 2], [3, 4]".
-            if (afterGroup_) {
-                afterGroup_ = false;
-                return;
-            }
-            failed_ = true;  // an empty first cell
-            return;
-        }
-        if (separated_) failed_ = true;  // an empty cell
-        if (between_ == Between::kNothingYet) between_ = kind;
-        if (between_ != kind) failed_ = true;
-        separated_ = true;
-    }
-
-    // A separator before the end of a row is an empty cell, except before a
-    // closing bracket: "[4, -2,]".
-    void EndRow(bool atClosingBracket) {
-        if (separated_ && !atClosingBracket) failed_ = true;
-        if (!row_.empty()) block_.push_back(std::move(row_));
-        row_.clear();
-        separated_ = false;
-    }
-
-    void Open(Bracket bracket) {
-        EndRow(false);
-        open_.push_back(bracket);
-        if (bracket == Bracket::kSquare) ++squares_;
-        if (bracket != Bracket::kParen) ++lists_;
-    }
-
-    // A bracket closes only the last one opened, and only of its own kind.
-    void Close(Bracket bracket) {
-        const bool matches =
-            !open_.empty() && (open_.back() == bracket ||
-                               (bracket == Bracket::kParen && open_.back() == Bracket::kCall));
-        if (!matches) {
-            failed_ = true;
-            return;
-        }
-        EndRow(true);
-        if (open_.back() == Bracket::kSquare) --squares_;
-        if (open_.back() != Bracket::kParen) --lists_;
-        open_.pop_back();
-        afterGroup_ = true;
-    }
-
-    Tokenizer tokens_;
-
-    CellBlock block_;
-    std::vector<Mark> marks_;
-    std::vector<std::string> row_;
-    std::vector<Bracket> open_;
-    long squares_ = 0;  // square brackets among the open ones
-    long lists_ = 0;    // lists among them: brackets, braces, calls
-    struct Line {
-        std::size_t rowsBefore = 0;  // the rows read before the line
-        bool table = false;          // a line of a table: "| 4 | -2 |"
-    };
-    Line previousLine_;
-    std::size_t lineRowsBefore_ = 0;
-    bool tableLine_ = false;
-    bool grouped_ = false;  // a number written with a thousands sign
-    Between between_ = Between::kNothingYet;
-    bool separated_ = false;       // a separator since the row's last number
-    bool afterGroup_ = false;      // a group closed since the last number
-    bool blankSeparated_ = false;  // two numbers of a row with only blanks between
-    bool seenNumber_ = false;
-    bool failed_ = false;
-};
 
 // ---------------------------------------------------------------------------
 // A printout with labels: a header line of column labels over rows that each
@@ -573,7 +397,8 @@ PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator)
         for (std::string& cell : row) {
             std::optional<PlainCharacters> plainCell = PlainCharactersOf(cell);
             if (!plainCell) continue;
-            std::optional<CellBlock> number = paste::Assembler(plainCell->text, separator, false).Read();
+            std::optional<CellBlock> number =
+                paste::Assembler(plainCell->text, separator, false).Read();
             if (!number || number->size() != 1 || number->front().size() != 1) continue;
             cell = std::move(plainCell->text);
             reading.formatDropped = reading.formatDropped || plainCell->formatDropped;
