@@ -13,6 +13,7 @@
 
 #include "engine/CellBlock.h"
 #include "engine/DecimalSeparator.h"
+#include "engine/PasteReader.h"
 #include "engine/PasteTokens.h"
 
 namespace engine::paste {

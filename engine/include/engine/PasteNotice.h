@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CellBlock.h"
+#include "engine/PasteReader.h"
 #include "engine/RowsAndColumns.h"
 
 namespace engine {

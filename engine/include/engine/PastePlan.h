@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CellBlock.h"
 #include "engine/PasteNotice.h"
+#include "engine/PasteReader.h"
 #include "engine/RowsAndColumns.h"
 
 namespace engine {
