@@ -11,6 +11,7 @@
 
 #include "BenchmarkMain.h"
 #include "engine/CellBlock.h"
+#include "engine/PasteReader.h"
 
 namespace {
 

@@ -118,27 +118,23 @@ void Worksheet::RandomFill() {
     });
 }
 
-void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
-    Step([this, at, &block] {
-        const auto [column, row] = at;
-        const int lastRow = cells_.RowCount() - 1;
-        const int lastColumn = cells_.ColumnCount() - 1;
-        if (column < 1 || row < 1) return;
-        for (std::size_t r = 0; r < block.size() && row + static_cast<int>(r) <= lastRow; ++r) {
-            const std::vector<std::string>& cells = block[r];
-            for (std::size_t c = 0; c < cells.size() && column + static_cast<int>(c) <= lastColumn;
-                 ++c) {
-                Write({column + static_cast<int>(c), row + static_cast<int>(r)}, cells[c]);
-            }
-        }
-    });
+PastePlan Worksheet::Paste(std::string_view plain, const std::vector<std::string>& tables,
+                           GridCell at) {
+    PastePlan plan = PlanPaste(ReadClipboard(plain, tables, separator_), at, LastDataCell());
+    Apply(plan);
+    return plan;
 }
 
-bool Worksheet::OffersUnitBorder(const CellBlock& block, GridCell at) {
-    constexpr std::size_t kSmaller = WorksheetState::kOrder - 1;
-    return at == GridCell{1, 1} && block.size() == kSmaller &&
-           std::all_of(block.begin(), block.end(),
-                       [](const std::vector<std::string>& row) { return row.size() == kSmaller; });
+PastePlan Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
+    PastePlan plan = PlanPaste(PasteReading{.cells = block}, at, LastDataCell());
+    Apply(plan);
+    return plan;
+}
+
+void Worksheet::Apply(const PastePlan& plan) {
+    Step([this, &plan] {
+        for (const PastedCell& pasted : plan.cells) Write(pasted.cell, pasted.text);
+    });
 }
 
 void Worksheet::UnitBorder() {

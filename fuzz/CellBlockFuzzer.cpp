@@ -37,6 +37,7 @@
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 #include "engine/PasteCharacters.h"
+#include "engine/PasteReader.h"
 
 namespace {
 

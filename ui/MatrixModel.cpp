@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/CellBlock.h"
+#include "engine/PasteReader.h"
 #include "ui/FormTexts.h"
 #include "ui/Utf8Text.h"
 

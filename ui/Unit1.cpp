@@ -603,17 +603,13 @@ void TForm1::PasteCells() {
         for (const QString& table : HtmlTableTexts(mime->html())) tables.push_back(ToUtf8(table));
     }
     if (text.isEmpty() && tables.empty()) return;
-    const engine::PasteReading reading =
-        engine::ReadClipboard(ToUtf8(text), tables, worksheet_->Separator());
-    const engine::CellBlock& block = reading.cells;
     const GridCell at = ShMatriza->PasteCell();
-    RunCommand([&] { worksheet_->PasteBlock(at, block); }, Afterwards::HistoryStep);
-    const engine::PasteNotice notice = engine::DescribePaste(
-        reading, at, {ShMatriza->columnCount() - 1, ShMatriza->rowCount() - 1});
-    const bool border = engine::Worksheet::OffersUnitBorder(block, at);
-    if (!notice.shown && !border) return;
+    engine::PastePlan plan;
+    RunCommand([&] { plan = worksheet_->Paste(ToUtf8(text), tables, at); },
+               Afterwards::HistoryStep);
+    if (!plan.notice.shown && !plan.offersUnitBorder) return;
     pasted_ = worksheet_->State();
-    ShowPasteNotice(PasteNoticeText(notice), border);
+    ShowPasteNotice(PasteNoticeText(plan.notice), plan.offersUnitBorder);
 }
 
 void TForm1::ShowPasteNotice(const QString& words, bool border) {

@@ -3,6 +3,7 @@
 #include "NamedRows.h"
 #include "WorksheetFixture.h"
 #include "engine/CellBlock.h"
+#include "engine/PasteReader.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #
 #   cmake -DENGINE=<repository>/engine -P IncludesOnlyEngine.cmake
 
-file(GLOB sources ${ENGINE}/*.cpp ${ENGINE}/include/engine/*.h)
+file(GLOB sources ${ENGINE}/*.cpp ${ENGINE}/*.h ${ENGINE}/include/engine/*.h)
 if(NOT sources)
     message(FATAL_ERROR "no engine sources under '${ENGINE}'")
 endif()

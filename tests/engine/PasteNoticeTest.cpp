@@ -4,7 +4,7 @@
 #include <string>
 
 #include "NamedRows.h"
-#include "engine/PasteNotice.h"
+#include "engine/PastePlan.h"
 
 namespace engine {
 namespace {
@@ -21,6 +21,15 @@ CellBlock Block(std::initializer_list<int> rowLengths) {
     return block;
 }
 
+// The notice of `block` pasted at `at` on the 4 x 4 grid.
+PasteNotice NoticeOf(const CellBlock& block, GridCell at) {
+    return PlanPaste(PasteReading{.cells = block}, at, {4, 4}).notice;
+}
+
+PasteNotice NoticeOf(const PasteReading& reading, GridCell at) {
+    return PlanPaste(reading, at, {4, 4}).notice;
+}
+
 struct NoticeCase {
     const char* name;
     CellBlock block;
@@ -32,11 +41,11 @@ struct NoticeCase {
 // {shown, rows, columns, shortest, placedRows, placedColumns, ragged, othersKept}
 constexpr PasteNotice kSilent{};
 
-class DescribePasteOnFourByFour : public ::testing::TestWithParam<NoticeCase> {};
+class PasteNoticeOnFourByFour : public ::testing::TestWithParam<NoticeCase> {};
 
-TEST_P(DescribePasteOnFourByFour, SaysWhatWasDroppedOrKept) {
+TEST_P(PasteNoticeOnFourByFour, SaysWhatWasDroppedOrKept) {
     const NoticeCase& c = GetParam();
-    const PasteNotice notice = DescribePaste(c.block, {c.column, c.row}, {4, 4});
+    const PasteNotice notice = NoticeOf(c.block, {c.column, c.row});
     EXPECT_EQ(notice.shown, c.expected.shown);
     if (!c.expected.shown) return;
     EXPECT_EQ(notice.rows, c.expected.rows);
@@ -51,7 +60,7 @@ TEST_P(DescribePasteOnFourByFour, SaysWhatWasDroppedOrKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, DescribePasteOnFourByFour,
+    Shapes, PasteNoticeOnFourByFour,
     ::testing::Values(
         NoticeCase{"NothingPasted", {}, 1, 1, kSilent},
         NoticeCase{"OneCellIsAnEdit", Block({1}), 1, 1, kSilent},
@@ -110,18 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, 3, 4, 2, 2, 4, true, true}}),
     named_rows::RowName);
 
-TEST(DescribePaste, OutsideTheDataCellsSaysNothing) {
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), {0, 1}, {4, 4}).shown);
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), {1, 0}, {4, 4}).shown);
-    EXPECT_FALSE(DescribePaste(Block({5, 5}), {5, 1}, {4, 4}).shown);
+TEST(PasteNotice, OutsideTheDataCellsSaysNothing) {
+    EXPECT_FALSE(NoticeOf(Block({5, 5}), {0, 1}).shown);
+    EXPECT_FALSE(NoticeOf(Block({5, 5}), {1, 0}).shown);
+    EXPECT_FALSE(NoticeOf(Block({5, 5}), {5, 1}).shown);
 }
 
 // What the reader changed is said even where the shape alone would be an
 // ordinary edit: a whole 4 x 4 of full-width digits never lands silently.
-TEST(DescribePaste, SaysWhatTheReaderChanged) {
+TEST(PasteNotice, SaysWhatTheReaderChanged) {
     PasteReading reading = ReadPaste("\xEF\xBC\x91 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 1/2",
                                      DecimalSeparator::FromLocaleText(","));
-    const PasteNotice notice = DescribePaste(reading, {1, 1}, {4, 4});
+    const PasteNotice notice = NoticeOf(reading, {1, 1});
     EXPECT_TRUE(notice.shown);
     EXPECT_FALSE(notice.Clipped());
     EXPECT_FALSE(notice.othersKept);
@@ -129,10 +138,9 @@ TEST(DescribePaste, SaysWhatTheReaderChanged) {
     EXPECT_EQ(notice.read.fractions, (std::vector<BlockPlace>{{4, 4}}));
     EXPECT_TRUE(notice.read.cells.empty());
     // A plain whole matrix stays an ordinary edit; nothing is said outside the data cells.
-    EXPECT_FALSE(
-        DescribePaste(ReadPaste("1 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4"), {1, 1}, {4, 4}).shown);
-    EXPECT_FALSE(DescribePaste(reading, {0, 1}, {4, 4}).shown);
-    EXPECT_FALSE(DescribePaste(PasteReading{}, {1, 1}, {4, 4}).shown);
+    EXPECT_FALSE(NoticeOf(ReadPaste("1 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4"), {1, 1}).shown);
+    EXPECT_FALSE(NoticeOf(reading, {0, 1}).shown);
+    EXPECT_FALSE(NoticeOf(PasteReading{}, {1, 1}).shown);
 }
 
 }  // namespace

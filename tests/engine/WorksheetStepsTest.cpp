@@ -134,8 +134,7 @@ TEST_F(WorksheetSteps, UnitBorderKeepsTheDeterminantOfTheThreeByThree) {
     // det [[2, -1, 3], [0, 4, 1], [5, 2, -2]] = 2·(−10) + 1·(−5) + 3·(−20) = −85.
     const CellBlock three = {{"2", "-1", "3"}, {"0", "4", "1"}, {"5", "2", "-2"}};
     SetMatrix(WorkedExample());
-    ASSERT_TRUE(Worksheet::OffersUnitBorder(three, {1, 1}));
-    worksheet.PasteBlock({1, 1}, three);
+    ASSERT_TRUE(worksheet.PasteBlock({1, 1}, three).offersUnitBorder);
     worksheet.UnitBorder();
     EXPECT_EQ(worksheet.CopyBlock({{1, 1}, {4, 4}}), (CellBlock{{"2", "-1", "3", "0"},
                                                                 {"0", "4", "1", "0"},
@@ -157,7 +156,9 @@ struct BorderOfferCase {
 class BorderOffer : public ::testing::TestWithParam<BorderOfferCase> {};
 
 TEST_P(BorderOffer, OnlyForThreeByThreeAtTheFirstCell) {
-    EXPECT_EQ(Worksheet::OffersUnitBorder(GetParam().block, GetParam().at), GetParam().offered);
+    EXPECT_EQ(
+        PlanPaste(PasteReading{.cells = GetParam().block}, GetParam().at, {4, 4}).offersUnitBorder,
+        GetParam().offered);
 }
 
 const CellBlock kThree = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/CellBlock.h"
+#include "engine/PasteReader.h"
 #include "engine/RowsAndColumns.h"
 
 namespace engine {
 
-// What the window tells the student after a paste: the pasted block's shape
-// against the cells it landed in. Rows and columns are counted from 1 in the
-// pasted block, as the student sees the copied matrix.
+// What the window tells the student after a paste (PlanPaste works it out):
+// the pasted block's shape against the cells it landed in. Rows and columns
+// are counted from 1 in the pasted block, as the student sees the copied
+// matrix.
 struct PasteNotice {
     bool shown = false;     // false: an ordinary edit, nothing to say
     int rows = 0;           // rows pasted
@@ -27,17 +28,6 @@ struct PasteNotice {
 
     friend bool operator==(const PasteNotice&, const PasteNotice&) = default;
 };
-
-// The notice for `block` pasted at the data cell `at` of a grid whose last
-// data cell is `last`. It is shown when rows or columns
-// did not fit, when the rows differ in length, and when a matrix of at least
-// two rows and two columns smaller than the grid went to its first cell; one
-// cell or one row that fits is an ordinary edit.
-PasteNotice DescribePaste(const CellBlock& block, GridCell at, GridCell last);
-
-// The same for a read paste, which is also shown when the reader converted,
-// skipped or refused something.
-PasteNotice DescribePaste(const PasteReading& reading, GridCell at, GridCell last);
 
 // Whether the reader changed anything that the notice says.
 bool SaysReading(const PasteReading& reading);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/CellBlock.h"
 #include "engine/CellTable.h"
@@ -8,6 +11,7 @@
 #include "engine/MatrixObserver.h"
 #include "engine/OrderField.h"
 #include "engine/Pane.h"
+#include "engine/PastePlan.h"
 #include "engine/RandomDigits.h"
 #include "engine/RowsAndColumns.h"
 #include "engine/Solution.h"
@@ -51,14 +55,17 @@ public:
     void RandomFill();
     // Resizes the grid to the order in the order field, then clears; no step.
     void OrderChanged();
-    // Writes `block` into the data cells from `at` on, clipped to the data
-    // area; the selection and the panes stay as they are.
-    void PasteBlock(GridCell at, const CellBlock& block);
+    // Reads a pasted clipboard, its plain text and the texts of its HTML
+    // tables (ReadClipboard, with the worksheet's decimal separator), plans
+    // it at the data cell `at` of the grid as it is (PlanPaste) and writes
+    // the plan's cells: one step; the selection and the panes stay as they
+    // are. Returns the plan, whose notice and border offer the window shows.
+    PastePlan Paste(std::string_view plain, const std::vector<std::string>& tables, GridCell at);
+    // The same for cells already read: `block` from `at` on, clipped to the
+    // data area.
+    PastePlan PasteBlock(GridCell at, const CellBlock& block);
     // The data cells of `range`, clipped to the data area.
     CellBlock CopyBlock(CellRange range) const;
-    // A 3 x 3 matrix pasted at the first cell: the worksheet offers to
-    // border it with UnitBorder.
-    static bool OffersUnitBorder(const CellBlock& block, GridCell at);
     // Makes a 3 x 3 matrix in the first cells the 4 x 4 one of the same
     // determinant: 1 in row 4, column 4, and 0 elsewhere in row and column 4
     // (expanded along row 4, it gives back the 3 x 3 determinant). One step;
@@ -94,6 +101,8 @@ public:
     // Column and row counts of the grid, the fixed ones included.
     int ColumnCount() const noexcept { return cells_.ColumnCount(); }
     int RowCount() const noexcept { return cells_.RowCount(); }
+    // The grid's last data cell, at its bottom right.
+    GridCell LastDataCell() const noexcept { return {ColumnCount() - 1, RowCount() - 1}; }
 
     RowNumber FirstRow() const noexcept { return firstRow_; }
     RowNumber SecondRow() const noexcept { return secondRow_; }
@@ -113,6 +122,8 @@ private:
     void Step(Command command);
     // Writes a data cell's text and tells the observer; no step.
     void Write(GridCell cell, std::string_view text);
+    // Writes the plan's cells: one step.
+    void Apply(const PastePlan& plan);
     void SetDataCellsToZero();
     void Clear();
 

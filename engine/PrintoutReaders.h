@@ -1,0 +1,26 @@
+#pragma once
+
+// The printouts that the paste reader takes apart before it reads a matrix
+// (engine/PrintoutReaders.cpp, docs/paste-grammar.md). The engine's own, not
+// for the window.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/CellBlock.h"
+#include "engine/DecimalSeparator.h"
+
+namespace engine::paste {
+
+// A printout with labels (pandas, R): a header line of two or more column
+// labels (0 1 2 …, [,1] [,2] …, or names) over rows that each begin with a
+// row label and hold one number per column. The labels are skipped; nothing
+// for any other text.
+std::optional<CellBlock> LabelledPrintout(std::string_view text, const DecimalSeparator& separator);
+
+// Octave's and MATLAB's printout of a wide matrix, in blocks of columns one
+// under another ("Columns 1 through 3:", "Column 4:"): the blocks joined side
+// by side; nothing for any other text.
+std::optional<CellBlock> ColumnBlocks(std::string_view text, const DecimalSeparator& separator);
+
+}  // namespace engine::paste
