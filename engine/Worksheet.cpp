@@ -39,7 +39,7 @@ void Worksheet::Compute() {
     solution_ = std::move(solution);
 }
 
-int Worksheet::Order() const { return ParseInteger(parts_.order.Text()); }
+int Worksheet::Order() const { return parts_.order.Order(); }
 
 template <typename Command>
 void Worksheet::Step(Command command) {
@@ -135,7 +135,7 @@ void Worksheet::PasteBlock(GridCell at, const CellBlock& block) {
 }
 
 bool Worksheet::OffersUnitBorder(const CellBlock& block, GridCell at) {
-    constexpr std::size_t kSmaller = WorksheetState::kOrder - 1;
+    constexpr std::size_t kSmaller = kOrder - 1;
     return at == GridCell{1, 1} && block.size() == kSmaller &&
            std::all_of(block.begin(), block.end(),
                        [](const std::vector<std::string>& row) { return row.size() == kSmaller; });
@@ -143,7 +143,7 @@ bool Worksheet::OffersUnitBorder(const CellBlock& block, GridCell at) {
 
 void Worksheet::UnitBorder() {
     Step([this] {
-        const int last = WorksheetState::kOrder;
+        const int last = kOrder;
         for (int k = 1; k < last; ++k) {
             Write({k, last}, "0");
             Write({last, k}, "0");
@@ -168,8 +168,8 @@ CellBlock Worksheet::CopyBlock(CellRange range) const {
 
 WorksheetState Worksheet::State() const {
     WorksheetState state;
-    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
-        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+    for (int row = 1; row <= kOrder; ++row) {
+        for (int column = 1; column <= kOrder; ++column) {
             state.cells[WorksheetState::Index({column, row})] = cells_.Cell({column, row});
         }
     }
@@ -179,8 +179,8 @@ WorksheetState Worksheet::State() const {
 }
 
 void Worksheet::Restore(const WorksheetState& state) {
-    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
-        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+    for (int row = 1; row <= kOrder; ++row) {
+        for (int column = 1; column <= kOrder; ++column) {
             Write({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }

@@ -179,8 +179,8 @@ void TForm1::CreateComponents() {
     KStrok = Place(new OrderEdit(ToQString(text::kOrder), Panel1), "KStrok", 200, 5, 25, 21);
     KStrok->setReadOnly(true);
     UpDown2 = Place(new QSpinBox(Panel1), "UpDown2", 225, 5, 16, 21);
-    UpDown2->setRange(4, 4);
-    UpDown2->setValue(4);
+    UpDown2->setRange(engine::kOrder, engine::kOrder);
+    UpDown2->setValue(engine::kOrder);
     UpDown2->hide();
     Button2 = Button(Panel1, "Button2", text::kClear, 598, 4, 75, 23);
     BitBtn1 = Button(Panel1, "BitBtn1", text::kRandomFill, 961, 4, 25, 25);

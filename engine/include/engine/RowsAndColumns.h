@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// The order of the matrix: its data cells are kOrder x kOrder. The one
+// definition: the cell table, the undo state, the handed-out solution and the
+// window's order field all take it from here.
+inline constexpr int kOrder = 4;
+
 // A row of the matrix: 1..8 names a grid row, 0 stands for no row.
 using RowNumber = std::uint8_t;
 
