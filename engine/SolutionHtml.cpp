@@ -110,7 +110,7 @@ struct Writer {
     }
     std::string PairName(const ShownPair& pair) const {
         // One line: "1 и 3" is not broken in a narrow column.
-        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.andWord) + "&nbsp;" +
+        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.words.andWord) + "&nbsp;" +
                IntegerText(pair.columns.second);
     }
 
@@ -124,7 +124,7 @@ struct Writer {
         for (std::size_t number = 1; number <= model.cellTexts.size(); ++number) {
             const bool chosen = number == static_cast<std::size_t>(model.firstRow) ||
                                 number == static_cast<std::size_t>(model.secondRow);
-            const std::string header = EscapeHtml(model.matrixRowWord) + "&nbsp;" +
+            const std::string header = EscapeHtml(model.words.row) + "&nbsp;" +
                                        IntegerText(static_cast<long long>(number));
             if (chosen) {
                 html.append("<tr><th bgcolor=\"").append(kChosenRowBackground).append("\">");
@@ -150,7 +150,7 @@ struct Writer {
 
     void Theorem() {
         // Lines with indices above and below need room between them.
-        html.append(kIndexedParagraph).append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3");
+        html.append(kIndexedParagraph).append(EscapeHtml(model.words.theorem)).append(" \u0394 = \u03a3");
         html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
@@ -288,7 +288,7 @@ struct Writer {
         for (const ShownPair& pair : model.pairs) {
             const std::string indices = Indices(pair);
             const std::string heading =
-                "<b>" + EscapeHtml(model.columnsWord) + "&nbsp;" + PairName(pair) + "</b>";
+                "<b>" + EscapeHtml(model.words.columns) + "&nbsp;" + PairName(pair) + "</b>";
             // The two arrays side by side when each arithmetic fits on one
             // line beside its array, the pair's name heading the row; or,
             // the name above them, when each arithmetic, broken between its
@@ -369,7 +369,7 @@ struct Writer {
     // The six products added up: each subtracted when it is negative.
     void Sum() {
         html.append("<p style=\"margin-top: 10px\">")
-            .append(EscapeHtml(model.sumWords))
+            .append(EscapeHtml(model.words.sum))
             .append(": \u0394 = ");
         for (std::size_t p = 0; p < model.pairs.size(); ++p) {
             ShownNumber product = model.pairs[p].product;
@@ -386,23 +386,23 @@ struct Writer {
 
     void Closing() {
         if (model.allMinorsZero)
-            html.append("<p>").append(EscapeHtml(model.zeroSentence)).append("</p>\n");
+            html.append("<p>").append(EscapeHtml(model.words.zero)).append("</p>\n");
         if (model.anyRounded)
-            html.append("<p>").append(EscapeHtml(model.roundedSentence)).append("</p>\n");
+            html.append("<p>").append(EscapeHtml(model.words.rounded)).append("</p>\n");
         if (model.exactTotal.shown) {
-            html.append("<p>").append(EscapeHtml(model.exactWords)).append(": \u0394");
+            html.append("<p>").append(EscapeHtml(model.words.exact)).append(": \u0394");
             html.append(Relation(!model.exactTotal.cut)).append(Number(model.exactTotal.value));
-            html.append(" (").append(EscapeHtml(model.digitsWords)).append(": ");
+            html.append(" (").append(EscapeHtml(model.words.digits)).append(": ");
             html.append(IntegerText(model.exactTotal.digitCount)).append(")</p>\n");
         }
         if (model.check.shown) {
             html.append("<p>").append(EscapeHtml(model.checkWords)).append(" \u0394");
             html.append(Relation(model.check.value.exact)).append(Number(model.check.value));
             html.append(" \u2014 ");
-            html.append(EscapeHtml(model.check.agrees ? model.checkAgrees : model.checkDiffers));
+            html.append(EscapeHtml(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers));
             html.append("</p>\n");
         }
-        html.append("<p><b>").append(EscapeHtml(model.answerWords)).append(" \u0394");
+        html.append("<p><b>").append(EscapeHtml(model.words.determinant)).append(" \u0394");
         html.append(Relation(model.total.exact)).append(Number(model.total)).append("</b></p>\n");
     }
 };
@@ -439,7 +439,7 @@ std::string EscapeHtml(std::string_view text) {
 std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     Writer writer{model, target, {}};
     std::string& html = writer.html;
-    const std::string title = EscapeHtml(model.title);
+    const std::string title = EscapeHtml(model.words.title);
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     // Paragraphs closer than an office suite's default, so that an ordinary
     // solution keeps to one page there too.
@@ -454,7 +454,7 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">")
         .append(title)
         .append("</h2>\n");
-    html.append("<p>").append(EscapeHtml(model.matrixHeading)).append("</p>\n");
+    html.append("<p>").append(EscapeHtml(model.words.matrix)).append("</p>\n");
     writer.Matrix();
     html.append("<p>").append(EscapeHtml(model.rowsSentence)).append("</p>\n");
     if (!model.reasonSentence.empty())

@@ -427,27 +427,12 @@ SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& 
         model.otherRows.size() == 2
             ? PairWords(model.otherRows[0], model.otherRows[1], words.andWord)
             : std::string();
-    model.title = words.title;
-    model.matrixHeading = words.matrix;
-    model.matrixRowWord = words.row;
+    model.words = words;
     model.rowsSentence =
         words.rows + " " + PairWords(solution.firstRow, solution.secondRow, words.andWord) + ".";
-    model.theorem = words.theorem;
     model.complementWords =
         words.complementRows + " " + others + " " + Sentence(words.complementColumns);
-    model.andWord = words.andWord;
-    model.whereWord = words.where;
-    model.soWord = words.so;
-    model.columnsWord = words.columns;
-    model.sumWords = words.sum;
-    model.answerWords = words.determinant;
-    model.exactWords = words.exact;
-    model.digitsWords = words.digits;
-    model.roundedSentence = words.rounded;
-    model.zeroSentence = words.zero;
     model.checkWords = words.check + " " + others + " " + words.checkGives;
-    model.checkAgrees = words.checkAgrees;
-    model.checkDiffers = words.checkDiffers;
     return model;
 }
 
