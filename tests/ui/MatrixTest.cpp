@@ -76,23 +76,23 @@ void MatrixTest::highlightOnScreenFollowsTheChosenRows() {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
     ChooseRow(2);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     QCOMPARE(QApplication::focusWidget(), &Grid());
     // Undo and redo from the grid itself, whose focus does not change.
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     ChooseRow(4);
-    ExpectHighlight({2, 4});
+    QVERIFY(ExpectHighlight({2, 4}));
     ChooseRow(1);  // the third press clears both
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({2, 4});
+    QVERIFY(ExpectHighlight({2, 4}));
     // Undo from another control hands the focus back to the grid.
     RandomFillButton().setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     QCOMPARE(QApplication::focusWidget(), &Grid());
 }
 
@@ -200,7 +200,7 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     MatrixFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(Grid().font().pointSize(), 20);
     QVERIFY(Grid().font().bold());
     TypeIntoCell(2, 2, QStringLiteral("88888"), false);

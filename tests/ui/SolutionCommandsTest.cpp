@@ -77,8 +77,9 @@ private:
     static void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(widget, key, modifiers);
     }
-    // True when Ctrl+P opened the print preview (which is then closed).
-    bool PrintPreviewOpensFrom(QWidget* widget) {
+    // Ctrl+P on `widget` opens the print preview (which is then closed)
+    // when `opens`, and nothing otherwise.
+    [[nodiscard]] bool ExpectPrintPreview(QWidget* widget, bool opens) {
         auto opened = std::make_shared<QString>();
         AnswerNextModal([opened](QWidget* modal) {
             *opened = QString::fromLatin1(modal->metaObject()->className());
@@ -89,14 +90,13 @@ private:
         });
         Press(widget, Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(0);
-        if (opened->isEmpty()) {
-            CancelAnswers();
-            return false;
-        }
-        WaitUntilActiveAgain();
-        return *opened == QLatin1String("QPrintPreviewDialog");
+        if (opened->isEmpty()) CancelAnswers();
+        if (!opened->isEmpty() && !WaitUntilActiveAgain()) return false;
+        return window_test::Holds([&] {
+            QCOMPARE(*opened, opens ? QStringLiteral("QPrintPreviewDialog") : QString());
+        });
     }
-    void ExpectDisabled();
+    [[nodiscard]] bool ExpectDisabled();
     static QString Utf8(const std::string& text) { return QString::fromStdString(text); }
     static engine::SolutionWords Words() { return ui::SolutionCommands::Words(); }
     static QString Run(const QString& program, const QStringList& arguments);
@@ -119,17 +119,20 @@ QString SolutionCommandsTest::Run(const QString& program, const QStringList& arg
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void SolutionCommandsTest::ExpectDisabled() {
-    for (QAction* action : Commands()) QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(!PrintPreviewOpensFrom(&Grid()));
+bool SolutionCommandsTest::ExpectDisabled() {
+    return window_test::Holds([this] {
+        for (QAction* action : Commands())
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(ExpectPrintPreview(&Grid(), false));
+    });
 }
 
-void SolutionCommandsTest::disabledBeforeARun() { ExpectDisabled(); }
+void SolutionCommandsTest::disabledBeforeARun() { QVERIFY(ExpectDisabled()); }
 
 void SolutionCommandsTest::disabledAfterAFailedRun_data() {
     QTest::addColumn<std::function<void(SolutionCommandsTest&)>>("change");
@@ -147,17 +150,19 @@ void SolutionCommandsTest::disabledAfterAFailedRun_data() {
 void SolutionCommandsTest::disabledAfterAFailedRun() {
     QFETCH(std::function<void(SolutionCommandsTest&)>, change);
     QFETCH(QString, box);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     for (QAction* action : Commands()) QVERIFY(action->isEnabled());
     change(*this);
-    QCOMPARE(BoxShownBy([this] { Click(&ComputeButton()); }).text, box);
-    ExpectDisabled();
+    window_test::SeenBox shown;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, shown));
+    QCOMPARE(shown.text, box);
+    QVERIFY(ExpectDisabled());
 }
 
 void SolutionCommandsTest::disabledAfterClearing() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     Click(&ClearButton());
-    ExpectDisabled();
+    QVERIFY(ExpectDisabled());
 }
 
 void SolutionCommandsTest::keysWorkWherever_data() {
@@ -169,7 +174,7 @@ void SolutionCommandsTest::keysWorkWherever_data() {
 
 void SolutionCommandsTest::keysWorkWherever() {
     QFETCH(QString, focus);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     auto* widget = &Child<QWidget>(focus);
     widget->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), widget, window_test::kSettleMs);
@@ -184,13 +189,13 @@ void SolutionCommandsTest::keysWorkWherever() {
     Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Utf8(engine::SolutionLatexDocument(Solution(), Words())));
-    QVERIFY(PrintPreviewOpensFrom(widget));
+    QVERIFY(ExpectPrintPreview(widget, true));
     // The keys typed nothing into the pane.
-    ExpectWorkedExamplePanes();
+    QVERIFY(ExpectWorkedExamplePanes());
 }
 
 void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     // What the user does afterwards does not change the solution.
     TypeIntoCell(1, 1, QStringLiteral("9"));
     MinorsPane().setFocus();
@@ -241,7 +246,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
 }
 
 void SolutionCommandsTest::latexIsTheSolutionsFragment() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     SolutionCommands().CopyLatexAction->trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
@@ -316,7 +321,7 @@ void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
 
 void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
     for (const bool solved : {false, true}) {
-        if (solved) ComputeWorkedExample();
+        if (solved) QVERIFY(ComputeWorkedExample());
         for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
             // A right click reaches the viewport, the menu key the pane.
             const QPoint at(20, 20);
@@ -347,13 +352,13 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
                          Utf8(engine::SolutionLatex(Solution(), Words())));
             }
             menu->close();
-            WaitUntilActiveAgain();
+            QVERIFY(WaitUntilActiveAgain());
         }
     }
 }
 
 void SolutionCommandsTest::htmlReadsBackAsTables() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     SolutionCommands().CopySolutionAction->trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
@@ -471,7 +476,7 @@ void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
@@ -849,7 +854,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
 // The preview opens at two thirds of the screen's free height or more, the
 // page fitted to its width.
 void SolutionCommandsTest::printPreviewOpensReadable() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     auto seen = std::make_shared<QString>();
     AnswerNextModal([seen](QWidget* modal) {
         const QRect screen = modal->screen()->availableGeometry();
@@ -876,7 +881,7 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
     Click(&Grid());
     QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty(), window_test::kSettleMs);
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     qInfo("%s", qPrintable(*seen));
     const QString expected = qEnvironmentVariable("EXPECTED_SCREEN");
     if (!expected.isEmpty())
