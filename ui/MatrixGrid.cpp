@@ -362,9 +362,4 @@ QString MatrixGrid::CellText(GridCell cell) const {
     return IndexOf(cell).data(Qt::EditRole).toString();
 }
 
-void MatrixGrid::SetCellText(GridCell cell, const QString& text) {
-    const QModelIndex index = IndexOf(cell);
-    if (index.isValid()) model()->setData(index, text, Qt::EditRole);
-}
-
 }  // namespace ui

@@ -200,7 +200,7 @@ void ComputeTest::longCellInTheErrorBox_data() {
 // copies the whole message.
 void ComputeTest::longCellInTheErrorBox() {
     QFETCH(QString, cell);
-    Grid().SetCellText({2, 2}, cell);
+    SetCellText(2, 2, cell);
     ChooseRow(1);
     ChooseRow(2);
     const QString message = "'" + cell + "' is not a valid floating point value.";

@@ -30,8 +30,8 @@ private slots:
 
 void MatrixTest::opensWithTheFirstCellFocused() {
     QCOMPARE(QApplication::focusWidget(), &Grid());
-    QCOMPARE(Grid().currentRow(), 1);
-    QCOMPARE(Grid().currentColumn(), 1);
+    QCOMPARE(Grid().CurrentCell().row, 1);
+    QCOMPARE(Grid().CurrentCell().column, 1);
     QCOMPARE(CellColour(1, 1), ui::kFocusCellColour);
     QCOMPARE(CellColour(2, 1), ui::kCellColour);
     for (int k = 1; k <= 4; ++k) QCOMPARE(CellText(k, k), QStringLiteral("0"));
@@ -42,12 +42,12 @@ void MatrixTest::typingReplacesTheCellAndTabMovesOn() {
     TypeIntoCell(3, 2, QStringLiteral("-1,5e3"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(CellText(3, 2), QStringLiteral("-1,5e3"));
-    QCOMPARE(Grid().currentColumn(), 4);
-    QCOMPARE(Grid().currentRow(), 2);
+    QCOMPARE(Grid().CurrentCell().column, 4);
+    QCOMPARE(Grid().CurrentCell().row, 2);
     // Tab at the end of a row goes on to the next data row, past the fixed column.
     QTest::keyClick(&Grid(), Qt::Key_Tab);
-    QCOMPARE(Grid().currentColumn(), 1);
-    QCOMPARE(Grid().currentRow(), 3);
+    QCOMPARE(Grid().CurrentCell().column, 1);
+    QCOMPARE(Grid().CurrentCell().row, 3);
     // Fixed cells cannot be edited.
     QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
     QCOMPARE(QApplication::focusWidget(), &Grid());

@@ -63,9 +63,18 @@ private slots:
     void handoutWritesTheDecimalCommaInAnyLocale();
 
 private:
-    QList<QAction*> Commands() {
-        return {SolutionCommands().CopySolutionAction, SolutionCommands().CopyLatexAction,
-                SolutionCommands().CopyLatexDocumentAction, SolutionCommands().PrintSolutionAction};
+    // The four commands, found by their object names.
+    QAction& CopySolutionAction() const { return Child<QAction>(QStringLiteral("CopySolutionAction")); }
+    QAction& CopyLatexAction() const { return Child<QAction>(QStringLiteral("CopyLatexAction")); }
+    QAction& CopyLatexDocumentAction() const {
+        return Child<QAction>(QStringLiteral("CopyLatexDocumentAction"));
+    }
+    QAction& PrintSolutionAction() const {
+        return Child<QAction>(QStringLiteral("PrintSolutionAction"));
+    }
+    QList<QAction*> Commands() const {
+        return {&CopySolutionAction(), &CopyLatexAction(), &CopyLatexDocumentAction(),
+                &PrintSolutionAction()};
     }
     const engine::Solution& Solution() {
         const engine::Solution* solution = Form().Worksheet().LastSolution();
@@ -200,7 +209,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
     TypeIntoCell(1, 1, QStringLiteral("9"));
     MinorsPane().setFocus();
     QTest::keyClicks(&MinorsPane(), QStringLiteral("edited"));
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr && data->hasText() && data->hasHtml());
@@ -247,7 +256,7 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
 
 void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     QVERIFY(ComputeWorkedExample());
-    SolutionCommands().CopyLatexAction->trigger();
+    CopyLatexAction().trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
     QVERIFY(latex.contains(QStringLiteral("Строки разложения: 1 и~2. По теореме Лапласа")));
@@ -256,7 +265,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
-    SolutionCommands().CopyLatexDocumentAction->trigger();
+    CopyLatexDocumentAction().trigger();
     const QString document = QGuiApplication::clipboard()->text();
     QVERIFY(document.startsWith(QStringLiteral("\\documentclass")));
     for (const QString& line :
@@ -273,8 +282,8 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
     const QString mebibyte = blanks + "6" + blanks;
     const QString digits = "1." + QString(3998, u'0');
     TypeMatrix(worked_example::Matrix());
-    Grid().SetCellText({2, 2}, mebibyte);
-    Grid().SetCellText({1, 1}, digits);
+    SetCellText(2, 2, mebibyte);
+    SetCellText(1, 1, digits);
     ComputeAlongRowsOneAndTwo();
     QCOMPARE(Form().Worksheet().LastSolution()->total, std::string("72"));
 
@@ -359,7 +368,7 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
 
 void SolutionCommandsTest::htmlReadsBackAsTables() {
     QVERIFY(ComputeWorkedExample());
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
     QList<QTextTable*> tables;
@@ -439,7 +448,7 @@ void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
     TypeMatrix(worked_example::Matrix());
     TypeIntoCell(1, 1, QStringLiteral("1.0000000000000000000000001"));
     ComputeAlongRowsOneAndTwo();
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
     const auto text = [](const QTextTableCell& found) {
@@ -921,7 +930,7 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     for (int k = 0; k < 16; ++k) pasted += cells[k] + (k % 4 == 3 ? "\n" : "\t");
     PasteAt(1, 1, pasted);
     ComputeAlongRowsOneAndTwo();
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     {
@@ -991,11 +1000,11 @@ void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
     const QString other = separator == "." ? QStringLiteral(",") : QStringLiteral(".");
     QVERIFY2(!pane.contains("1" + other + "3"), qPrintable(pane));
 
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     const QString text = QGuiApplication::clipboard()->mimeData()->text();
     // (Word joiners hold the comma to its digits in the HTML.)
     const QString html = QGuiApplication::clipboard()->mimeData()->html().remove(QChar(0x2060));
-    SolutionCommands().CopyLatexAction->trigger();
+    CopyLatexAction().trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QTemporaryDir directory;
     QVERIFY(directory.isValid());

@@ -86,6 +86,10 @@ QRect WindowTest::CellRect(int column, int row) const {
 
 QString WindowTest::CellText(int column, int row) const { return Grid().CellText({column, row}); }
 
+void WindowTest::SetCellText(int column, int row, const QString& text) {
+    Grid().model()->setData(Grid().IndexOf({column, row}), text, Qt::EditRole);
+}
+
 void WindowTest::ClickCell(int column, int row) {
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(column, row).center());
 }
@@ -196,7 +200,7 @@ bool WindowTest::ExpectHighlight(const QList<int>& chosen) const {
     return Holds([&] {
         for (int row = 1; row <= 4; ++row) {
             for (int column = 1; column <= 4; ++column) {
-                if (column == Grid().currentColumn() && row == Grid().currentRow()) {
+                if (Grid().CurrentCell() == ui::GridCell{column, row}) {
                     continue;
                 }
                 const QColor expected =

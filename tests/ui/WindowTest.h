@@ -116,9 +116,6 @@ protected:
     }
     QAction& UndoAction() const { return Child<QAction>(QStringLiteral("UndoAction")); }
     QAction& RedoAction() const { return Child<QAction>(QStringLiteral("RedoAction")); }
-    ui::SolutionCommands& SolutionCommands() const {
-        return Child<ui::SolutionCommands>(QStringLiteral("Solution"));
-    }
     ui::FontDialog& SharedFontDialog() const {
         return Child<ui::FontDialog>(QStringLiteral("FontDialog1"));
     }
@@ -136,6 +133,9 @@ protected:
 
     QRect CellRect(int column, int row) const;
     QString CellText(int column, int row) const;
+    // Writes the cell through the grid's model, as the cell editor does on
+    // each keystroke, without an editor.
+    void SetCellText(int column, int row, const QString& text);
     void ClickCell(int column, int row);
     // Clicks the cell and types `text` key by key; Enter ends the edit
     // unless `finish` is false.
