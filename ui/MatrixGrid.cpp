@@ -23,7 +23,7 @@
 namespace ui {
 namespace {
 
-bool IsFixedCell(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
+bool IsFixedCell(const QModelIndex& index) { return engine::IsHeaderCell(MatrixGrid::CellOf(index)); }
 
 // Longer texts are not measured to place the cell editor.
 constexpr qsizetype kMeasuredText = 256;
@@ -307,7 +307,8 @@ GridCell MatrixGrid::PasteCell() const {
     if (selectionModel()->selection().isEmpty()) return CurrentCell();
     // Ctrl+A takes the fixed row and column into the selection's rectangle.
     const GridCell corner = SelectedBlock().topLeft;
-    return {std::max(corner.column, 1), std::max(corner.row, 1)};
+    const GridCell first = engine::GridCellAt(0, 0);
+    return {std::max(corner.column, first.column), std::max(corner.row, first.row)};
 }
 
 void MatrixGrid::PasteBlockFromEditor(QWidget* editor) {

@@ -477,7 +477,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& re
     painter.setPen(kCellTextColour);
     const bool chosen = row == worksheet_->FirstRow() || row == worksheet_->SecondRow();
     const QColor brush = focused ? kFocusCellColour : chosen ? kChosenRowColour : kCellColour;
-    if (column == 0 || row == 0) return;
+    if (engine::IsHeaderCell(cell)) return;
 
     painter.fillRect(rect, brush);
     // At the top-left corner without margin, on the cell colour, and not
