@@ -254,7 +254,7 @@ public:
     // see QtInternals.h).
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         QStyledItemDelegate::destroyEditor(editor, index);
-        if (auto* cells = qobject_cast<MatrixModel*>(grid_.model())) cells->EndEdit();
+        if (auto* model = qobject_cast<MatrixModel*>(grid_.model())) model->EndEdit();
     }
 
 private:
