@@ -151,7 +151,9 @@ struct Writer {
     void Theorem() {
         // Lines with indices above and below need room between them.
         html.append(kIndexedParagraph).append(EscapeHtml(model.words.theorem)).append(" \u0394 = \u03a3");
-        html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
+        html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 ")
+            .append(IntegerText(kOrder))
+            .append("</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
         html.append(", A").append(indices).append(

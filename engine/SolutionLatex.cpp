@@ -438,7 +438,9 @@ public:
             latex.append(MathDelta(TextOf(model_.reasonSentence))).append(" ");
         latex.append(TextOf(model_.words.theorem)).append(" ");
         const std::string indices = "^{i_1i_2}_{j_1j_2}";
-        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M")
+        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le ")
+            .append(IntegerText(kOrder))
+            .append("} M")
             .append(indices)
             .append("A")
             .append(indices);

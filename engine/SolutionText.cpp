@@ -62,8 +62,10 @@ std::string SolutionText(const SolutionModel& model) {
     text.append("\n").append(model.rowsSentence).append("\n");
     if (!model.reasonSentence.empty()) text.append(model.reasonSentence).append("\n");
     text.append(model.words.theorem)
+        .append(" \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 ")
+        .append(IntegerText(kOrder))
         .append(
-            " \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 4) "
+            ") "
             "M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
             "A(i\u2081i\u2082|j\u2081j\u2082) = (")
         .append(kMinus)
