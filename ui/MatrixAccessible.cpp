@@ -9,8 +9,8 @@ namespace ui {
 namespace {
 
 // What a screen reader calls the matrix's row or column `index` (from 0):
-// its number in the matrix, from 1, as the grid's fixed cells show it.
-QString Numbered(int index) { return QString::number(index + 1); }
+// its number in the matrix, from 1, which is its row or column in the grid.
+QString Numbered(int index) { return QString::number(engine::GridLine(index)); }
 
 QRect OnScreen(const MatrixGrid& grid, const QModelIndex& index) {
     const QRect cell = grid.visualRect(index).intersected(grid.viewport()->rect());

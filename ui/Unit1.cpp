@@ -521,7 +521,7 @@ void TForm1::PointToFailedCell(GridCell cell) {
         ShowHint(ToQString(text::kChooseSecondRow));
     } else if (row > lastRow) {
         ShowHint(ToQString(text::kRowHasNoCells).arg(row).arg(lastRow));
-    } else if (column >= 1 && column < ShMatriza->columnCount()) {
+    } else if (!engine::IsHeaderCell(cell) && column < ShMatriza->columnCount()) {
         ShMatriza->setCurrentIndex(ShMatriza->IndexOf(cell));
         ShMatriza->setFocus(Qt::OtherFocusReason);
         ShowHint(ToQString(text::kCellIsNoNumber).arg(row).arg(column));
