@@ -134,7 +134,7 @@ void CloseEditor() {
 void ClearCells() {
     CloseEditor();
     bench::ClearButton(*form).click();  // every cell 0
-    form->ForgetHistory();
+    ui::TForm1Peer::ForgetHistory(*form);
     Paint();
 }
 
@@ -276,7 +276,7 @@ void PasteOntoGrid(benchmark::State& state) {
         Paint();
         state.PauseTiming();
         undo.trigger();
-        form->ForgetHistory();
+        ui::TForm1Peer::ForgetHistory(*form);
         Paint();
         state.ResumeTiming();
     }
@@ -307,7 +307,7 @@ BENCHMARK(SetTextInBareTable)->Unit(benchmark::kMillisecond);
 void RepaintGrid(benchmark::State& state, int cells, const QString& text) {
     ClearCells();
     ui::MatrixGrid& grid = bench::Grid(*form);
-    for (int k = 0; k < cells; ++k) grid.SetCellText({k % 4 + 1, k / 4 + 1}, text);
+    for (int k = 0; k < cells; ++k) bench::SetCellText(grid, {k % 4 + 1, k / 4 + 1}, text);
     Paint();
     for (auto _ : state) grid.viewport()->repaint();
     if (grid.CellText({1, 1}) != text) state.SkipWithError("the cell lost its text");
@@ -371,7 +371,7 @@ BENCHMARK(RepaintBareTableOfHugeCells)->Unit(benchmark::kMillisecond);
 void OpenEditorOn(benchmark::State& state, const QString& text) {
     ClearCells();
     ui::MatrixGrid& grid = bench::Grid(*form);
-    grid.SetCellText({3, 3}, text);
+    bench::SetCellText(grid, {3, 3}, text);
     form->activateWindow();
     grid.setFocus(Qt::OtherFocusReason);
     grid.setCurrentIndex(grid.IndexOf({3, 3}));

@@ -74,7 +74,7 @@ bool ComputeInWindow(std::int64_t which) {
     ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column)
-            grid.SetCellText({column, row}, QString::fromStdString(rows[row - 1][column - 1]));
+            bench::SetCellText(grid, {column, row}, QString::fromStdString(rows[row - 1][column - 1]));
     }
     bench::FirstRowButton(*form).click();
     bench::SecondRowButton(*form).click();
@@ -85,7 +85,7 @@ bool ComputeInWindow(std::int64_t which) {
 
 void CopySolutionCommand(benchmark::State& state) {
     if (!ComputeInWindow(state.range(0))) return Fail(state, "the case did not compute to 72");
-    QAction* const copy = bench::Solution(*form).CopySolutionAction;
+    QAction* const copy = &bench::Part<QAction>(*form, "CopySolutionAction");
     for (auto _ : state) copy->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->text().endsWith(QStringLiteral("= 72\n")) ||
@@ -96,7 +96,7 @@ BENCHMARK(CopySolutionCommand)->Apply(NameCases)->Unit(benchmark::kMillisecond);
 
 void CopyLatexCommand(benchmark::State& state) {
     if (!ComputeInWindow(state.range(0))) return Fail(state, "the case did not compute to 72");
-    QAction* const copy = bench::Solution(*form).CopyLatexAction;
+    QAction* const copy = &bench::Part<QAction>(*form, "CopyLatexAction");
     for (auto _ : state) copy->trigger();
     if (!QGuiApplication::clipboard()->text().contains(QStringLiteral("=72\n\\end{align*}")))
         Fail(state, "the clipboard does not hold the LaTeX");

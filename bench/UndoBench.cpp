@@ -115,7 +115,7 @@ void WriteCellsAndRepaint(benchmark::State& state) {
     bool forth = true;
     for (auto _ : state) {
         const Cells& cells = forth ? filled : zeros;
-        for (int k = 0; k < 16; ++k) grid.SetCellText({k % 4 + 1, k / 4 + 1}, cells[k]);
+        for (int k = 0; k < 16; ++k) bench::SetCellText(grid, {k % 4 + 1, k / 4 + 1}, cells[k]);
         grid.viewport()->repaint();
         forth = !forth;
     }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         bench::Grid(form).setCurrentIndex(bench::Grid(form).IndexOf({cell % 4 + 1, cell / 4 + 1}));
         bench::PasteAction(form).trigger();
         bench::Grid(form).viewport()->repaint();
-        if (!keep) form.ForgetHistory();
+        if (!keep) ui::TForm1Peer::ForgetHistory(form);
     }
 
     const ui::UndoHistory& history = form.History();

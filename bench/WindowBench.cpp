@@ -25,7 +25,7 @@ void SetMatrix(const worked_example::Rows& rows) {
     ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            grid.SetCellText({column, row}, QString::fromStdString(rows[row - 1][column - 1]));
+            bench::SetCellText(grid, {column, row}, QString::fromStdString(rows[row - 1][column - 1]));
         }
     }
 }
@@ -132,7 +132,7 @@ void ComputeToErrorBox(benchmark::State& state) {
     } else if (state.range(0) == 2) {
         cell = QString(1 << 20, u'x');
     }
-    bench::Grid(*form).SetCellText({2, 2}, cell);
+    bench::SetCellText(bench::Grid(*form), {2, 2}, cell);
     QPushButton& compute = bench::ComputeButton(*form);
     bool shown = true;
     for (auto _ : state) {

@@ -57,9 +57,23 @@ inline QPlainTextEdit& AnswerPane(const ui::TForm1& form) {
 inline QAction& UndoAction(const ui::TForm1& form) { return Part<QAction>(form, "UndoAction"); }
 inline QAction& RedoAction(const ui::TForm1& form) { return Part<QAction>(form, "RedoAction"); }
 inline QAction& PasteAction(const ui::TForm1& form) { return Part<QAction>(form, "PasteAction"); }
-inline ui::SolutionCommands& Solution(const ui::TForm1& form) {
-    return Part<ui::SolutionCommands>(form, "Solution");
-}
 inline QWidget& ClientArea(const ui::TForm1& form) { return Part<QWidget>(form, "ClientArea"); }
 
+// Writes a cell through the grid's model, as the cell editor does on each
+// keystroke: an edit of the open cell edit. A fixed cell stays as it is.
+inline void SetCellText(ui::MatrixGrid& grid, ui::GridCell cell, const QString& text) {
+    grid.model()->setData(grid.IndexOf(cell), text, Qt::EditRole);
+}
+
 }  // namespace bench
+
+namespace ui {
+
+// What the benchmarks do to the window that nothing in the window does.
+class TForm1Peer {
+public:
+    // Forgets every undo step, to weigh the window without its history.
+    static void ForgetHistory(TForm1& form) { form.history_->Clear(); }
+};
+
+}  // namespace ui

@@ -96,7 +96,7 @@ private:
     // By design: the order is read afresh from the order field for every loop
     // over rows or columns, never kept; pinned by
     // `Expansion.ReadsTheOrderForEveryLoop`.
-    int Order() const { return ParseInteger(parts_.order.Text()); }
+    int Order() const { return parts_.order.Order(); }
     std::string CellText(int column, int row) const { return parts_.cells.Cell({column, row}); }
     Decimal Value(std::string_view text) const { return ParseNumber(text, separator_); }
     std::string Text(const Decimal& value) const { return FormatNumber(value, separator_); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/WorksheetState.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace {
 
 // The matrix one smaller than the order, which the unit border makes whole.
 bool IsBorderable(const CellBlock& block, GridCell at) {
-    constexpr std::size_t kSmaller = WorksheetState::kOrder - 1;
+    constexpr std::size_t kSmaller = kOrder - 1;
     return at == GridCell{1, 1} && block.size() == kSmaller &&
            std::ranges::all_of(
                block, [](const std::vector<std::string>& row) { return row.size() == kSmaller; });

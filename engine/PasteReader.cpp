@@ -67,6 +67,7 @@
 #include "engine/PasteCharacters.h"
 #include "engine/PasteText.h"
 #include "engine/PrintoutReaders.h"
+#include "engine/RowsAndColumns.h"
 
 namespace engine::paste {
 namespace {
@@ -205,10 +206,10 @@ CellBlock ParseCellBlock(std::string_view text, const DecimalSeparator& separato
 namespace {
 
 // The cells of the 4 x 4 grid a matrix fills from its first cell: its rows
-// times its shortest row, each up to 4; none for cell texts.
+// times its shortest row, each up to the order; none for cell texts.
 std::size_t MatrixCells(const PasteReading& reading) {
     if (!reading.numbers || reading.cells.empty()) return 0;
-    constexpr std::size_t kOrder = 4;
+    constexpr auto kOrder = static_cast<std::size_t>(engine::kOrder);
     std::size_t shortest = reading.cells.front().size();
     for (const std::vector<std::string>& row : reading.cells) {
         shortest = std::min(shortest, row.size());

@@ -138,7 +138,7 @@ struct Writer {
     }
     std::string PairName(const ShownPair& pair) const {
         // One line: "1 и 3" is not broken in a narrow column.
-        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.andWord) + "&nbsp;" +
+        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.words.andWord) + "&nbsp;" +
                IntegerText(pair.columns.second);
     }
 
@@ -152,7 +152,7 @@ struct Writer {
         for (std::size_t number = 1; number <= model.cellTexts.size(); ++number) {
             const bool chosen = number == static_cast<std::size_t>(model.firstRow) ||
                                 number == static_cast<std::size_t>(model.secondRow);
-            const std::string header = EscapeHtml(model.matrixRowWord) + "&nbsp;" +
+            const std::string header = EscapeHtml(model.words.row) + "&nbsp;" +
                                        IntegerText(static_cast<long long>(number));
             if (chosen) {
                 html.append("<tr><th bgcolor=\"").append(kChosenRowBackground).append("\">");
@@ -178,8 +178,10 @@ struct Writer {
 
     void Theorem() {
         // Lines with indices above and below need room between them.
-        html.append(kIndexedParagraph).append(EscapeHtml(model.theorem)).append(" \u0394 = \u03a3");
-        html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 4</sub> ");
+        html.append(kIndexedParagraph).append(EscapeHtml(model.words.theorem)).append(" \u0394 = \u03a3");
+        html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 ")
+            .append(IntegerText(kOrder))
+            .append("</sub> ");
         const std::string indices = "<sup>i\u2081i\u2082</sup><sub>j\u2081j\u2082</sub>";
         html.append("M").append(indices).append(kTimes).append("A").append(indices);
         html.append(", A").append(indices).append(
@@ -335,7 +337,7 @@ struct Writer {
         for (const ShownPair& pair : model.pairs) {
             const std::string indices = Indices(pair);
             const std::string heading =
-                "<b>" + EscapeHtml(model.columnsWord) + "&nbsp;" + PairName(pair) + "</b>";
+                "<b>" + EscapeHtml(model.words.columns) + "&nbsp;" + PairName(pair) + "</b>";
             // The two arrays side by side when each arithmetic fits on one
             // line beside its array, the pair's name heading the row; or,
             // the name above them, when each arithmetic, broken between its
@@ -436,7 +438,7 @@ struct Writer {
         constexpr std::string_view kKeptSum =
             "<p style=\"margin-top:10px; margin-bottom:4px; page-break-after: avoid\">";
         html.append(target == HtmlTarget::kClipboard ? kKeptSum : kSum)
-            .append(EscapeHtml(model.sumWords))
+            .append(EscapeHtml(model.words.sum))
             .append(": \u0394 = ");
         for (std::size_t p = 0; p < model.pairs.size(); ++p) {
             ShownNumber product = model.pairs[p].product;
@@ -455,25 +457,25 @@ struct Writer {
 
     void Closing() {
         if (model.allMinorsZero)
-            html.append(KeptParagraph()).append(EscapeHtml(model.zeroSentence)).append("</p>\n");
+            html.append(KeptParagraph()).append(EscapeHtml(model.words.zero)).append("</p>\n");
         if (model.anyRounded)
-            html.append(KeptParagraph()).append(EscapeHtml(model.roundedSentence)).append("</p>\n");
+            html.append(KeptParagraph()).append(EscapeHtml(model.words.rounded)).append("</p>\n");
         if (model.exactTotal.shown) {
-            html.append(KeptParagraph()).append(EscapeHtml(model.exactWords)).append(": \u0394");
+            html.append(KeptParagraph()).append(EscapeHtml(model.words.exact)).append(": \u0394");
             html.append(Relation(!model.exactTotal.cut)).append(Number(model.exactTotal.value));
-            html.append(" (").append(EscapeHtml(model.digitsWords)).append(": ");
+            html.append(" (").append(EscapeHtml(model.words.digits)).append(": ");
             html.append(IntegerText(model.exactTotal.digitCount)).append(")</p>\n");
         }
         if (model.check.shown) {
             html.append(KeptParagraph()).append(EscapeHtml(model.checkWords)).append(" \u0394");
             html.append(Relation(model.check.value.exact)).append(Number(model.check.value));
             html.append(" \u2014 ");
-            html.append(EscapeHtml(model.check.agrees ? model.checkAgrees : model.checkDiffers));
+            html.append(EscapeHtml(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers));
             html.append("</p>\n");
         }
         html.append(kParagraph)
             .append("<b>")
-            .append(EscapeHtml(model.answerWords))
+            .append(EscapeHtml(model.words.determinant))
             .append(" \u0394");
         html.append(Relation(model.total.exact)).append(Number(model.total)).append("</b></p>\n");
     }
@@ -511,7 +513,7 @@ std::string EscapeHtml(std::string_view text) {
 std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     Writer writer{model, target, {}};
     std::string& html = writer.html;
-    const std::string title = EscapeHtml(model.title);
+    const std::string title = EscapeHtml(model.words.title);
     html.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     // Paragraphs closer than an office suite's default, so that an ordinary
     // solution keeps to one page there too: each paragraph says its own
@@ -528,7 +530,7 @@ std::string SolutionHtml(const SolutionModel& model, HtmlTarget target) {
     html.append("<h2 style=\"margin-top: 0px; margin-bottom: 6px\">")
         .append(title)
         .append("</h2>\n");
-    html.append(kParagraph).append(EscapeHtml(model.matrixHeading)).append("</p>\n");
+    html.append(kParagraph).append(EscapeHtml(model.words.matrix)).append("</p>\n");
     writer.Matrix();
     html.append(kParagraph).append(EscapeHtml(model.rowsSentence)).append("</p>\n");
     if (!model.reasonSentence.empty())

@@ -436,14 +436,16 @@ public:
         latex.append(" ");
         if (!model_.reasonSentence.empty())
             latex.append(MathDelta(TextOf(model_.reasonSentence))).append(" ");
-        latex.append(TextOf(model_.theorem)).append(" ");
+        latex.append(TextOf(model_.words.theorem)).append(" ");
         const std::string indices = "^{i_1i_2}_{j_1j_2}";
-        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le 4} M")
+        latex.append("$\\Delta=\\sum_{1\\le j_1<j_2\\le ")
+            .append(IntegerText(kOrder))
+            .append("} M")
             .append(indices)
             .append("A")
             .append(indices);
         latex.append("$, $A").append(indices).append("=(-1)^{i_1+i_2+j_1+j_2}M'");
-        latex.append(indices).append("$, ").append(model_.whereWord).append(" $M'").append(indices);
+        latex.append(indices).append("$, ").append(model_.words.where).append(" $M'").append(indices);
         latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\\par}\n");
         // A very long number makes a tall line; the lines after it may go on
         // to the next page.
@@ -455,7 +457,7 @@ public:
         latex.append(steps).append("\\end{align*}\n\\endgroup\n");
         // The sum, the check and the answer in one block, on one page.
         latex.append("\\par\\noindent\\begin{minipage}{\\linewidth}\n");
-        latex.append(TextOf(model_.soWord)).append("\n\\begin{align*}\n");
+        latex.append(TextOf(model_.words.so)).append("\n\\begin{align*}\n");
         Chain sum(stepWidth_);
         Sum(sum);
         latex.append(sum.Take()).append("\\end{align*}\n");
@@ -464,24 +466,24 @@ public:
             latex.append("\\par}\n");
         };
         if (!model_.roundedTermsSentence.empty()) paragraph(TextOf(model_.roundedTermsSentence));
-        if (model_.allMinorsZero) paragraph(TextOf(model_.zeroSentence));
+        if (model_.allMinorsZero) paragraph(TextOf(model_.words.zero));
         if (model_.anyRounded) {
-            std::string sentence = TextOf(model_.roundedSentence);
+            std::string sentence = TextOf(model_.words.rounded);
             if (const std::size_t at = sentence.find("\u2248"); at != std::string::npos)
                 sentence.replace(at, 3, "$\\approx$");
             paragraph(sentence);
         }
         if (model_.exactTotal.shown) {
-            paragraph(TextOf(model_.exactWords) + ": $\\Delta" + Relation(!model_.exactTotal.cut) +
-                      Number(model_.exactTotal.value).latex + "$ (" + TextOf(model_.digitsWords) +
+            paragraph(TextOf(model_.words.exact) + ": $\\Delta" + Relation(!model_.exactTotal.cut) +
+                      Number(model_.exactTotal.value).latex + "$ (" + TextOf(model_.words.digits) +
                       ": " + IntegerText(model_.exactTotal.digitCount) + ")");
         }
         if (model_.check.shown) {
             paragraph(TextOf(model_.checkWords) + " $\\Delta" + Relation(model_.check.value.exact) +
                       Number(model_.check.value).latex + "$~--- " +
-                      TextOf(model_.check.agrees ? model_.checkAgrees : model_.checkDiffers));
+                      TextOf(model_.check.agrees ? model_.words.checkAgrees : model_.words.checkDiffers));
         }
-        paragraph(TextOf(model_.answerWords) + " $\\Delta" + Relation(model_.total.exact) +
+        paragraph(TextOf(model_.words.determinant) + " $\\Delta" + Relation(model_.total.exact) +
                   Number(model_.total).latex + "$");
         latex.append("\\end{minipage}\n");
         return latex;

@@ -201,7 +201,7 @@ ShownNumber Computed(const Decimal& value, std::string_view paneText,
 ShownArray Array(const TwoByTwoCells& cells, std::string_view text, const Decimal& value,
                  const DecimalSeparator& separator) {
     ShownArray array;
-    for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t k = 0; k < cells.size(); ++k)
         array.cells[k] = Typeset(Shown(cells[k], std::string(separator.Text()), true),
                                  separator.Text(), kNumberChunk);
     array.value = Computed(value, text, separator);
@@ -214,14 +214,14 @@ Decimal AlongRows(const std::vector<std::vector<Decimal>>& a, int first, int sec
     const int j = second - 1;
     // The two rows not chosen, which every complementary minor is taken from.
     std::vector<int> others;
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kOrder; ++r) {
         if (r != i && r != j) others.push_back(r);
     }
     Decimal total;
-    for (int p = 0; p < 4; ++p) {
-        for (int q = p + 1; q < 4; ++q) {
+    for (int p = 0; p < kOrder; ++p) {
+        for (int q = p + 1; q < kOrder; ++q) {
             std::vector<int> rest;
-            for (int c = 0; c < 4; ++c) {
+            for (int c = 0; c < kOrder; ++c) {
                 if (c != p && c != q) rest.push_back(c);
             }
             const Decimal minor = a[i][p] * a[j][q] - a[i][q] * a[j][p];
@@ -250,10 +250,10 @@ std::vector<std::vector<Decimal>> CellValues(const Solution& solution) {
     return values;
 }
 
-bool IsSquareOfFour(const std::vector<std::vector<Decimal>>& values) {
-    if (values.size() != 4) return false;
+bool IsSquareOfTheOrder(const std::vector<std::vector<Decimal>>& values) {
+    if (values.size() != static_cast<std::size_t>(kOrder)) return false;
     for (const std::vector<Decimal>& row : values) {
-        if (row.size() != 4) return false;
+        if (row.size() != static_cast<std::size_t>(kOrder)) return false;
     }
     return true;
 }
@@ -261,7 +261,7 @@ bool IsSquareOfFour(const std::vector<std::vector<Decimal>>& values) {
 SolutionCheck Check(const Solution& solution, const std::vector<std::vector<Decimal>>& values,
                     const std::vector<int>& otherRows) {
     SolutionCheck check;
-    if (!IsSquareOfFour(values) || otherRows.size() != 2) return check;
+    if (!IsSquareOfTheOrder(values) || otherRows.size() != 2) return check;
     const Decimal value = AlongRows(values, otherRows[0], otherRows[1]);
     check.shown = true;
     check.firstRow = static_cast<RowNumber>(otherRows[0]);
@@ -290,23 +290,23 @@ const Decimal& Element(const std::vector<std::vector<Decimal>>& a, bool columns,
 // column, then two equal rows, equal columns, proportional rows,
 // proportional columns. Empty when there is none.
 std::string Reason(const std::vector<std::vector<Decimal>>& a, const SolutionWords& words) {
-    if (!IsSquareOfFour(a)) return {};
+    if (!IsSquareOfTheOrder(a)) return {};
     const auto zero = [&a](bool columns, int k) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kOrder; ++i) {
             if (!Element(a, columns, k, i).IsZero()) return false;
         }
         return true;
     };
     const auto equal = [&a](bool columns, int k, int l) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kOrder; ++i) {
             if (!(Element(a, columns, k, i) == Element(a, columns, l, i))) return false;
         }
         return true;
     };
     // No zero line among them: each 2 x 2 of the two lines is 0.
     const auto proportional = [&a](bool columns, int k, int l) {
-        for (int i = 0; i < 4; ++i) {
-            for (int j = i + 1; j < 4; ++j) {
+        for (int i = 0; i < kOrder; ++i) {
+            for (int j = i + 1; j < kOrder; ++j) {
                 const Decimal cross = Element(a, columns, k, i) * Element(a, columns, l, j) -
                                       Element(a, columns, k, j) * Element(a, columns, l, i);
                 if (!cross.IsZero()) return false;
@@ -315,7 +315,7 @@ std::string Reason(const std::vector<std::vector<Decimal>>& a, const SolutionWor
         return true;
     };
     for (const bool columns : {false, true}) {
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kOrder; ++k) {
             if (zero(columns, k))
                 return Filled(columns ? words.zeroColumn : words.zeroRow, k + 1) +
                        words.reasonGives;
@@ -323,8 +323,8 @@ std::string Reason(const std::vector<std::vector<Decimal>>& a, const SolutionWor
     }
     for (const bool proportion : {false, true}) {
         for (const bool columns : {false, true}) {
-            for (int k = 0; k < 4; ++k) {
-                for (int l = k + 1; l < 4; ++l) {
+            for (int k = 0; k < kOrder; ++k) {
+                for (int l = k + 1; l < kOrder; ++l) {
                     if (!(proportion ? proportional(columns, k, l) : equal(columns, k, l)))
                         continue;
                     const std::string& pattern =
@@ -427,27 +427,12 @@ SolutionModel BuildSolutionModel(const Solution& solution, const SolutionWords& 
         model.otherRows.size() == 2
             ? PairWords(model.otherRows[0], model.otherRows[1], words.andWord)
             : std::string();
-    model.title = words.title;
-    model.matrixHeading = words.matrix;
-    model.matrixRowWord = words.row;
+    model.words = words;
     model.rowsSentence =
         words.rows + " " + PairWords(solution.firstRow, solution.secondRow, words.andWord) + ".";
-    model.theorem = words.theorem;
     model.complementWords =
         words.complementRows + " " + others + " " + Sentence(words.complementColumns);
-    model.andWord = words.andWord;
-    model.whereWord = words.where;
-    model.soWord = words.so;
-    model.columnsWord = words.columns;
-    model.sumWords = words.sum;
-    model.answerWords = words.determinant;
-    model.exactWords = words.exact;
-    model.digitsWords = words.digits;
-    model.roundedSentence = words.rounded;
-    model.zeroSentence = words.zero;
     model.checkWords = words.check + " " + others + " " + words.checkGives;
-    model.checkAgrees = words.checkAgrees;
-    model.checkDiffers = words.checkDiffers;
     return model;
 }
 

@@ -53,7 +53,7 @@ std::string SignText(const SolutionModel& model, const ShownPair& pair) {
 
 std::string SolutionText(const SolutionModel& model) {
     std::string text;
-    text.append(model.title).append("\n\n").append(model.matrixHeading).append("\n");
+    text.append(model.words.title).append("\n\n").append(model.words.matrix).append("\n");
     for (const std::vector<ShownNumber>& row : model.cells) {
         for (std::size_t column = 0; column < row.size(); ++column)
             text.append(column > 0 ? "\t" : "").append(Number(row[column]));
@@ -61,9 +61,11 @@ std::string SolutionText(const SolutionModel& model) {
     }
     text.append("\n").append(model.rowsSentence).append("\n");
     if (!model.reasonSentence.empty()) text.append(model.reasonSentence).append("\n");
-    text.append(model.theorem)
+    text.append(model.words.theorem)
+        .append(" \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 ")
+        .append(IntegerText(kOrder))
         .append(
-            " \u0394 = \u03a3_(1 \u2264 j\u2081 < j\u2082 \u2264 4) "
+            ") "
             "M(i\u2081i\u2082|j\u2081j\u2082)\u00b7A(i\u2081i\u2082|j\u2081j\u2082), "
             "A(i\u2081i\u2082|j\u2081j\u2082) = (")
         .append(kMinus)
@@ -72,8 +74,8 @@ std::string SolutionText(const SolutionModel& model) {
     text.append("M\u2032 \u2014 ").append(model.complementWords).append("\n");
     for (const ShownPair& pair : model.pairs) {
         const std::string indices = Indices(model, pair);
-        text.append("\n").append(model.columnsWord).append(" ");
-        text.append(PairWords(pair.columns.first, pair.columns.second, model.andWord)).append(":\n");
+        text.append("\n").append(model.words.columns).append(" ");
+        text.append(PairWords(pair.columns.first, pair.columns.second, model.words.andWord)).append(":\n");
         text.append("M(").append(indices).append(") = ").append(ArrayLine(pair.minor)).append("\n");
         text.append("M\u2032(").append(indices).append(") = ");
         text.append(ArrayLine(pair.complementMinor)).append("\n");
@@ -89,7 +91,7 @@ std::string SolutionText(const SolutionModel& model) {
         text.append(Factor(pair.minor.value)).append("\u00b7").append(Factor(pair.complement));
         text.append(Relation(ProductShownExactly(pair))).append(Number(pair.product)).append("\n");
     }
-    text.append("\n").append(model.sumWords).append(": \u0394 = ");
+    text.append("\n").append(model.words.sum).append(": \u0394 = ");
     for (std::size_t p = 0; p < model.pairs.size(); ++p) {
         ShownNumber product = model.pairs[p].product;
         if (p > 0) {
@@ -100,20 +102,20 @@ std::string SolutionText(const SolutionModel& model) {
     }
     text.append(Relation(SumShownExactly(model))).append(Number(model.total)).append("\n");
     if (!model.roundedTermsSentence.empty()) text.append(model.roundedTermsSentence).append("\n");
-    if (model.allMinorsZero) text.append(model.zeroSentence).append("\n");
-    if (model.anyRounded) text.append(model.roundedSentence).append("\n");
+    if (model.allMinorsZero) text.append(model.words.zero).append("\n");
+    if (model.anyRounded) text.append(model.words.rounded).append("\n");
     if (model.exactTotal.shown) {
-        text.append(model.exactWords).append(": \u0394");
+        text.append(model.words.exact).append(": \u0394");
         text.append(Relation(!model.exactTotal.cut)).append(Number(model.exactTotal.value));
-        text.append(" (").append(model.digitsWords).append(": ");
+        text.append(" (").append(model.words.digits).append(": ");
         text.append(IntegerText(model.exactTotal.digitCount)).append(")\n");
     }
     if (model.check.shown) {
         text.append(model.checkWords).append(" \u0394").append(Relation(model.check.value.exact));
         text.append(Number(model.check.value)).append(" \u2014 ");
-        text.append(model.check.agrees ? model.checkAgrees : model.checkDiffers).append("\n");
+        text.append(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers).append("\n");
     }
-    text.append(model.answerWords).append(" \u0394").append(Relation(model.total.exact));
+    text.append(model.words.determinant).append(" \u0394").append(Relation(model.total.exact));
     text.append(Number(model.total)).append("\n");
     return text;
 }

@@ -39,7 +39,7 @@ void Worksheet::Compute() {
     solution_ = std::move(solution);
 }
 
-int Worksheet::Order() const { return ParseInteger(parts_.order.Text()); }
+int Worksheet::Order() const { return parts_.order.Order(); }
 
 template <typename Command>
 void Worksheet::Step(Command command) {
@@ -139,7 +139,7 @@ void Worksheet::Apply(const PastePlan& plan) {
 
 void Worksheet::UnitBorder() {
     Step([this] {
-        const int last = WorksheetState::kOrder;
+        const int last = kOrder;
         for (int k = 1; k < last; ++k) {
             Write({k, last}, "0");
             Write({last, k}, "0");
@@ -164,8 +164,8 @@ CellBlock Worksheet::CopyBlock(CellRange range) const {
 
 WorksheetState Worksheet::State() const {
     WorksheetState state;
-    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
-        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+    for (int row = 1; row <= kOrder; ++row) {
+        for (int column = 1; column <= kOrder; ++column) {
             state.cells[WorksheetState::Index({column, row})] = cells_.Cell({column, row});
         }
     }
@@ -175,8 +175,8 @@ WorksheetState Worksheet::State() const {
 }
 
 void Worksheet::Restore(const WorksheetState& state) {
-    for (int row = 1; row <= WorksheetState::kOrder; ++row) {
-        for (int column = 1; column <= WorksheetState::kOrder; ++column) {
+    for (int row = 1; row <= kOrder; ++row) {
+        for (int column = 1; column <= kOrder; ++column) {
             Write({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }

@@ -8,12 +8,9 @@
 namespace ui {
 namespace {
 
-// The grid's fixed row and column come before the matrix's own.
-constexpr int kFixed = 1;
-
 // What a screen reader calls the matrix's row or column `index` (from 0):
-// its number in the matrix, from 1, as the grid's fixed cells show it.
-QString Numbered(int index) { return QString::number(index + 1); }
+// its number in the matrix, from 1, which is its row or column in the grid.
+QString Numbered(int index) { return QString::number(engine::GridLine(index)); }
 
 QRect OnScreen(const MatrixGrid& grid, const QModelIndex& index) {
     const QRect cell = grid.visualRect(index).intersected(grid.viewport()->rect());
@@ -102,8 +99,8 @@ public:
     QList<QAccessibleInterface*> rowHeaderCells() const override {
         return HeaderOf(Qt::Vertical, rowIndex());
     }
-    int columnIndex() const override { return cell_.column - kFixed; }
-    int rowIndex() const override { return cell_.row - kFixed; }
+    int columnIndex() const override { return engine::MatrixLine(cell_.column); }
+    int rowIndex() const override { return engine::MatrixLine(cell_.row); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -132,9 +129,10 @@ public:
     }
     QRect rect() const override {
         if (grid_ == nullptr) return {};
-        const QModelIndex fixed = orientation_ == Qt::Horizontal
-                                      ? grid_->IndexOf({index_ + kFixed, 0})
-                                      : grid_->IndexOf({0, index_ + kFixed});
+        // The fixed cell above the column, or before the row.
+        const int line = engine::GridLine(index_);
+        const QModelIndex fixed = orientation_ == Qt::Horizontal ? grid_->IndexOf({line, 0})
+                                                                 : grid_->IndexOf({0, line});
         return OnScreen(*grid_, fixed);
     }
     QAccessible::Role role() const override {
@@ -172,11 +170,11 @@ void MatrixAccessible::Install() {
 
 int MatrixAccessible::ChildIndex(const MatrixGrid& grid, GridCell cell) {
     const auto [column, row] = cell;
-    const int columns = grid.columnCount() - kFixed;
-    if (column < kFixed || row < kFixed || column >= grid.columnCount() || row >= grid.rowCount()) {
+    if (engine::IsHeaderCell(cell) || column >= grid.columnCount() || row >= grid.rowCount()) {
         return -1;
     }
-    return (row - kFixed) * columns + (column - kFixed);
+    return engine::MatrixLine(row) * engine::MatrixLine(grid.columnCount()) +
+           engine::MatrixLine(column);
 }
 
 MatrixGrid& MatrixAccessible::Grid() const { return *static_cast<MatrixGrid*>(widget()); }
@@ -225,7 +223,7 @@ QAccessibleInterface* MatrixAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
     const int key = row * columnCount() + column;
     return Kept(key, [this, row, column] {
-        return new MatrixCellAccessible(Grid(), {column + kFixed, row + kFixed});
+        return new MatrixCellAccessible(Grid(), engine::GridCellAt(row, column));
     });
 }
 
@@ -239,9 +237,11 @@ QAccessibleInterface* MatrixAccessible::Header(Qt::Orientation orientation, int 
     });
 }
 
-int MatrixAccessible::columnCount() const { return std::max(Grid().columnCount() - kFixed, 0); }
+int MatrixAccessible::columnCount() const {
+    return std::max(engine::MatrixLine(Grid().columnCount()), 0);
+}
 
-int MatrixAccessible::rowCount() const { return std::max(Grid().rowCount() - kFixed, 0); }
+int MatrixAccessible::rowCount() const { return std::max(engine::MatrixLine(Grid().rowCount()), 0); }
 
 QString MatrixAccessible::columnDescription(int column) const { return Numbered(column); }
 
@@ -263,7 +263,7 @@ int MatrixAccessible::selectedCellCount() const { return static_cast<int>(select
 bool MatrixAccessible::isColumnSelected(int column) const {
     if (column < 0 || column >= columnCount() || rowCount() == 0) return false;
     for (int row = 0; row < rowCount(); ++row) {
-        if (!Grid().selectionModel()->isSelected(Grid().IndexOf({column + kFixed, row + kFixed}))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(engine::GridCellAt(row, column)))) {
             return false;
         }
     }
@@ -273,7 +273,7 @@ bool MatrixAccessible::isColumnSelected(int column) const {
 bool MatrixAccessible::isRowSelected(int row) const {
     if (row < 0 || row >= rowCount() || columnCount() == 0) return false;
     for (int column = 0; column < columnCount(); ++column) {
-        if (!Grid().selectionModel()->isSelected(Grid().IndexOf({column + kFixed, row + kFixed}))) {
+        if (!Grid().selectionModel()->isSelected(Grid().IndexOf(engine::GridCellAt(row, column)))) {
             return false;
         }
     }

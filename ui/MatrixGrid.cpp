@@ -23,7 +23,7 @@
 namespace ui {
 namespace {
 
-bool IsFixedCell(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
+bool IsFixedCell(const QModelIndex& index) { return engine::IsHeaderCell(MatrixGrid::CellOf(index)); }
 
 // Longer texts are not measured to place the cell editor.
 constexpr qsizetype kMeasuredText = 256;
@@ -254,7 +254,7 @@ public:
     // see QtInternals.h).
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         QStyledItemDelegate::destroyEditor(editor, index);
-        if (auto* cells = qobject_cast<MatrixModel*>(grid_.model())) cells->EndEdit();
+        if (auto* model = qobject_cast<MatrixModel*>(grid_.model())) model->EndEdit();
     }
 
 private:
@@ -307,7 +307,8 @@ GridCell MatrixGrid::PasteCell() const {
     if (selectionModel()->selection().isEmpty()) return CurrentCell();
     // Ctrl+A takes the fixed row and column into the selection's rectangle.
     const GridCell corner = SelectedBlock().topLeft;
-    return {std::max(corner.column, 1), std::max(corner.row, 1)};
+    const GridCell first = engine::GridCellAt(0, 0);
+    return {std::max(corner.column, first.column), std::max(corner.row, first.row)};
 }
 
 void MatrixGrid::PasteBlockFromEditor(QWidget* editor) {
@@ -360,11 +361,6 @@ void MatrixGrid::selectionChanged(const QItemSelection& selected,
 
 QString MatrixGrid::CellText(GridCell cell) const {
     return IndexOf(cell).data(Qt::EditRole).toString();
-}
-
-void MatrixGrid::SetCellText(GridCell cell, const QString& text) {
-    const QModelIndex index = IndexOf(cell);
-    if (index.isValid()) model()->setData(index, text, Qt::EditRole);
 }
 
 }  // namespace ui

@@ -12,7 +12,7 @@ namespace {
 engine::GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
 
 bool IsDataIndex(const QModelIndex& index) {
-    return index.isValid() && index.row() > 0 && index.column() > 0;
+    return index.isValid() && !engine::IsHeaderCell(CellOf(index));
 }
 
 }  // namespace

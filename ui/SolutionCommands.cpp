@@ -118,27 +118,27 @@ void KeepBlocksTogether(QTextDocument& document) {
 
 SolutionCommands::SolutionCommands(QWidget& window, SolutionSource source)
     : QObject(&window), window_(window), source_(std::move(source)) {
-    CopySolutionAction = Command(window, "CopySolutionAction", text::kCopySolution,
+    copySolution_ = Command(window, "CopySolutionAction", text::kCopySolution,
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    CopyLatexAction = Command(window, "CopyLatexAction", text::kCopySolutionLatex,
+    copyLatex_ = Command(window, "CopyLatexAction", text::kCopySolutionLatex,
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    CopyLatexDocumentAction =
+    copyLatexDocument_ =
         Command(window, "CopyLatexDocumentAction", text::kCopySolutionLatexDocument,
                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
-    PrintSolutionAction = Command(window, "PrintSolutionAction", text::kPrintSolution,
+    printSolution_ = Command(window, "PrintSolutionAction", text::kPrintSolution,
                                   QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(CopySolutionAction, &QAction::triggered, this, &SolutionCommands::CopySolution);
-    connect(CopyLatexAction, &QAction::triggered, this, &SolutionCommands::CopyLatex);
-    connect(CopyLatexDocumentAction, &QAction::triggered, this,
+    connect(copySolution_, &QAction::triggered, this, &SolutionCommands::CopySolution);
+    connect(copyLatex_, &QAction::triggered, this, &SolutionCommands::CopyLatex);
+    connect(copyLatexDocument_, &QAction::triggered, this,
             &SolutionCommands::CopyLatexDocument);
-    connect(PrintSolutionAction, &QAction::triggered, this, &SolutionCommands::PrintSolution);
+    connect(printSolution_, &QAction::triggered, this, &SolutionCommands::PrintSolution);
 }
 
 void SolutionCommands::AddToActionsMenu(QWidget& widget) {
     auto* separator = new QAction(&widget);
     separator->setSeparator(true);
     widget.addAction(separator);
-    widget.addActions({CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction});
+    widget.addActions({copySolution_, copyLatex_, copyLatexDocument_, printSolution_});
 }
 
 void SolutionCommands::AddToPaneMenu(QPlainTextEdit& pane) {
@@ -166,48 +166,50 @@ void SolutionCommands::ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position
     QMenu* menu = pane.createStandardContextMenu(position);
     menu->setObjectName(QStringLiteral("PaneMenu"));
     menu->addSeparator();
-    menu->addActions({CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction});
+    menu->addActions({copySolution_, copyLatex_, copyLatexDocument_, printSolution_});
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
 }
 
 void SolutionCommands::Update() {
     const bool solved = source_() != nullptr;
-    for (QAction* action : {CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction})
+    for (QAction* action : {copySolution_, copyLatex_, copyLatexDocument_, printSolution_})
         action->setEnabled(solved);
 }
 
 engine::SolutionWords SolutionCommands::Words() {
     using namespace text;
-    return {kSolutionTitle,
-            kSolutionMatrix,
-            kSolutionRows,
-            kSolutionRow,
-            kSolutionAnd,
-            kSolutionWhere,
-            kSolutionSo,
-            kSolutionTheorem,
-            kSolutionComplementRows,
-            kSolutionComplementColumns,
-            kSolutionColumns,
-            kSolutionSum,
-            kSolutionDeterminant,
-            kSolutionExact,
-            kSolutionDigits,
-            kSolutionRounded,
-            kSolutionZero,
-            kSolutionCheck,
-            kSolutionCheckGives,
-            kSolutionCheckAgrees,
-            kSolutionCheckDiffers,
-            kSolutionRoundedTerms,
-            kSolutionZeroRow,
-            kSolutionZeroColumn,
-            kSolutionEqualRows,
-            kSolutionEqualColumns,
-            kSolutionProportionalRows,
-            kSolutionProportionalColumns,
-            kSolutionReasonGives};
+    return {
+        .title = kSolutionTitle,
+        .matrix = kSolutionMatrix,
+        .rows = kSolutionRows,
+        .row = kSolutionRow,
+        .andWord = kSolutionAnd,
+        .where = kSolutionWhere,
+        .so = kSolutionSo,
+        .theorem = kSolutionTheorem,
+        .complementRows = kSolutionComplementRows,
+        .complementColumns = kSolutionComplementColumns,
+        .columns = kSolutionColumns,
+        .sum = kSolutionSum,
+        .determinant = kSolutionDeterminant,
+        .exact = kSolutionExact,
+        .digits = kSolutionDigits,
+        .rounded = kSolutionRounded,
+        .zero = kSolutionZero,
+        .check = kSolutionCheck,
+        .checkGives = kSolutionCheckGives,
+        .checkAgrees = kSolutionCheckAgrees,
+        .checkDiffers = kSolutionCheckDiffers,
+        .roundedTerms = kSolutionRoundedTerms,
+        .zeroRow = kSolutionZeroRow,
+        .zeroColumn = kSolutionZeroColumn,
+        .equalRows = kSolutionEqualRows,
+        .equalColumns = kSolutionEqualColumns,
+        .proportionalRows = kSolutionProportionalRows,
+        .proportionalColumns = kSolutionProportionalColumns,
+        .reasonGives = kSolutionReasonGives,
+    };
 }
 
 std::unique_ptr<QTextDocument> SolutionCommands::PrintDocument(const engine::Solution& solution) {

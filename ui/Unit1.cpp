@@ -179,8 +179,8 @@ void TForm1::CreateComponents() {
     KStrok = Place(new OrderEdit(ToQString(text::kOrder), Panel1), "KStrok", 200, 5, 25, 21);
     KStrok->setReadOnly(true);
     UpDown2 = Place(new QSpinBox(Panel1), "UpDown2", 225, 5, 16, 21);
-    UpDown2->setRange(4, 4);
-    UpDown2->setValue(4);
+    UpDown2->setRange(engine::kOrder, engine::kOrder);
+    UpDown2->setValue(engine::kOrder);
     UpDown2->hide();
     Button2 = Button(Panel1, "Button2", text::kClear, 598, 4, 75, 23);
     BitBtn1 = Button(Panel1, "BitBtn1", text::kRandomFill, 961, 4, 25, 25);
@@ -477,7 +477,7 @@ void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& re
     painter.setPen(kCellTextColour);
     const bool chosen = row == worksheet_->FirstRow() || row == worksheet_->SecondRow();
     const QColor brush = focused ? kFocusCellColour : chosen ? kChosenRowColour : kCellColour;
-    if (column == 0 || row == 0) return;
+    if (engine::IsHeaderCell(cell)) return;
 
     painter.fillRect(rect, brush);
     // At the top-left corner without margin, on the cell colour, and not
@@ -521,7 +521,7 @@ void TForm1::PointToFailedCell(GridCell cell) {
         ShowHint(ToQString(text::kChooseSecondRow));
     } else if (row > lastRow) {
         ShowHint(ToQString(text::kRowHasNoCells).arg(row).arg(lastRow));
-    } else if (column >= 1 && column < ShMatriza->columnCount()) {
+    } else if (!engine::IsHeaderCell(cell) && column < ShMatriza->columnCount()) {
         ShMatriza->setCurrentIndex(ShMatriza->IndexOf(cell));
         ShMatriza->setFocus(Qt::OtherFocusReason);
         ShowHint(ToQString(text::kCellIsNoNumber).arg(row).arg(column));

@@ -250,7 +250,7 @@ public:
     XServerSync() { QCoreApplication::instance()->installNativeEventFilter(this); }
     ~XServerSync() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-    void Wait(WId window) {
+    [[nodiscard]] bool Wait(WId window) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* connection = x11->connection();
         if (mark_ == XCB_ATOM_NONE) mark_ = Atom(connection, "_DESKTOP_TEST_MARK");
@@ -258,10 +258,12 @@ public:
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
                             mark_, XCB_ATOM_CARDINAL, 32, 1, &sent);
         xcb_flush(connection);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(seen_ >= sent, kTimeout); }();
+        if (!window_test::Holds([&] { QTRY_VERIFY_WITH_TIMEOUT(seen_ >= sent, kTimeout); }))
+            return false;
         // What the events before the mark set in motion.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+        return true;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -407,14 +409,14 @@ private:
     WId Window() { return Form().winId(); }
     // Waits until the X server shows the window's outer rectangle as `outer`
     // and the window's own idea of it agrees.
-    void ExpectOuter(const QRect& outer);
+    [[nodiscard]] bool ExpectOuter(const QRect& outer);
     // The compositor places the window; what is on its screen, Qt's own
     // decoration included, is as large as the design's outer rectangle.
-    void OuterSizeOnWaylandIsTheDesign();
+    [[nodiscard]] bool OuterSizeOnWaylandIsTheDesign();
     // Moves the window by `by` and resizes it by `grow`, as the window
-    // manager does for a user who drags the frame, and returns the outer
-    // rectangle it then has.
-    QRect MoveAndResize(const QPoint& by, const QSize& grow);
+    // manager does for a user who drags the frame, and gives in `moved` the
+    // outer rectangle it then has.
+    [[nodiscard]] bool MoveAndResize(const QPoint& by, const QSize& grow, QRect& moved);
 };
 
 void DesktopTest::cleanup() {
@@ -467,37 +469,41 @@ void DesktopTest::cleanup() {
     WindowTest::cleanup();
 }
 
-void DesktopTest::OuterSizeOnWaylandIsTheDesign() {
-    const QColor background(qEnvironmentVariable("DESKTOP_BACKGROUND"));
-    QVERIFY(background.isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(DrawnRect(Screenshot(), background).size(), kDesignRect.size(),
-                              kTimeout);
-    const QMargins decoration = Form().windowHandle()->frameMargins();
-    // Qt draws a title bar, unless told not to, as a compositor's own
-    // decoration would tell it.
-    QCOMPARE(decoration.top() > 0,
-             qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
-    QCOMPARE(Form().size(), kDesignRect.size().shrunkBy(decoration));
-    QCOMPARE(Form().windowHandle()->frameGeometry().size(), kDesignRect.size());
-    QCOMPARE(Panel().pos(), QPoint(53, 53));
+bool DesktopTest::OuterSizeOnWaylandIsTheDesign() {
+    return window_test::Holds([this] {
+        const QColor background(qEnvironmentVariable("DESKTOP_BACKGROUND"));
+        QVERIFY(background.isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(DrawnRect(Screenshot(), background).size(), kDesignRect.size(),
+                                  kTimeout);
+        const QMargins decoration = Form().windowHandle()->frameMargins();
+        // Qt draws a title bar, unless told not to, as a compositor's own
+        // decoration would tell it.
+        QCOMPARE(decoration.top() > 0,
+                 qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+        QCOMPARE(Form().size(), kDesignRect.size().shrunkBy(decoration));
+        QCOMPARE(Form().windowHandle()->frameGeometry().size(), kDesignRect.size());
+        QCOMPARE(Panel().pos(), QPoint(53, 53));
+    });
 }
 
-void DesktopTest::ExpectOuter(const QRect& outer) {
+bool DesktopTest::ExpectOuter(const QRect& outer) {
     XServerSync sync;
-    sync.Wait(Window());
-    QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
-    // And it stays there once the program has seen it so.
-    sync.Wait(Window());
-    QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
-    const QMargins frame = FrameExtents(Window()).value_or(QMargins());
-    QCOMPARE(ClientOnScreen(Window()).marginsAdded(frame), outer);
-    QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), outer, kTimeout);
-    QCOMPARE(Form().windowHandle()->frameMargins(), frame);
+    return window_test::Holds([&] {
+        QVERIFY(sync.Wait(Window()));
+        QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
+        // And it stays there once the program has seen it so.
+        QVERIFY(sync.Wait(Window()));
+        QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), outer, kTimeout);
+        const QMargins frame = FrameExtents(Window()).value_or(QMargins());
+        QCOMPARE(ClientOnScreen(Window()).marginsAdded(frame), outer);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), outer, kTimeout);
+        QCOMPARE(Form().windowHandle()->frameMargins(), frame);
+    });
 }
 
 void DesktopTest::outerRectangleIsTheDesign() {
     if (OnWayland()) {
-        OuterSizeOnWaylandIsTheDesign();
+        QVERIFY(OuterSizeOnWaylandIsTheDesign());
         return;
     }
     if (UnderWindowManager()) {
@@ -506,7 +512,7 @@ void DesktopTest::outerRectangleIsTheDesign() {
     } else {
         QVERIFY(!FrameExtents(Window()).has_value());
     }
-    ExpectOuter(kDesignRect);
+    QVERIFY(ExpectOuter(kDesignRect));
     // The panel sits where the design's outer size puts it.
     QCOMPARE(Panel().pos(), ui::CentredPanelPosition(kDesignRect.size(), Panel().size()));
     QCOMPARE(Panel().pos(), QPoint(53, 53));
@@ -524,7 +530,7 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize_data() {
 void DesktopTest::resizeCentresThePanelForTheOuterSize() {
     SKIP_ON_WAYLAND();
     QFETCH(QSize, client);
-    ExpectOuter(kDesignRect);
+    QVERIFY(ExpectOuter(kDesignRect));
     QVERIFY(Run(QStringLiteral("xdotool"),
                 {QStringLiteral("windowsize"), QString::number(Window()),
                  QString::number(client.width()), QString::number(client.height())}));
@@ -536,10 +542,10 @@ void DesktopTest::resizeCentresThePanelForTheOuterSize() {
                               kTimeout);
 }
 
-QRect DesktopTest::MoveAndResize(const QPoint& by, const QSize& grow) {
+bool DesktopTest::MoveAndResize(const QPoint& by, const QSize& grow, QRect& moved) {
     const QRect outer = OuterOnScreen(Window());
-    const QRect moved(outer.topLeft() + by, outer.size() + grow);
-    if (moved == outer) return outer;
+    moved = QRect(outer.topLeft() + by, outer.size() + grow);
+    if (moved == outer) return true;
     const QRect client = moved.marginsRemoved(FrameExtents(Window()).value_or(QMargins()));
     const auto xdotool = [this](const QString& command, int x, int y) {
         return Run(QStringLiteral("xdotool"),
@@ -549,10 +555,10 @@ QRect DesktopTest::MoveAndResize(const QPoint& by, const QSize& grow) {
     if (!xdotool(QStringLiteral("windowsize"), client.width(), client.height()) ||
         !xdotool(QStringLiteral("windowmove"), client.left(), client.top())) {
         QTest::qFail("xdotool could not move or resize the window", __FILE__, __LINE__);
-        return {};
+        return false;
     }
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), moved, kTimeout); }();
-    return moved;
+    return window_test::Holds(
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(OuterOnScreen(Window()), moved, kTimeout); });
 }
 
 void DesktopTest::frameChangeKeepsTheOuterRectangle_data() {
@@ -572,20 +578,20 @@ void DesktopTest::frameChangeKeepsTheOuterRectangle() {
     if (!UnderWindowManager()) QSKIP("no window manager: the window has no frame to change");
     QFETCH(QPoint, by);
     QFETCH(QSize, grow);
-    ExpectOuter(kDesignRect);
-    const QRect outer = MoveAndResize(by, grow);
-    if (QTest::currentTestFailed()) return;
-    ExpectOuter(outer);
+    QVERIFY(ExpectOuter(kDesignRect));
+    QRect outer;
+    QVERIFY(MoveAndResize(by, grow, outer));
+    QVERIFY(ExpectOuter(outer));
     const QPoint panel = ui::CentredPanelPosition(outer.size(), Panel().size());
     const QMargins decorated = FrameExtents(Window()).value();
     SetUndecorated(Window(), true);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) != decorated, kTimeout);
-    ExpectOuter(outer);
+    QVERIFY(ExpectOuter(outer));
     QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), panel, kTimeout);
 
     SetUndecorated(Window(), false);
     QTRY_VERIFY_WITH_TIMEOUT(FrameExtents(Window()) == decorated, kTimeout);
-    ExpectOuter(outer);
+    QVERIFY(ExpectOuter(outer));
     QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(), panel, kTimeout);
 }
 
@@ -613,10 +619,10 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
     QFETCH(QString, states);
     QFETCH(QPoint, by);
     QFETCH(QSize, grow);
-    ExpectOuter(kDesignRect);
-    const QRect before = MoveAndResize(by, grow);
-    if (QTest::currentTestFailed()) return;
-    ExpectOuter(before);
+    QVERIFY(ExpectOuter(kDesignRect));
+    QRect before;
+    QVERIFY(MoveAndResize(by, grow, before));
+    QVERIFY(ExpectOuter(before));
     const QMargins frame = FrameExtents(Window()).value();
     const QRect screen = Form().screen()->geometry();
     const QString state = states == QLatin1String("fullscreen")
@@ -630,7 +636,7 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
 
     QVERIFY(toggle(QStringLiteral("add")));
     QTRY_VERIFY_WITH_TIMEOUT(WindowStates(Window()).contains(state), kTimeout);
-    ExpectOuter(screen);
+    QVERIFY(ExpectOuter(screen));
     QTRY_VERIFY_WITH_TIMEOUT(Form().windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
                              kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(),
@@ -641,12 +647,12 @@ void DesktopTest::restoreGivesBackTheOuterRectangle() {
         QVERIFY(ChangeStates(Window(), change, QStringLiteral("above")));
         QTRY_COMPARE_WITH_TIMEOUT(WindowStates(Window()).contains(u"_NET_WM_STATE_ABOVE"),
                                   change == u"add", kTimeout);
-        ExpectOuter(screen);
+        QVERIFY(ExpectOuter(screen));
     }
 
     QVERIFY(toggle(QStringLiteral("remove")));
     QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(state), kTimeout);
-    ExpectOuter(before);
+    QVERIFY(ExpectOuter(before));
     QCOMPARE(FrameExtents(Window()).value(), frame);
     QTRY_COMPARE_WITH_TIMEOUT(Panel().pos(),
                               ui::CentredPanelPosition(before.size(), Panel().size()), kTimeout);
@@ -734,7 +740,7 @@ void DesktopTest::maximizeAndRestoreTwentyTimes() {
     SKIP_ON_WAYLAND();
     if (!UnderWindowManager()) QSKIP("no window manager: nothing maximizes the window");
     const BusyProcesses busy;
-    ExpectOuter(kDesignRect);
+    QVERIFY(ExpectOuter(kDesignRect));
     const QMargins frame = FrameExtents(Window()).value();
     const QSize designClient = kDesignRect.size().shrunkBy(frame);
     const QRect screen = Form().screen()->geometry();
@@ -744,20 +750,18 @@ void DesktopTest::maximizeAndRestoreTwentyTimes() {
         QVERIFY(ChangeStates(Window(), QStringLiteral("add"), maximized));
         QTRY_VERIFY_WITH_TIMEOUT(WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
                                  kTimeout);
-        ExpectOuter(screen);
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(ExpectOuter(screen));
         const QSize maximizedClient = Form().size();
         seen.Take();
         QVERIFY(ChangeStates(Window(), QStringLiteral("remove"), maximized));
         QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
                                  kTimeout);
-        ExpectOuter(kDesignRect);
-        if (!QTest::currentTestFailed()) QCOMPARE(StillOuter(Window()), kDesignRect);
+        const bool restored = ExpectOuter(kDesignRect) && window_test::Holds([&] {
+            QCOMPARE(StillOuter(Window()), kDesignRect);
+        });
         const QList<QSize> sizes = seen.Take();
-        if (QTest::currentTestFailed()) {
-            qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
-            return;
-        }
+        if (!restored) qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
+        QVERIFY(restored);
         for (const QSize& size : sizes) {
             QVERIFY2(size == designClient || size == maximizedClient,
                      qPrintable(QStringLiteral("cycle %1: the window passed through %2")
@@ -789,12 +793,12 @@ void DesktopTest::frameExtentsComeOutOfTheOuterRectangle() {
     QFETCH(QMargins, then);
     StandInWindowManager manager;
     XServerSync sync;
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
     for (const QMargins& frame : {first, then}) {
         manager.SetFrame(Window(), frame);
         QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), frame, kTimeout);
-        sync.Wait(Window());
-        sync.Wait(Window());
+        QVERIFY(sync.Wait(Window()));
+        QVERIFY(sync.Wait(Window()));
         QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(frame), kDesignRect,
                                   kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(Form().frameGeometry(), kDesignRect, kTimeout);
@@ -822,7 +826,7 @@ void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle() {
     QFETCH(QMargins, then);
     StandInWindowManager manager;
     XServerSync sync;
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
     if (!first.isNull()) {
         manager.SetFrame(Window(), first);
         QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(first), kDesignRect,
@@ -834,18 +838,18 @@ void DesktopTest::frameAfterTheClientWasFittedKeepsTheOuterRectangle() {
         // already), sees no change from the rectangle it knew, and leaves
         // the widget's rectangle the one it asked for; and the window takes
         // the placement for its own request still on its way.
-        sync.Wait(Window());
-        sync.Wait(Window());
+        QVERIFY(sync.Wait(Window()));
+        QVERIFY(sync.Wait(Window()));
     }
     const QRect client = kDesignRect.marginsRemoved(then);
     manager.PlaceClient(Window(), client);
     QTRY_COMPARE_WITH_TIMEOUT(Form().geometry(), client, kTimeout);
-    sync.Wait(Window());
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
+    QVERIFY(sync.Wait(Window()));
     manager.SetFrame(Window(), then);
     QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), then, kTimeout);
-    sync.Wait(Window());
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
+    QVERIFY(sync.Wait(Window()));
     QCOMPARE(ClientOnScreen(Window()), client);
     // The widget's own copy of its frame waits for the next resize; the
     // platform window's is the one on screen.
@@ -859,7 +863,7 @@ void DesktopTest::fullScreenKeepsTheScreenWhenTheFrameChanges() {
     if (!StandIn()) QSKIP("the test's own stand-in for a window manager sets the frame");
     StandInWindowManager manager;
     XServerSync sync;
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
     const QMargins frame(4, 24, 4, 4);
     manager.SetFrame(Window(), frame);
     QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(Window()).marginsAdded(frame), kDesignRect, kTimeout);
@@ -867,15 +871,15 @@ void DesktopTest::fullScreenKeepsTheScreenWhenTheFrameChanges() {
     manager.MakeFullScreen(Window(), screen);
     QTRY_VERIFY_WITH_TIMEOUT(Form().windowState() & Qt::WindowFullScreen, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), QMargins(), kTimeout);
-    sync.Wait(Window());
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
+    QVERIFY(sync.Wait(Window()));
     QCOMPARE(ClientOnScreen(Window()), screen);
     QTRY_COMPARE_WITH_TIMEOUT(Form().geometry(), screen, kTimeout);
     manager.SetFrame(Window(), QMargins(0, 0, 0, 1));
     QTRY_COMPARE_WITH_TIMEOUT(Form().windowHandle()->frameMargins(), QMargins(0, 0, 0, 1),
                               kTimeout);
-    sync.Wait(Window());
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
+    QVERIFY(sync.Wait(Window()));
     QCOMPARE(ClientOnScreen(Window()), screen);
 }
 
@@ -921,8 +925,8 @@ void DesktopTest::doubleScaleDoublesTheOuterRectangle() {
         SetUndecorated(Window(), undecorated);
         QTRY_COMPARE_WITH_TIMEOUT(FrameExtents(Window()) == decorated, !undecorated, kTimeout);
         XServerSync sync;
-        sync.Wait(Window());
-        sync.Wait(Window());
+        QVERIFY(sync.Wait(Window()));
+        QVERIFY(sync.Wait(Window()));
         QTRY_VERIFY_WITH_TIMEOUT(near(OuterOnScreen(Window()), doubled), kTimeout);
     }
 }
@@ -938,12 +942,12 @@ void DesktopTest::opensWithinTheScreen() {
     const QRect logical = Form().screen()->geometry();
     const QRect screen(logical.topLeft(), logical.size() * scale);
     XServerSync sync;
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
     QTRY_VERIFY2_WITH_TIMEOUT(
         screen.contains(OuterOnScreen(Window())),
         qPrintable(Described(OuterOnScreen(Window())) + QStringLiteral(" on ") + Described(screen)),
         kTimeout);
-    sync.Wait(Window());
+    QVERIFY(sync.Wait(Window()));
     QCOMPARE(StillOuter(Window()), OuterOnScreen(Window()));
     QVERIFY2(screen.contains(OuterOnScreen(Window())),
              qPrintable(Described(OuterOnScreen(Window()))));
@@ -1006,7 +1010,7 @@ void DesktopTest::howItWorksLinesStayWhole() {
         QTest::keyClick(modal, Qt::Key_Return);
     });
     HowItWorksItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(lines, 5);
     QVERIFY2(widest > 500 && widest <= 960, qPrintable(QString::number(widest)));
     QVERIFY2(labelWidth >= widest,
@@ -1021,7 +1025,7 @@ void DesktopTest::fontDialogStartsWithTheWindowFont() {
     QCOMPARE(SharedFontDialog().Choice().font.pixelSize(), 11);
     AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     MinorsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(QFontInfo(MinorsPane().font()).pixelSize(), 11);
     QCOMPARE(QFontInfo(MinorsPane().font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
 }

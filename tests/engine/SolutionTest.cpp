@@ -226,6 +226,8 @@ TEST(SolutionWriters, WorkedExampleAsHtml) {
              "<title>Решение: определитель по теореме Лапласа</title>",
              "<tr><th>строка&nbsp;3</th><td>2</td><td>6</td><td>4</td><td>8</td></tr>\n",
              ">Строки разложения: 1 и 2.</p>\n",
+             // The sum runs over the column pairs of the order's columns.
+             " Δ = Σ<sub>1 ≤ j₁ &lt; j₂ ≤ 4</sub> ",
              ">M′ — дополнительный минор: определитель из строк 3 и 4 и двух остальных "
              "столбцов.</p>\n",
              // A block a pair: its name, its two arrays with their

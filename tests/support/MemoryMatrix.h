@@ -10,7 +10,8 @@ namespace engine {
 
 class Worksheet;
 
-// The grid and the order field held in memory, the order "4". Like the
+// The grid and the order field held in memory, the order field showing
+// engine::kOrder. Like the
 // window's grid it holds no text of its own to begin with: it reads a cell
 // from the worksheet it watches when told that the cell changed, and keeps
 // what it read, so a change the worksheet did not report stays unseen here.
@@ -43,7 +44,7 @@ private:
     std::vector<std::string> cells_;  // row-major
     std::vector<GridCell> reported_;
     int resizes_ = 0;
-    std::string order_ = "4";
+    std::string order_ = std::to_string(kOrder);
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ private:
 void ClipboardTest::spreadsheetBlockLandsWithOneKeystroke() {
     PasteAt(1, 1, QStringLiteral("1\t2\t3\t4\n5\t6\t7\t8\n2\t6\t4\t8\n3\t1\t1\t2\n"));
     ComputeAlongRowsOneAndTwo();
-    ExpectWorkedExamplePanes();
+    QVERIFY(ExpectWorkedExamplePanes());
 }
 
 void ClipboardTest::pastes_data() {
@@ -759,8 +759,8 @@ void ClipboardTest::menuIsReachableFromTheKeyboard() {
     QCOMPARE(MenuBar().activeAction(), HelpMenu().menuAction());
     QTest::keyClick(&MenuBar(), Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(HelpMenu().isVisible(), window_test::kSettleMs);
-    const window_test::SeenBox box =
-        BoxShownBy([this] { QTest::keyClick(&HelpMenu(), Qt::Key_Return); });
+    window_test::SeenBox box;
+    QVERIFY(BoxShownBy([this] { QTest::keyClick(&HelpMenu(), Qt::Key_Return); }, box));
     QVERIFY(box.text.startsWith(QStringLiteral("Это тестовая прога")));
 }
 

@@ -35,7 +35,7 @@ private slots:
 };
 
 void ComputeTest::workedExampleEndToEnd() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     // The caret is behind the text that was written.
     QCOMPARE(AnswerPane().textCursor().position(), AnswerPane().toPlainText().size());
 }
@@ -68,7 +68,8 @@ void ComputeTest::badCellShowsTheErrorBoxAndTheWindowStaysUsable() {
     TypeIntoCell(2, 2, QStringLiteral("6x"));
     ChooseRow(1);
     ChooseRow(2);
-    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
+    SeenBox box;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box));
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -94,7 +95,7 @@ void ComputeTest::panesShowTheFailedRunWhileTheErrorBoxIsOpen() {
         QTest::keyClick(modal, Qt::Key_Return);
     });
     Click(&ComputeButton());
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(box.text, QStringLiteral("'6x' is not a valid floating point value."));
     QCOMPARE(seen[0], std::string("0 | 0 | "));
     QCOMPARE(seen[1], std::string());
@@ -135,7 +136,7 @@ void ComputeTest::badCellIsMadeCurrentAndNamedAfterTheBox() {
         QTest::keyClick(modal, Qt::Key_Return);
     });
     Click(&ComputeButton());
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     // The box as it was, and nothing else while it is open.
     QCOMPARE(box.text, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
     QCOMPARE(currentDuringBox, (ui::GridCell{1, 1}));
@@ -158,7 +159,8 @@ void ComputeTest::sameRowTwiceIsRefused() {
     QTest::keyClicks(&AnswerPane(), QStringLiteral("earlier answer"));
     ChooseRow(3);
     ChooseRow(3);
-    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); }, Qt::Key_Escape);
+    SeenBox box;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box, Qt::Key_Escape));
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -170,7 +172,8 @@ void ComputeTest::markupInACellIsShownAsText() {
         TypeIntoCell(1, 1, cell);
         ChooseRow(1);
         ChooseRow(2);
-        const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
+        SeenBox box;
+        QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box));
         QCOMPARE(box.text, "'" + cell + "' is not a valid floating point value.");
         QCOMPARE(box.format, Qt::PlainText);
         QVERIFY(PaneText(&MinorsPane()).starts_with(cell.toStdString() + " | 0 | "));
@@ -197,7 +200,7 @@ void ComputeTest::longCellInTheErrorBox_data() {
 // copies the whole message.
 void ComputeTest::longCellInTheErrorBox() {
     QFETCH(QString, cell);
-    Grid().SetCellText({2, 2}, cell);
+    SetCellText(2, 2, cell);
     ChooseRow(1);
     ChooseRow(2);
     const QString message = "'" + cell + "' is not a valid floating point value.";
@@ -215,7 +218,7 @@ void ComputeTest::longCellInTheErrorBox() {
         QTest::keyClick(modal, Qt::Key_Return);
     });
     Click(&ComputeButton());
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
                                                     .arg(outer.x())
                                                     .arg(outer.y())

@@ -30,8 +30,8 @@ private slots:
 
 void MatrixTest::opensWithTheFirstCellFocused() {
     QCOMPARE(QApplication::focusWidget(), &Grid());
-    QCOMPARE(Grid().currentRow(), 1);
-    QCOMPARE(Grid().currentColumn(), 1);
+    QCOMPARE(Grid().CurrentCell().row, 1);
+    QCOMPARE(Grid().CurrentCell().column, 1);
     QCOMPARE(CellColour(1, 1), ui::kFocusCellColour);
     QCOMPARE(CellColour(2, 1), ui::kCellColour);
     for (int k = 1; k <= 4; ++k) QCOMPARE(CellText(k, k), QStringLiteral("0"));
@@ -42,12 +42,12 @@ void MatrixTest::typingReplacesTheCellAndTabMovesOn() {
     TypeIntoCell(3, 2, QStringLiteral("-1,5e3"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(CellText(3, 2), QStringLiteral("-1,5e3"));
-    QCOMPARE(Grid().currentColumn(), 4);
-    QCOMPARE(Grid().currentRow(), 2);
+    QCOMPARE(Grid().CurrentCell().column, 4);
+    QCOMPARE(Grid().CurrentCell().row, 2);
     // Tab at the end of a row goes on to the next data row, past the fixed column.
     QTest::keyClick(&Grid(), Qt::Key_Tab);
-    QCOMPARE(Grid().currentColumn(), 1);
-    QCOMPARE(Grid().currentRow(), 3);
+    QCOMPARE(Grid().CurrentCell().column, 1);
+    QCOMPARE(Grid().CurrentCell().row, 3);
     // Fixed cells cannot be edited.
     QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
     QCOMPARE(QApplication::focusWidget(), &Grid());
@@ -76,23 +76,23 @@ void MatrixTest::highlightOnScreenFollowsTheChosenRows() {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
     ChooseRow(2);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     QCOMPARE(QApplication::focusWidget(), &Grid());
     // Undo and redo from the grid itself, whose focus does not change.
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     ChooseRow(4);
-    ExpectHighlight({2, 4});
+    QVERIFY(ExpectHighlight({2, 4}));
     ChooseRow(1);  // the third press clears both
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({2, 4});
+    QVERIFY(ExpectHighlight({2, 4}));
     // Undo from another control hands the focus back to the grid.
     RandomFillButton().setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
     QCOMPARE(QApplication::focusWidget(), &Grid());
 }
 
@@ -200,7 +200,7 @@ void MatrixTest::matrixFontNeverColoursTheCellText() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     MatrixFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(Grid().font().pointSize(), 20);
     QVERIFY(Grid().font().bold());
     TypeIntoCell(2, 2, QStringLiteral("88888"), false);

@@ -39,14 +39,15 @@ private slots:
 private:
     // Triggers a font command and answers its dialog: picks `family`, `size`
     // and colour entry `colour`, then confirms or cancels.
-    void ChooseFont(QAction* command, const QString& family, int size, int colour, bool confirm);
+    [[nodiscard]] bool ChooseFont(QAction* command, const QString& family, int size, int colour,
+                                  bool confirm);
     // Triggers a font command and reads the face, size and colour its dialog
-    // opens with, then cancels it.
-    QStringList FontDialogOpenedBy(QAction* command);
+    // opens with into `shown`, then cancels it.
+    [[nodiscard]] bool FontDialogOpenedBy(QAction* command, QStringList& shown);
 };
 
-QStringList MenuTest::FontDialogOpenedBy(QAction* command) {
-    QStringList shown;
+bool MenuTest::FontDialogOpenedBy(QAction* command, QStringList& shown) {
+    shown.clear();
     AnswerNextModal([&shown](QWidget* dialog) {
         for (const char* box : {"FaceBox", "SizeBox", "ColourBox"}) {
             shown << window_test::Child<QComboBox>(*dialog, QString::fromLatin1(box)).currentText();
@@ -54,8 +55,7 @@ QStringList MenuTest::FontDialogOpenedBy(QAction* command) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     command->trigger();
-    WaitUntilActiveAgain();
-    return shown;
+    return WaitUntilActiveAgain();
 }
 
 void MenuTest::menuHoldsTheCommandsInOrder() {
@@ -101,7 +101,8 @@ void MenuTest::messages() {
     QFETCH(QStringList, lines);
     QFETCH(int, closingKey);
     auto* action = &Child<QAction>(command);
-    const SeenBox box = BoxShownBy([action] { action->trigger(); }, Qt::Key(closingKey));
+    SeenBox box;
+    QVERIFY(BoxShownBy([action] { action->trigger(); }, box, Qt::Key(closingKey)));
     QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
     QCOMPARE(box.text.split(u'\n'), lines);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -130,13 +131,13 @@ void MenuTest::messageWrapsOnlyBeyondHalfTheScreen() {
         QTest::keyClick(modal, Qt::Key_Return);
     });
     HowItWorksItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QVERIFY2(widest > half, qPrintable(QStringLiteral("%1 <= %2").arg(widest).arg(half)));
     QCOMPARE(labelWidth, half);
     QVERIFY2(lines > 5, qPrintable(QString::number(lines)));
 }
 
-void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int colour,
+bool MenuTest::ChooseFont(QAction* command, const QString& family, int size, int colour,
                           bool confirm) {
     AnswerNextModal([=](QWidget* dialog) {
         window_test::Child<QComboBox>(*dialog, QStringLiteral("FaceBox")).setCurrentText(family);
@@ -146,11 +147,11 @@ void MenuTest::ChooseFont(QAction* command, const QString& family, int size, int
         QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
     });
     command->trigger();
-    WaitUntilActiveAgain();
+    return WaitUntilActiveAgain();
 }
 
 void MenuTest::fontConfirmedGoesToItsPane() {
-    ChooseFont(&MinorsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true);  // blue
+    QVERIFY(ChooseFont(&MinorsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true));  // blue
     QCOMPARE(MinorsPane().font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(MinorsPane().font().pointSize(), 14);
     QCOMPARE(MinorsPane().palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -158,26 +159,29 @@ void MenuTest::fontConfirmedGoesToItsPane() {
     QCOMPARE(ComplementsPane().font(), Form().font());
     QCOMPARE(AnswerPane().font(), Form().font());
 
-    ChooseFont(&AnswerFontItem(), QStringLiteral("Liberation Serif"), 10, 1, true);  // maroon
+    QVERIFY(ChooseFont(&AnswerFontItem(), QStringLiteral("Liberation Serif"), 10, 1, true));  // maroon
     QCOMPARE(AnswerPane().font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(AnswerPane().palette().color(QPalette::Text), QColor(128, 0, 0));
 }
 
 void MenuTest::fontCancelledChangesNothing() {
-    ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true);
+    QVERIFY(ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true));
     const QFont chosen = ComplementsPane().font();
-    ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Serif"), 30, 9, false);
+    QVERIFY(ChooseFont(&ComplementsFontItem(), QStringLiteral("Liberation Serif"), 30, 9, false));
     QCOMPARE(ComplementsPane().font(), chosen);
     QCOMPARE(ComplementsPane().palette().color(QPalette::Text), QColor(0, 0, 255));
 
     // The next command opens the dialog with the font confirmed last.
-    QCOMPARE(FontDialogOpenedBy(&MinorsFontItem()),
-             (QStringList{"Liberation Mono", "14", "Синий"}));
+    QStringList shown;
+    QVERIFY(FontDialogOpenedBy(&MinorsFontItem(), shown));
+    QCOMPARE(shown, (QStringList{"Liberation Mono", "14", "Синий"}));
     QCOMPARE(MinorsPane().font(), Form().font());
 }
 
 void MenuTest::fontDialogOpensWithTheDesignFont() {
-    QCOMPARE(FontDialogOpenedBy(&MatrixFontItem()), (QStringList{"MS Sans Serif", "8", "Черный"}));
+    QStringList shown;
+    QVERIFY(FontDialogOpenedBy(&MatrixFontItem(), shown));
+    QCOMPARE(shown, (QStringList{"MS Sans Serif", "8", "Черный"}));
 }
 
 void MenuTest::fontEffectReachesThePaneAsItself_data() {
@@ -197,7 +201,7 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     ComplementsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(ComplementsPane().font().underline(), underline);
     QCOMPARE(ComplementsPane().font().strikeOut(), strikeOut);
 
@@ -210,7 +214,7 @@ void MenuTest::fontEffectReachesThePaneAsItself() {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     ComplementsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(checked, QStringList{box});
 }
 
@@ -235,7 +239,7 @@ void MenuTest::fontStyleReopensAsItself() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     ComplementsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(ComplementsPane().font().italic(), italic);
     QCOMPARE(ComplementsPane().font().bold(), bold);
 
@@ -245,7 +249,7 @@ void MenuTest::fontStyleReopensAsItself() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     ComplementsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(reopened, style);
     QCOMPARE(ComplementsPane().font().italic(), italic);
     QCOMPARE(ComplementsPane().font().bold(), bold);
@@ -283,7 +287,7 @@ void MenuTest::fontSampleShowsTheChosenColour() {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     MinorsFontItem().trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QVERIFY2(inColour > 50, qPrintable(QString::number(inColour)));
     QCOMPARE(inBlack, 0);
 }
@@ -314,7 +318,7 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     action->trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(samplePixels, 11);
     QCOMPARE(widget->font().pixelSize(), 11);
     QCOMPARE(QFontInfo(widget->font()).pixelSize(), QFontInfo(Form().font()).pixelSize());
@@ -326,7 +330,7 @@ void MenuTest::untouchedFontDialogGivesTheWindowFont() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     action->trigger();
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(widget->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(widget->font().pixelSize(), 11);
 }

@@ -59,24 +59,26 @@ private:
     }
     // What the student sees and a screen reader reads of the answer's state,
     // beside the hint the last press of "Вычислить" gave, if any.
-    void ExpectMarkedOld(bool old, const QString& hint = {}) {
+    [[nodiscard]] bool ExpectMarkedOld(bool old, const QString& hint = {}) {
         const QString shown = old && !hint.isEmpty() ? kOld + QStringLiteral(". ") + hint
                               : old                  ? kOld
                                                      : hint;
-        QCOMPARE(AnswerNotice().isVisible(), !shown.isEmpty());
-        QCOMPARE(AnswerNotice().Text(), shown);
-        for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
-            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pane);
-            QVERIFY(reader != nullptr);
-            QCOMPARE(reader->text(QAccessible::Description), old ? kOld : QString());
-            const QColor text = pane->palette().color(QPalette::Text);
-            QVERIFY2((text == kGrey) == old, qPrintable(pane->objectName() + text.name()));
-        }
-        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNotice());
-        QVERIFY(note != nullptr);
-        QCOMPARE(note->role(), QAccessible::Notification);
-        QCOMPARE(note->state().invisible, shown.isEmpty());
-        if (!shown.isEmpty()) QCOMPARE(note->text(QAccessible::Name), shown);
+        return window_test::Holds([&] {
+            QCOMPARE(AnswerNotice().isVisible(), !shown.isEmpty());
+            QCOMPARE(AnswerNotice().Text(), shown);
+            for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pane);
+                QVERIFY(reader != nullptr);
+                QCOMPARE(reader->text(QAccessible::Description), old ? kOld : QString());
+                const QColor text = pane->palette().color(QPalette::Text);
+                QVERIFY2((text == kGrey) == old, qPrintable(pane->objectName() + text.name()));
+            }
+            QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&AnswerNotice());
+            QVERIFY(note != nullptr);
+            QCOMPARE(note->role(), QAccessible::Notification);
+            QCOMPARE(note->state().invisible, shown.isEmpty());
+            if (!shown.isEmpty()) QCOMPARE(note->text(QAccessible::Name), shown);
+        });
     }
     static void Undo() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -98,49 +100,50 @@ void OldAnswerTest::changeAfterARunMarksTheAnswerOld_data() {
 
 void OldAnswerTest::changeAfterARunMarksTheAnswerOld() {
     QFETCH(std::function<void(OldAnswerTest&)>, change);
-    ComputeWorkedExample();
-    ExpectMarkedOld(false);
+    QVERIFY(ComputeWorkedExample());
+    QVERIFY(ExpectMarkedOld(false));
     const QString answer = AnswerPane().toPlainText();
 
     change(*this);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
     QCOMPARE(AnswerPane().toPlainText(), answer);
 
     // Back to the matrix and rows the panes were written for.
     Undo();
-    ExpectMarkedOld(false);
+    QVERIFY(ExpectMarkedOld(false));
 
     change(*this);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
     // Rows 1 and 2 afresh: a press with both rows taken clears them.
     while (Form().Worksheet().FirstRow() != 0) ChooseRow(1);
     ChooseRow(1);
     ChooseRow(2);
     Click(&ComputeButton());
-    ExpectMarkedOld(false);
+    QVERIFY(ExpectMarkedOld(false));
 }
 
 void OldAnswerTest::typingInAnOpenCellMarksTheAnswerOld() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     TypeIntoCell(2, 3, QStringLiteral("5"), false);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
     // Typed back to what was computed, still in the editor.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(),
                      QString::fromStdString(worked_example::Matrix()[2][1]));
-    ExpectMarkedOld(false);
+    QVERIFY(ExpectMarkedOld(false));
 }
 
 void OldAnswerTest::sameRowTwiceLeavesTheAnswerMarkedOld() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     const QStringList panes = Panes();
     ChooseRow(3);  // the third press clears both marks
     ChooseRow(3);
     ChooseRow(3);
-    const SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); }, Qt::Key_Escape);
+    SeenBox box;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box, Qt::Key_Escape));
     QCOMPARE(box.text, QStringLiteral("Выберите две разные строки."));
     QCOMPARE(Panes(), panes);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
 }
 
 void OldAnswerTest::failedRunWritesTheCurrentMatrix_data() {
@@ -177,9 +180,9 @@ void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
     QFETCH(QString, box);
     QFETCH(QString, minors);
     QFETCH(QString, hint);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     change(*this);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
     SeenBox seen;
     bool noteDuringBox = true;
     AnswerNextModal([&](QWidget* modal) {
@@ -188,17 +191,17 @@ void OldAnswerTest::failedRunWritesTheCurrentMatrix() {
         modal->close();
     });
     Click(&ComputeButton());
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     QCOMPARE(seen.text, box);
     // The panes hold what this matrix's run wrote before it failed, and the
     // hint comes once the box is closed.
     QVERIFY(!noteDuringBox);
     QCOMPARE(Panes(), (QStringList{minors, QString(), QString()}));
-    ExpectMarkedOld(false, hint);
+    QVERIFY(ExpectMarkedOld(false, hint));
     QVERIFY(AnswerNotice().fontMetrics().horizontalAdvance(hint) <= AnswerNotice().width());
     // It goes with the next change, as the other hints do.
     ChooseRow(2);
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
 }
 
 void OldAnswerTest::runThatOnlyOrdersTheRowsLeavesTheAnswerCurrent() {
@@ -206,17 +209,17 @@ void OldAnswerTest::runThatOnlyOrdersTheRowsLeavesTheAnswerCurrent() {
     ChooseRow(2);
     ChooseRow(1);
     Click(&ComputeButton());
-    ExpectWorkedExamplePanes();
-    ExpectMarkedOld(false);
+    QVERIFY(ExpectWorkedExamplePanes());
+    QVERIFY(ExpectMarkedOld(false));
     // The step of the second press, taken back and done again: the rows and
     // cells the run left, in the order the run put the rows.
     Undo();
-    ExpectMarkedOld(true);
+    QVERIFY(ExpectMarkedOld(true));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QCOMPARE(Form().Worksheet().SecondRow(), 2);
-    ExpectMarkedOld(false);
+    QVERIFY(ExpectMarkedOld(false));
 }
 
 void OldAnswerTest::computeWithoutRowsSaysToChooseThem() {
@@ -237,7 +240,7 @@ void OldAnswerTest::computeWithoutRowsSaysToChooseThem() {
 }
 
 void OldAnswerTest::computeWithoutRowsAfterClearingSaysBoth() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     Click(&ClearButton());
     TypeIntoCell(1, 1, QStringLiteral("3"));
     Click(&ComputeButton());
@@ -252,7 +255,7 @@ void OldAnswerTest::computeWithoutRowsAfterClearingSaysBoth() {
 void OldAnswerTest::panesKeepTheColourTheyWereGiven() {
     const QColor given = ComplementsPane().palette().color(QPalette::Text);
     QVERIFY(given != kGrey);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     TypeIntoCell(1, 1, QStringLiteral("2"));
     QCOMPARE(ComplementsPane().palette().color(QPalette::Text), kGrey);
     Undo();
@@ -261,7 +264,7 @@ void OldAnswerTest::panesKeepTheColourTheyWereGiven() {
 
 void OldAnswerTest::notesSitInTheStripUnderTheGrid() {
     // Both lines at their longest: a paste's notice, the old answer and the hint.
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     Click(&ClearButton());
     PasteAt(1, 1, QStringLiteral("1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5\n1 2 3 4 5"));
     Click(&ComputeButton());

@@ -209,7 +209,7 @@ void PaintingTest::longCellText() {
     QFETCH(QString, text);
     QFETCH(int, shortened);
     // Set as it is: a paste would split it at its blanks.
-    Grid().SetCellText({1, 2}, text);
+    SetCellText(1, 2, text);
     QCOMPARE(Grid().CellText({1, 2}), text);
     ClickCell(4, 4);
     const QImage shown = Cell(1, 2);

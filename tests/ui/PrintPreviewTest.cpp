@@ -49,7 +49,7 @@ private slots:
 };
 
 void PrintPreviewTest::previewOpensOnTheScreenAtFiveSixthsOfItsHeight() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     auto seen = std::make_shared<std::optional<SeenPreview>>();
     // A window manager frames the preview a moment after it is shown, as it
     // framed the window.
@@ -68,7 +68,7 @@ void PrintPreviewTest::previewOpensOnTheScreenAtFiveSixthsOfItsHeight() {
     Click(&Grid());
     QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(seen->has_value(), window_test::kSettleMs);
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     const SeenPreview preview = seen->value();
     const QString shown = QStringLiteral("preview %1 on the free %2 of a %3x%4 screen")
                               .arg(Describe(preview.outer), Describe(preview.available))

@@ -50,7 +50,7 @@ private:
 
     // Every shown part of the panel lies wholly in view at one of the
     // scroll bars' ends.
-    void EveryPartReachable() {
+    [[nodiscard]] bool EveryPartReachable() {
         const auto bars = ClientArea().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
         QScrollBar* across = nullptr;
         QScrollBar* down = nullptr;
@@ -74,7 +74,8 @@ private:
         }
         if (across != nullptr) across->setValue(0);
         if (down != nullptr) down->setValue(0);
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(u' ')));
+        return window_test::Holds(
+            [&] { QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(u' '))); });
     }
 
 private slots:
@@ -95,7 +96,7 @@ private slots:
             QCOMPARE(Panel().pos(), QPoint(53, 53));
             QVERIFY(ClientArea().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).isEmpty());
         }
-        EveryPartReachable();
+        QVERIFY(EveryPartReachable());
     }
 
     void maximizedShowsEveryPart() {
@@ -112,7 +113,7 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(fills(), window_test::kSettleMs);
         Save(QStringLiteral("-maximized"));
-        EveryPartReachable();
+        QVERIFY(EveryPartReachable());
     }
 };
 

@@ -75,8 +75,8 @@ private:
     QString ShortText();
     QString LongText();
     // Clicks `widget` and reports the modal box it opened, answered with Enter.
-    std::optional<SeenBox> ClickAndAnswer(QWidget* widget);
-    void CheckPanes(int action);
+    [[nodiscard]] bool ClickAndAnswer(QWidget* widget, std::optional<SeenBox>& box);
+    [[nodiscard]] bool CheckPanes(int action);
 
     std::mt19937 random_{20261222};
     Model model_;
@@ -137,11 +137,11 @@ QString SoakTest::LongText() {
     }
 }
 
-std::optional<SeenBox> SoakTest::ClickAndAnswer(QWidget* widget) {
-    return BoxIfShownBy([this, widget] { Click(widget); });
+bool SoakTest::ClickAndAnswer(QWidget* widget, std::optional<SeenBox>& box) {
+    return BoxIfShownBy([this, widget] { Click(widget); }, box);
 }
 
-void SoakTest::CheckPanes(int action) {
+bool SoakTest::CheckPanes(int action) {
     const auto check = [action](const QPlainTextEdit* pane, const engine::MemoryPane& expected) {
         if (pane->document()->toRawText() == AsDocument(expected.Text())) return true;
         qWarning("action %d: %s holds\n%s\nexpected\n%s", action, qPrintable(pane->objectName()),
@@ -149,9 +149,11 @@ void SoakTest::CheckPanes(int action) {
                  qPrintable(QString::fromStdString(expected.Text()).left(400)));
         return false;
     };
-    QVERIFY(check(&MinorsPane(), model_.minors));
-    QVERIFY(check(&ComplementsPane(), model_.complements));
-    QVERIFY(check(&AnswerPane(), model_.answer));
+    return window_test::Holds([&] {
+        QVERIFY(check(&MinorsPane(), model_.minors));
+        QVERIFY(check(&ComplementsPane(), model_.complements));
+        QVERIFY(check(&AnswerPane(), model_.answer));
+    });
 }
 
 void SoakTest::thousandsOfRandomActions() {
@@ -188,7 +190,9 @@ void SoakTest::thousandsOfRandomActions() {
         } else if (choice < 57) {
             kind = "row button";
             const int chosen = 1 + static_cast<int>(random_() % 8);
-            QVERIFY(!ClickAndAnswer(RowButton(chosen)).has_value());
+            std::optional<SeenBox> box;
+            QVERIFY(ClickAndAnswer(RowButton(chosen), box));
+            QVERIFY(!box.has_value());
             model_.worksheet.RowSelect(static_cast<engine::RowNumber>(chosen));
         } else if (choice < 72) {
             kind = "compute";
@@ -200,7 +204,8 @@ void SoakTest::thousandsOfRandomActions() {
                 }
             }
             const std::optional<QString> failure = model_.Compute();
-            const std::optional<SeenBox> box = ClickAndAnswer(&ComputeButton());
+            std::optional<SeenBox> box;
+            QVERIFY(ClickAndAnswer(&ComputeButton(), box));
             QCOMPARE(box.has_value(), failure.has_value());
             if (box) {
                 QCOMPARE(box->text, *failure);
@@ -209,11 +214,15 @@ void SoakTest::thousandsOfRandomActions() {
             }
         } else if (choice < 77) {
             kind = "clear";
-            QVERIFY(!ClickAndAnswer(&ClearButton()).has_value());
+            std::optional<SeenBox> box;
+            QVERIFY(ClickAndAnswer(&ClearButton(), box));
+            QVERIFY(!box.has_value());
             model_.worksheet.ClearWorksheet();
         } else if (choice < 82) {
             kind = "random fill";
-            QVERIFY(!ClickAndAnswer(&RandomFillButton()).has_value());
+            std::optional<SeenBox> box;
+            QVERIFY(ClickAndAnswer(&RandomFillButton(), box));
+            QVERIFY(!box.has_value());
             for (int r = 1; r <= 4; ++r) {
                 for (int c = 1; c <= 4; ++c) {
                     const QString digit = Grid().CellText({c, r});
@@ -244,11 +253,12 @@ void SoakTest::thousandsOfRandomActions() {
                 QTest::keyClick(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
             });
             commands[random_() % 4]->trigger();
-            WaitUntilActiveAgain();
+            QVERIFY(WaitUntilActiveAgain());
         } else {
             kind = "message";
             QAction* const command = random_() % 2 == 0 ? &AboutItem() : &HowItWorksItem();
-            const SeenBox box = BoxShownBy([command] { command->trigger(); });
+            SeenBox box;
+            QVERIFY(BoxShownBy([command] { command->trigger(); }, box));
             QCOMPARE(box.title, QStringLiteral("||По теореме Лапласса"));
         }
         ++counts_[kind];
@@ -256,13 +266,12 @@ void SoakTest::thousandsOfRandomActions() {
         if (processor > slowest_.second) slowest_ = {kind, processor};
 
         QVERIFY(Form().isVisible());
-        CheckPanes(action);
+        QVERIFY(CheckPanes(action));
         QVERIFY2(processor < kActionProcessorBoundMs,
                  qPrintable(QStringLiteral("action %1 (%2) used %3 ms of processor time")
                                 .arg(action)
                                 .arg(kind)
                                 .arg(processor)));
-        if (QTest::currentTestFailed()) return;
     }
     QStringList summary;
     for (const auto& [kind, count] : counts_)

@@ -63,9 +63,18 @@ private slots:
     void handoutWritesTheDecimalCommaInAnyLocale();
 
 private:
-    QList<QAction*> Commands() {
-        return {SolutionCommands().CopySolutionAction, SolutionCommands().CopyLatexAction,
-                SolutionCommands().CopyLatexDocumentAction, SolutionCommands().PrintSolutionAction};
+    // The four commands, found by their object names.
+    QAction& CopySolutionAction() const { return Child<QAction>(QStringLiteral("CopySolutionAction")); }
+    QAction& CopyLatexAction() const { return Child<QAction>(QStringLiteral("CopyLatexAction")); }
+    QAction& CopyLatexDocumentAction() const {
+        return Child<QAction>(QStringLiteral("CopyLatexDocumentAction"));
+    }
+    QAction& PrintSolutionAction() const {
+        return Child<QAction>(QStringLiteral("PrintSolutionAction"));
+    }
+    QList<QAction*> Commands() const {
+        return {&CopySolutionAction(), &CopyLatexAction(), &CopyLatexDocumentAction(),
+                &PrintSolutionAction()};
     }
     const engine::Solution& Solution() {
         const engine::Solution* solution = Form().Worksheet().LastSolution();
@@ -77,8 +86,9 @@ private:
     static void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(widget, key, modifiers);
     }
-    // True when Ctrl+P opened the print preview (which is then closed).
-    bool PrintPreviewOpensFrom(QWidget* widget) {
+    // Ctrl+P on `widget` opens the print preview (which is then closed)
+    // when `opens`, and nothing otherwise.
+    [[nodiscard]] bool ExpectPrintPreview(QWidget* widget, bool opens) {
         auto opened = std::make_shared<QString>();
         AnswerNextModal([opened](QWidget* modal) {
             *opened = QString::fromLatin1(modal->metaObject()->className());
@@ -89,14 +99,13 @@ private:
         });
         Press(widget, Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(0);
-        if (opened->isEmpty()) {
-            CancelAnswers();
-            return false;
-        }
-        WaitUntilActiveAgain();
-        return *opened == QLatin1String("QPrintPreviewDialog");
+        if (opened->isEmpty()) CancelAnswers();
+        if (!opened->isEmpty() && !WaitUntilActiveAgain()) return false;
+        return window_test::Holds([&] {
+            QCOMPARE(*opened, opens ? QStringLiteral("QPrintPreviewDialog") : QString());
+        });
     }
-    void ExpectDisabled();
+    [[nodiscard]] bool ExpectDisabled();
     static QString Utf8(const std::string& text) { return QString::fromStdString(text); }
     static engine::SolutionWords Words() { return ui::SolutionCommands::Words(); }
     static QString Run(const QString& program, const QStringList& arguments);
@@ -119,17 +128,20 @@ QString SolutionCommandsTest::Run(const QString& program, const QStringList& arg
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void SolutionCommandsTest::ExpectDisabled() {
-    for (QAction* action : Commands()) QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(!PrintPreviewOpensFrom(&Grid()));
+bool SolutionCommandsTest::ExpectDisabled() {
+    return window_test::Holds([this] {
+        for (QAction* action : Commands())
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(&Grid(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(&Grid(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(ExpectPrintPreview(&Grid(), false));
+    });
 }
 
-void SolutionCommandsTest::disabledBeforeARun() { ExpectDisabled(); }
+void SolutionCommandsTest::disabledBeforeARun() { QVERIFY(ExpectDisabled()); }
 
 void SolutionCommandsTest::disabledAfterAFailedRun_data() {
     QTest::addColumn<std::function<void(SolutionCommandsTest&)>>("change");
@@ -147,17 +159,19 @@ void SolutionCommandsTest::disabledAfterAFailedRun_data() {
 void SolutionCommandsTest::disabledAfterAFailedRun() {
     QFETCH(std::function<void(SolutionCommandsTest&)>, change);
     QFETCH(QString, box);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     for (QAction* action : Commands()) QVERIFY(action->isEnabled());
     change(*this);
-    QCOMPARE(BoxShownBy([this] { Click(&ComputeButton()); }).text, box);
-    ExpectDisabled();
+    window_test::SeenBox shown;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, shown));
+    QCOMPARE(shown.text, box);
+    QVERIFY(ExpectDisabled());
 }
 
 void SolutionCommandsTest::disabledAfterClearing() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     Click(&ClearButton());
-    ExpectDisabled();
+    QVERIFY(ExpectDisabled());
 }
 
 void SolutionCommandsTest::keysWorkWherever_data() {
@@ -169,7 +183,7 @@ void SolutionCommandsTest::keysWorkWherever_data() {
 
 void SolutionCommandsTest::keysWorkWherever() {
     QFETCH(QString, focus);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     auto* widget = &Child<QWidget>(focus);
     widget->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), widget, window_test::kSettleMs);
@@ -184,18 +198,18 @@ void SolutionCommandsTest::keysWorkWherever() {
     Press(widget, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Utf8(engine::SolutionLatexDocument(Solution(), Words())));
-    QVERIFY(PrintPreviewOpensFrom(widget));
+    QVERIFY(ExpectPrintPreview(widget, true));
     // The keys typed nothing into the pane.
-    ExpectWorkedExamplePanes();
+    QVERIFY(ExpectWorkedExamplePanes());
 }
 
 void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     // What the user does afterwards does not change the solution.
     TypeIntoCell(1, 1, QStringLiteral("9"));
     MinorsPane().setFocus();
     QTest::keyClicks(&MinorsPane(), QStringLiteral("edited"));
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr && data->hasText() && data->hasHtml());
@@ -241,8 +255,8 @@ void SolutionCommandsTest::clipboardHoldsTextAndHtmlOfTheRun() {
 }
 
 void SolutionCommandsTest::latexIsTheSolutionsFragment() {
-    ComputeWorkedExample();
-    SolutionCommands().CopyLatexAction->trigger();
+    QVERIFY(ComputeWorkedExample());
+    CopyLatexAction().trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\Delta=\\begin{vmatrix}\n1 & 2 & 3 & 4\\\\")));
     QVERIFY(latex.contains(QStringLiteral("Строки разложения: 1 и~2. По теореме Лапласа")));
@@ -251,7 +265,7 @@ void SolutionCommandsTest::latexIsTheSolutionsFragment() {
     QVERIFY(latex.endsWith(QStringLiteral("Ответ: $\\Delta=72$\\par}\n\\end{minipage}\n")));
     QVERIFY(!latex.contains(QStringLiteral("\\documentclass")));
     // The complete document: the fragment behind a Russian preamble.
-    SolutionCommands().CopyLatexDocumentAction->trigger();
+    CopyLatexDocumentAction().trigger();
     const QString document = QGuiApplication::clipboard()->text();
     QVERIFY(document.startsWith(QStringLiteral("\\documentclass")));
     for (const QString& line :
@@ -268,8 +282,8 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
     const QString mebibyte = blanks + "6" + blanks;
     const QString digits = "1." + QString(3998, u'0');
     TypeMatrix(worked_example::Matrix());
-    Grid().SetCellText({2, 2}, mebibyte);
-    Grid().SetCellText({1, 1}, digits);
+    SetCellText(2, 2, mebibyte);
+    SetCellText(1, 1, digits);
     ComputeAlongRowsOneAndTwo();
     QCOMPARE(Form().Worksheet().LastSolution()->total, std::string("72"));
 
@@ -316,7 +330,7 @@ void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
 
 void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
     for (const bool solved : {false, true}) {
-        if (solved) ComputeWorkedExample();
+        if (solved) QVERIFY(ComputeWorkedExample());
         for (QPlainTextEdit* pane : {&MinorsPane(), &ComplementsPane(), &AnswerPane()}) {
             // A right click reaches the viewport, the menu key the pane.
             const QPoint at(20, 20);
@@ -347,14 +361,14 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
                          Utf8(engine::SolutionLatex(Solution(), Words())));
             }
             menu->close();
-            WaitUntilActiveAgain();
+            QVERIFY(WaitUntilActiveAgain());
         }
     }
 }
 
 void SolutionCommandsTest::htmlReadsBackAsTables() {
-    ComputeWorkedExample();
-    SolutionCommands().CopySolutionAction->trigger();
+    QVERIFY(ComputeWorkedExample());
+    CopySolutionAction().trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
     QList<QTextTable*> tables;
@@ -434,7 +448,7 @@ void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
     TypeMatrix(worked_example::Matrix());
     TypeIntoCell(1, 1, QStringLiteral("1.0000000000000000000000001"));
     ComputeAlongRowsOneAndTwo();
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     QTextDocument document;
     document.setHtml(QGuiApplication::clipboard()->mimeData()->html());
     const auto text = [](const QTextTableCell& found) {
@@ -471,7 +485,7 @@ void SolutionCommandsTest::htmlPairsKeepTheirNamesAndCellsInPlace() {
 }
 
 void SolutionCommandsTest::printDocumentIsOneA4PageWithTheDeterminant() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("solution.pdf"));
@@ -849,7 +863,7 @@ void SolutionCommandsTest::printedSolutionFitsThePage() {
 // The preview opens at two thirds of the screen's free height or more, the
 // page fitted to its width.
 void SolutionCommandsTest::printPreviewOpensReadable() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     auto seen = std::make_shared<QString>();
     AnswerNextModal([seen](QWidget* modal) {
         const QRect screen = modal->screen()->availableGeometry();
@@ -876,7 +890,7 @@ void SolutionCommandsTest::printPreviewOpensReadable() {
     Click(&Grid());
     QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!seen->isEmpty(), window_test::kSettleMs);
-    WaitUntilActiveAgain();
+    QVERIFY(WaitUntilActiveAgain());
     qInfo("%s", qPrintable(*seen));
     const QString expected = qEnvironmentVariable("EXPECTED_SCREEN");
     if (!expected.isEmpty())
@@ -916,7 +930,7 @@ void SolutionCommandsTest::officeSuiteSetsTheCopiedHtml() {
     for (int k = 0; k < 16; ++k) pasted += cells[k] + (k % 4 == 3 ? "\n" : "\t");
     PasteAt(1, 1, pasted);
     ComputeAlongRowsOneAndTwo();
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     {
@@ -1030,11 +1044,11 @@ void SolutionCommandsTest::handoutWritesTheDecimalCommaInAnyLocale() {
     const QString other = separator == "." ? QStringLiteral(",") : QStringLiteral(".");
     QVERIFY2(!pane.contains("1" + other + "3"), qPrintable(pane));
 
-    SolutionCommands().CopySolutionAction->trigger();
+    CopySolutionAction().trigger();
     const QString text = QGuiApplication::clipboard()->mimeData()->text();
     // (Word joiners hold the comma to its digits in the HTML.)
     const QString html = QGuiApplication::clipboard()->mimeData()->html().remove(QChar(0x2060));
-    SolutionCommands().CopyLatexAction->trigger();
+    CopyLatexAction().trigger();
     const QString latex = QGuiApplication::clipboard()->text();
     QTemporaryDir directory;
     QVERIFY(directory.isValid());

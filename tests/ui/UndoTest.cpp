@@ -81,25 +81,29 @@ private:
     }
     static void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     static void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    void ExpectGridFocused() { QCOMPARE(QApplication::focusWidget(), &Grid()); }
+    [[nodiscard]] bool ExpectGridFocused() {
+        return window_test::Holds([this] { QCOMPARE(QApplication::focusWidget(), &Grid()); });
+    }
     // An edit that ends where it started: the cell editor opened by typing,
     // `pasted` pasted into it, all of it taken back with the editor's own
     // Ctrl+Z, then Enter.
-    void EditTakenBackInTheEditor(int column, int row, const QString& pasted) {
+    [[nodiscard]] bool EditTakenBackInTheEditor(int column, int row, const QString& pasted) {
         const QString start = CellText(column, row);
-        TypeIntoCell(column, row, QStringLiteral("5"), false);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor != nullptr);
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor->text(), QStringLiteral("5") + pasted);
-        Undo();
-        QCOMPARE(editor->text(), QStringLiteral("5"));
-        Undo();
-        QCOMPARE(editor->text(), start);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
-        QCOMPARE(CellText(column, row), start);
+        return window_test::Holds([&] {
+            TypeIntoCell(column, row, QStringLiteral("5"), false);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor != nullptr);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), QStringLiteral("5") + pasted);
+            Undo();
+            QCOMPARE(editor->text(), QStringLiteral("5"));
+            Undo();
+            QCOMPARE(editor->text(), start);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &Grid(), window_test::kSettleMs);
+            QCOMPARE(CellText(column, row), start);
+        });
     }
 };
 
@@ -114,8 +118,8 @@ void UndoTest::undoBringsBackCellsAndRows_data() {
 
 void UndoTest::undoBringsBackCellsAndRows() {
     QFETCH(Action, action);
-    ComputeWorkedExample();
-    ExpectHighlight({1, 2});
+    QVERIFY(ComputeWorkedExample());
+    QVERIFY(ExpectHighlight({1, 2}));
 
     switch (action) {
         case Action::Clear:
@@ -135,7 +139,7 @@ void UndoTest::undoBringsBackCellsAndRows() {
             break;
         case Action::ThirdRowPress:
             ChooseRow(3);
-            ExpectHighlight({});
+            QVERIFY(ExpectHighlight({}));
             break;
     }
     const QStringList changed = Cells();
@@ -147,21 +151,21 @@ void UndoTest::undoBringsBackCellsAndRows() {
     QCOMPARE(Cells(), ExampleCells());
     QCOMPARE(Form().Worksheet().FirstRow(), 1);
     QCOMPARE(Form().Worksheet().SecondRow(), 2);
-    ExpectHighlight({1, 2});
-    ExpectGridFocused();
+    QVERIFY(ExpectHighlight({1, 2}));
+    QVERIFY(ExpectGridFocused());
     // The panes are output: undo leaves them as the action left them.
     QCOMPARE(Panes(), panes);
     Click(&ComputeButton());
-    ExpectWorkedExamplePanes();
+    QVERIFY(ExpectWorkedExamplePanes());
 
     Redo();
     QCOMPARE(Cells(), changed);
     QCOMPARE((RowNumbers{Form().Worksheet().FirstRow(), Form().Worksheet().SecondRow()}),
              rowsChanged);
-    ExpectGridFocused();
+    QVERIFY(ExpectGridFocused());
     Undo();
     QCOMPARE(Cells(), ExampleCells());
-    ExpectHighlight({1, 2});
+    QVERIFY(ExpectHighlight({1, 2}));
 }
 
 void UndoTest::redoWithEitherKey_data() {
@@ -178,12 +182,12 @@ void UndoTest::redoWithEitherKey() {
     Undo();
     Undo();
     QCOMPARE(Cells(), QStringList(16, QStringLiteral("0")));
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
 
     ClearButton().setFocus();
     Press(key.key(), key.keyboardModifiers());
-    ExpectGridFocused();
-    ExpectHighlight({3});
+    QVERIFY(ExpectGridFocused());
+    QVERIFY(ExpectHighlight({3}));
     QCOMPARE(CellText(1, 4), QStringLiteral("0"));
     Press(key.key(), key.keyboardModifiers());
     QCOMPARE(CellText(1, 4), QStringLiteral("5"));
@@ -191,7 +195,7 @@ void UndoTest::redoWithEitherKey() {
     QVERIFY(!RedoAction().isEnabled());
     Press(key.key(), key.keyboardModifiers());
     QCOMPARE(CellText(1, 4), QStringLiteral("5"));
-    ExpectHighlight({3});
+    QVERIFY(ExpectHighlight({3}));
 }
 
 void UndoTest::keysWorkWhereverTheFocusIs_data() {
@@ -212,21 +216,21 @@ void UndoTest::keysWorkWhereverTheFocusIs() {
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     Undo();
-    ExpectGridFocused();
-    ExpectHighlight({2});
+    QVERIFY(ExpectGridFocused());
+    QVERIFY(ExpectHighlight({2}));
 
     target->setFocus();
     Redo();
-    ExpectGridFocused();
-    ExpectHighlight({2, 4});
+    QVERIFY(ExpectGridFocused());
+    QVERIFY(ExpectHighlight({2, 4}));
 
     target->setFocus();
     Press(Qt::Key_Z, Qt::ControlModifier);
     Press(Qt::Key_Z, Qt::ControlModifier);
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     target->setFocus();
     Press(Qt::Key_Y, Qt::ControlModifier);
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
 }
 
 void UndoTest::firstCellEditOfAFreshWindowIsOneStep() {
@@ -276,10 +280,10 @@ void UndoTest::newChangeDropsWhatCouldBeRedone() {
     Redo();
     Press(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(CellText(3, 3), QStringLiteral("0"));
-    ExpectHighlight({1});
+    QVERIFY(ExpectHighlight({1}));
     // The steps before the undo are still there.
     Undo();
-    ExpectHighlight({});
+    QVERIFY(ExpectHighlight({}));
     Undo();
     QCOMPARE(CellText(2, 2), QStringLiteral("0"));
     QVERIFY(!UndoAction().isEnabled());
@@ -289,7 +293,7 @@ void UndoTest::whatChangesNothingIsNoStep() {
     // A fresh window: every cell 0, no row chosen.
     QVERIFY(!UndoAction().isEnabled());
     Undo();  // nothing to undo; the key opens no cell editor either
-    ExpectGridFocused();
+    QVERIFY(ExpectGridFocused());
     Click(&ClearButton());
     TypeIntoCell(2, 2, QStringLiteral("0"));
     TypeIntoCell(3, 3, QStringLiteral("5\b"), false);
@@ -306,15 +310,14 @@ void UndoTest::whatChangesNothingIsNoStep() {
     Click(&ComputeButton());
     QCOMPARE(Form().History().Steps(), std::size_t(2));
     Undo();
-    ExpectHighlight({2});
+    QVERIFY(ExpectHighlight({2}));
 }
 
 void UndoTest::editTakenBackKeepsWhatCouldBeRedone() {
     PasteAt(1, 1, QStringLiteral("7"));
     Undo();
     QCOMPARE(CellText(1, 1), QStringLiteral("0"));
-    EditTakenBackInTheEditor(2, 2, QStringLiteral("34"));
-    if (QTest::currentTestFailed()) return;
+    QVERIFY(EditTakenBackInTheEditor(2, 2, QStringLiteral("34")));
     QVERIFY(RedoAction().isEnabled());
     Redo();
     QCOMPARE(CellText(1, 1), QStringLiteral("7"));
@@ -346,7 +349,7 @@ void UndoTest::commandWhileEditingEndsTheEditsStep() {
     QCOMPARE(CellText(1, 1), QStringLiteral("7"));
     Undo();
     QCOMPARE(CellText(1, 1), QStringLiteral("0"));
-    ExpectHighlight({1, 2});
+    QVERIFY(ExpectHighlight({1, 2}));
 }
 
 void UndoTest::cellTextSurvivesUndoExactly_data() {
@@ -393,8 +396,7 @@ void UndoTest::cellTextSurvivesUndoExactly() {
 void UndoTest::historyKeepsTheNewestHundredSteps() {
     for (int step = 1; step <= 101; ++step) PasteAt(1, 1, QString::number(step));
     // An edit that changes nothing drops no old step.
-    EditTakenBackInTheEditor(2, 2, QStringLiteral("34"));
-    if (QTest::currentTestFailed()) return;
+    QVERIFY(EditTakenBackInTheEditor(2, 2, QStringLiteral("34")));
     QCOMPARE(Form().History().Steps(), std::size_t(100));
     for (int step = 0; step < 100; ++step) Undo();
     // The first step is gone: its paste stays.
@@ -418,8 +420,7 @@ void UndoTest::historyKeepsAtMostSixtyFourMebibytes() {
     };
     for (int paste = 1; paste <= kPastes; ++paste) PasteAt(2, 3, text(paste));
     // What was in the editor only while it was open counts against no bound.
-    EditTakenBackInTheEditor(1, 1, text(0));
-    if (QTest::currentTestFailed()) return;
+    QVERIFY(EditTakenBackInTheEditor(1, 1, text(0)));
     QCOMPARE(Form().History().Steps(), std::size_t(kKept));
     QVERIFY(Form().History().Bytes() <= engine::WorksheetHistory::kByteLimit);
 
@@ -498,7 +499,7 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
     QCOMPARE(QApplication::focusWidget(), editor);
     QVERIFY(editor->text() != QStringLiteral("12"));
     QCOMPARE(CellText(2, 2), editor->text());
-    ExpectHighlight({3});
+    QVERIFY(ExpectHighlight({3}));
     for (const QKeyCombination key :
          {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
           QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}) {
@@ -515,11 +516,11 @@ void UndoTest::insideTheCellEditorUndoIsTheEditors() {
     // The whole edit is one step of the window.
     Undo();
     QCOMPARE(CellText(2, 2), QStringLiteral("0"));
-    ExpectHighlight({3});
+    QVERIFY(ExpectHighlight({3}));
 }
 
 void UndoTest::insideAPaneUndoIsThePanes() {
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     const QString answer = AnswerPane().toPlainText();
     AnswerPane().setFocus();
     AnswerPane().moveCursor(QTextCursor::End);
@@ -536,7 +537,7 @@ void UndoTest::insideAPaneUndoIsThePanes() {
     QCOMPARE(AnswerPane().toPlainText(), answer);
     // The window's steps are untouched.
     QCOMPARE(Cells(), ExampleCells());
-    ExpectHighlight({1, 2});
+    QVERIFY(ExpectHighlight({1, 2}));
     QCOMPARE(Form().History().Steps(), std::size_t(18));
 }
 
@@ -550,7 +551,7 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote_data() {
 void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
     QFETCH(QString, pane);
     auto* edit = &Child<QPlainTextEdit>(pane);
-    ComputeWorkedExample();
+    QVERIFY(ComputeWorkedExample());
     Click(&ComputeButton());  // written a second time over the first
     const QString written = edit->toPlainText();
     QVERIFY(!written.isEmpty());
@@ -562,7 +563,8 @@ void UndoTest::paneUndoNeverRemovesWhatTheProgramWrote() {
 
     // Also after text the program wrote before a failure.
     TypeIntoCell(4, 4, QStringLiteral("x"));
-    const window_test::SeenBox box = BoxShownBy([this] { Click(&ComputeButton()); });
+    window_test::SeenBox box;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box));
     QVERIFY(box.text.contains(QStringLiteral("'x'")));
     const QString partial = edit->toPlainText();
     edit->setFocus();
@@ -609,7 +611,7 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
                                 Grid().viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(Grid().viewport(), &event);
-        WaitUntilActiveAgain();
+        if (!WaitUntilActiveAgain()) return std::optional<std::pair<bool, bool>>();
         return *seen;
     };
 
@@ -620,7 +622,7 @@ void UndoTest::contextMenuOffersUndoAndRedo() {
     ClearButton().setFocus();
     QCOMPARE(menu(QStringLiteral("Отменить")), std::optional(std::pair(true, false)));
     QCOMPARE(CellText(1, 2), QStringLiteral("4"));
-    ExpectGridFocused();
+    QVERIFY(ExpectGridFocused());
     QCOMPARE(menu(), std::optional(std::pair(true, true)));
     QCOMPARE(menu(QStringLiteral("Отменить")), std::optional(std::pair(true, true)));
     QCOMPARE(CellText(1, 2), QStringLiteral("0"));

@@ -86,6 +86,10 @@ QRect WindowTest::CellRect(int column, int row) const {
 
 QString WindowTest::CellText(int column, int row) const { return Grid().CellText({column, row}); }
 
+void WindowTest::SetCellText(int column, int row, const QString& text) {
+    Grid().model()->setData(Grid().IndexOf({column, row}), text, Qt::EditRole);
+}
+
 void WindowTest::ClickCell(int column, int row) {
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(column, row).center());
 }
@@ -154,16 +158,18 @@ void WindowTest::ComputeAlongRowsOneAndTwo() {
     Click(&ComputeButton());
 }
 
-void WindowTest::ComputeWorkedExample() {
+bool WindowTest::ComputeWorkedExample() {
     TypeMatrix(worked_example::Matrix());
     ComputeAlongRowsOneAndTwo();
-    ExpectWorkedExamplePanes();
+    return ExpectWorkedExamplePanes();
 }
 
-void WindowTest::ExpectWorkedExamplePanes() {
-    QCOMPARE(PaneText(&MinorsPane()), worked_example::kMinors);
-    QCOMPARE(PaneText(&ComplementsPane()), worked_example::kComplements);
-    QCOMPARE(PaneText(&AnswerPane()), worked_example::kAnswer);
+bool WindowTest::ExpectWorkedExamplePanes() {
+    return Holds([this] {
+        QCOMPARE(PaneText(&MinorsPane()), worked_example::kMinors);
+        QCOMPARE(PaneText(&ComplementsPane()), worked_example::kComplements);
+        QCOMPARE(PaneText(&AnswerPane()), worked_example::kAnswer);
+    });
 }
 
 std::string WindowTest::PaneText(const QPlainTextEdit* pane) {
@@ -189,48 +195,55 @@ QColor WindowTest::CellColour(int column, int row) const {
     return CellColourOn(Screen(), column, row);
 }
 
-void WindowTest::ExpectHighlight(const QList<int>& chosen) const {
+bool WindowTest::ExpectHighlight(const QList<int>& chosen) const {
     const QImage screen = Screen();
-    for (int row = 1; row <= 4; ++row) {
-        for (int column = 1; column <= 4; ++column) {
-            if (column == Grid().currentColumn() && row == Grid().currentRow()) {
-                continue;
+    return Holds([&] {
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                if (Grid().CurrentCell() == ui::GridCell{column, row}) {
+                    continue;
+                }
+                const QColor expected =
+                    chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
+                QVERIFY2(CellColourOn(screen, column, row) == expected,
+                         qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
             }
-            const QColor expected = chosen.contains(row) ? ui::kChosenRowColour : ui::kCellColour;
-            QVERIFY2(CellColourOn(screen, column, row) == expected,
-                     qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
         }
-    }
+    });
 }
 
 void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
     answers_.push_back(std::move(answer));
 }
 
-std::optional<SeenBox> WindowTest::BoxIfShownBy(const std::function<void()>& action,
-                                                Qt::Key closingKey) {
-    auto seen = std::make_shared<std::optional<SeenBox>>();
-    AnswerNextModal([seen, closingKey](QWidget* modal) {
-        *seen = Inspect(modal);
+bool WindowTest::BoxIfShownBy(const std::function<void()>& action,
+                              std::optional<SeenBox>& seen, Qt::Key closingKey) {
+    auto answered = std::make_shared<std::optional<SeenBox>>();
+    AnswerNextModal([answered, closingKey](QWidget* modal) {
+        *answered = Inspect(modal);
         QTest::keyClick(modal, closingKey);
     });
     action();
+    seen = *answered;
     // A modal box was shown and closed again inside the action, or none was.
-    if (seen->has_value()) {
-        WaitUntilActiveAgain();
-    } else {
-        CancelAnswers();  // the answer must not wait for some later window
+    if (seen.has_value()) return WaitUntilActiveAgain();
+    CancelAnswers();  // the answer must not wait for some later window
+    return true;
+}
+
+bool WindowTest::BoxShownBy(const std::function<void()>& action, SeenBox& seen,
+                            Qt::Key closingKey) {
+    std::optional<SeenBox> shown;
+    if (!BoxIfShownBy(action, shown, closingKey)) return false;
+    if (!shown) {
+        QTest::qFail("no modal window opened", __FILE__, __LINE__);
+        return false;
     }
-    return *seen;
+    seen = *shown;
+    return true;
 }
 
-SeenBox WindowTest::BoxShownBy(const std::function<void()>& action, Qt::Key closingKey) {
-    const std::optional<SeenBox> seen = BoxIfShownBy(action, closingKey);
-    if (!seen) QTest::qFail("no modal window opened", __FILE__, __LINE__);
-    return seen.value_or(SeenBox{});
-}
-
-void WindowTest::WaitUntilActiveAgain() {
+bool WindowTest::WaitUntilActiveAgain() {
     // The offscreen platform has no window manager to hand the activation
     // back to the window when a dialog closes.
     form_->activateWindow();
@@ -243,6 +256,7 @@ void WindowTest::WaitUntilActiveAgain() {
         },
         2000);
     if (!back) QTest::qFail("the window did not get the focus back", __FILE__, __LINE__);
+    return back;
 }
 
 }  // namespace window_test

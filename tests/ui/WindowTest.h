@@ -51,6 +51,16 @@ SeenBox Inspect(QWidget* modal);
 // Types `text` key by key into whatever has the focus, any character included.
 void TypeText(const QString& text);
 
+// Runs `checks`, a helper's QtTest checks, and says whether all of them held.
+// A failed QCOMPARE or QVERIFY returns only from the function it is in, so a
+// helper that checks returns this, [[nodiscard]], and its caller writes
+// QVERIFY(Helper(...)): a failure in the helper then ends the test as well.
+template <typename Checks>
+[[nodiscard]] bool Holds(Checks&& checks) {
+    checks();
+    return !QTest::currentTestFailed();
+}
+
 // The child of `parent` of type T named `name`. A missing one ends the test
 // program with the name it looked for: no test can go on without it.
 template <typename T>
@@ -106,9 +116,6 @@ protected:
     }
     QAction& UndoAction() const { return Child<QAction>(QStringLiteral("UndoAction")); }
     QAction& RedoAction() const { return Child<QAction>(QStringLiteral("RedoAction")); }
-    ui::SolutionCommands& SolutionCommands() const {
-        return Child<ui::SolutionCommands>(QStringLiteral("Solution"));
-    }
     ui::FontDialog& SharedFontDialog() const {
         return Child<ui::FontDialog>(QStringLiteral("FontDialog1"));
     }
@@ -126,6 +133,9 @@ protected:
 
     QRect CellRect(int column, int row) const;
     QString CellText(int column, int row) const;
+    // Writes the cell through the grid's model, as the cell editor does on
+    // each keystroke, without an editor.
+    void SetCellText(int column, int row, const QString& text);
     void ClickCell(int column, int row);
     // Clicks the cell and types `text` key by key; Enter ends the edit
     // unless `finish` is false.
@@ -141,10 +151,10 @@ protected:
     // Chooses rows 1 and 2, then presses "Вычислить".
     void ComputeAlongRowsOneAndTwo();
     // The three panes hold the worked example's texts.
-    void ExpectWorkedExamplePanes();
+    [[nodiscard]] bool ExpectWorkedExamplePanes();
     // Types the worked example cell by cell, computes along rows 1 and 2 and
     // checks the three panes.
-    void ComputeWorkedExample();
+    [[nodiscard]] bool ComputeWorkedExample();
 
     // A pane's text with the engine's line breaks.
     static std::string PaneText(const QPlainTextEdit* pane);
@@ -159,21 +169,25 @@ protected:
     QColor CellColour(int column, int row) const;
     // Exactly the rows in `chosen` show the highlight on the screen, on every
     // data cell but the current one, which shows the focus.
-    void ExpectHighlight(const QList<int>& chosen) const;
+    [[nodiscard]] bool ExpectHighlight(const QList<int>& chosen) const;
 
     // Runs `answer` on the next modal window as soon as it is open.
     // Answers wait in the order they were given.
     void AnswerNextModal(std::function<void(QWidget*)> answer);
     void CancelAnswers() { answers_.clear(); }
-    // Triggers `action` and returns what the message box it opened showed,
-    // closing the box with `closingKey`. When no box opened, the test fails.
-    SeenBox BoxShownBy(const std::function<void()>& action, Qt::Key closingKey = Qt::Key_Return);
-    // The same when a box may or may not open: what it showed, if it did.
-    std::optional<SeenBox> BoxIfShownBy(const std::function<void()>& action,
-                                        Qt::Key closingKey = Qt::Key_Return);
+    // Triggers `action` and gives in `seen` what the message box it opened
+    // showed, closing the box with `closingKey`. When no box opened, or the
+    // window did not get the focus back, the check fails.
+    [[nodiscard]] bool BoxShownBy(const std::function<void()>& action, SeenBox& seen,
+                                  Qt::Key closingKey = Qt::Key_Return);
+    // The same when a box may or may not open: `seen` is what it showed, if
+    // it did.
+    [[nodiscard]] bool BoxIfShownBy(const std::function<void()>& action,
+                                    std::optional<SeenBox>& seen,
+                                    Qt::Key closingKey = Qt::Key_Return);
     // After a modal window closed: waits until the main window has the focus
-    // again, and fails the test when it does not get it back.
-    void WaitUntilActiveAgain();
+    // again; the check fails when it does not get it back.
+    [[nodiscard]] bool WaitUntilActiveAgain();
 
 private:
     // The fill colour of a data cell in `screen`, a picture of the window.

@@ -31,7 +31,7 @@ public:
 
     // True for a data cell of the grid: neither fixed nor outside.
     bool IsDataCell(GridCell cell) const noexcept {
-        return cell.column >= 1 && cell.row >= 1 && cell.column < columns_ && cell.row < rows_;
+        return !IsHeaderCell(cell) && cell.column < columns_ && cell.row < rows_;
     }
 
 private:

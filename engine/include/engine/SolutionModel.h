@@ -94,23 +94,11 @@ struct SolutionModel {
     bool anyRounded = false;
     SolutionCheck check;
 
-    // The sentences, in the window's language, without markup.
-    std::string title;
-    std::string matrixHeading;
-    std::string matrixRowWord;    // before a row's number
+    // The words the window gave, in its language, without markup, copied
+    // whole; the sentences below are made of them and the numbers.
+    SolutionWords words;
     std::string rowsSentence;     // "Строки разложения: 1 и 2."
-    std::string theorem;          // the theorem in words, ending before its formula
     std::string complementWords;  // what M′ is, after "M′ — "
-    std::string andWord;          // "и"
-    std::string whereWord;        // "где"
-    std::string soWord;           // "поэтому"
-    std::string columnsWord;      // "Столбцы"
-    std::string sumWords;         // before the sum of the products
-    std::string answerWords;      // before "Δ = …"
-    std::string exactWords;       // before the exact value
-    std::string digitsWords;      // after the number of digits
-    std::string roundedSentence;  // when some value is rounded
-    std::string zeroSentence;     // when every minor is 0
     // When some products are rounded and the answer is exact: what the sum
     // line's terms are. Empty otherwise.
     std::string roundedTermsSentence;
@@ -118,9 +106,7 @@ struct SolutionModel {
     // or column, two equal or proportional rows or columns), before the
     // expansion; empty otherwise.
     std::string reasonSentence;
-    std::string checkWords;       // "Проверка: разложение по строкам 3 и 4 даёт"
-    std::string checkAgrees;      // after the check's value
-    std::string checkDiffers;
+    std::string checkWords;  // "Проверка: разложение по строкам 3 и 4 даёт"
 };
 
 // Whether a step's "=" holds for the shown numbers: the product of the

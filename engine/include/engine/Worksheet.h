@@ -129,8 +129,8 @@ private:
 
     WorksheetParts parts_;
     MatrixObserver* observer_ = nullptr;
-    // The order 4 and the fixed row and column.
-    CellTable cells_{WorksheetState::kOrder + 1, WorksheetState::kOrder + 1};
+    // The order's data cells and the fixed row and column.
+    CellTable cells_{kOrder + 1, kOrder + 1};
     SeedSource seed_;
     RandomDigits random_;
     DecimalSeparator separator_;

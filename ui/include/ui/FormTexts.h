@@ -2,12 +2,16 @@
 
 // Every text the main window shows, in one place.
 
+#include "engine/RowsAndColumns.h"
+
 namespace ui::text {
 
 inline constexpr char kCaption[] = "Нахождение определителя по теореме Лапласса        От Ксантомб";
 
 inline constexpr char kOrderLabel[] = "Ранг";
-inline constexpr char kOrder[] = "4";
+// The order field's text: the order, one digit.
+static_assert(engine::kOrder >= 1 && engine::kOrder <= 9);
+inline constexpr char kOrder[] = {static_cast<char>('0' + engine::kOrder), '\0'};
 inline constexpr char kClear[] = "Зачистка";
 // By design: one blank, behind which only the button's picture shows; a
 // screen reader reads kRandomFillName instead. Pinned by `LayoutTest::components`.

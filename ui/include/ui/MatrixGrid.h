@@ -45,14 +45,9 @@ public:
     static GridCell CellOf(const QModelIndex& index) { return {index.column(), index.row()}; }
 
     GridCell CurrentCell() const { return CellOf(currentIndex()); }
-    int currentRow() const { return currentIndex().row(); }
-    int currentColumn() const { return currentIndex().column(); }
 
     // Text of the cell; empty outside the grid.
     QString CellText(GridCell cell) const;
-    // Writes the cell through the model, as if typed; a fixed cell or one
-    // outside the grid stays as it is.
-    void SetCellText(GridCell cell, const QString& text);
 
     // Column and row counts of the model, the fixed ones included.
     int columnCount() const { return model()->columnCount(); }

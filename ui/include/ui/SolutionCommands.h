@@ -26,12 +26,9 @@ public:
     using SolutionSource = std::function<const engine::Solution*()>;
 
     // The commands' keys belong to `window`; `source` gives the solution.
+    // The commands are actions of `window`, named CopySolutionAction,
+    // CopyLatexAction, CopyLatexDocumentAction and PrintSolutionAction.
     SolutionCommands(QWidget& window, SolutionSource source);
-
-    QAction* CopySolutionAction;
-    QAction* CopyLatexAction;
-    QAction* CopyLatexDocumentAction;
-    QAction* PrintSolutionAction;
 
     // Appends the commands to `widget`'s own context menu items, behind a
     // separator.
@@ -61,6 +58,10 @@ private:
 
     QWidget& window_;
     SolutionSource source_;
+    QAction* copySolution_ = nullptr;
+    QAction* copyLatex_ = nullptr;
+    QAction* copyLatexDocument_ = nullptr;
+    QAction* printSolution_ = nullptr;
 };
 
 }  // namespace ui

@@ -47,9 +47,10 @@ public:
     const engine::Worksheet& Worksheet() const { return *worksheet_; }
     // The undo steps kept and their bytes, which nothing in the window shows.
     const UndoHistory& History() const { return *history_; }
-    // Forgets every undo step; nothing in the window does, the memory
-    // benchmarks do it to weigh the window without its history.
-    void ForgetHistory() { history_->Clear(); }
+    // What nothing in the window does, but the benchmarks do to it (forget
+    // the undo steps, to weigh the window without its history), is theirs:
+    // bench/WindowParts.h.
+    friend class TForm1Peer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
