@@ -132,6 +132,7 @@ SolutionCommands::SolutionCommands(QWidget& window, SolutionSource source)
     connect(CopyLatexDocumentAction, &QAction::triggered, this,
             &SolutionCommands::CopyLatexDocument);
     connect(PrintSolutionAction, &QAction::triggered, this, &SolutionCommands::PrintSolution);
+    Update();
 }
 
 void SolutionCommands::AddToActionsMenu(QWidget& widget) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Solution.h"
+#include "engine/WorksheetObserver.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -18,14 +19,15 @@ namespace ui {
 // text and HTML, to the clipboard as a LaTeX fragment or a complete LaTeX
 // document, and to the print preview.
 // Their keys work wherever the focus is in the window; without a solution
-// they are disabled.
-class SolutionCommands final : public QObject {
+// they are disabled, as the worksheet, which they watch, tells.
+class SolutionCommands final : public QObject, public engine::WorksheetObserver {
     Q_OBJECT
 
 public:
     using SolutionSource = std::function<const engine::Solution*()>;
 
     // The commands' keys belong to `window`; `source` gives the solution.
+    // The window adds them as an observer of the worksheet.
     SolutionCommands(QWidget& window, SolutionSource source);
 
     QAction* CopySolutionAction;
@@ -39,7 +41,7 @@ public:
     // Extends the pane's standard context menu with the commands.
     void AddToPaneMenu(QPlainTextEdit& pane);
     // Enables the commands exactly when there is a solution.
-    void Update();
+    void SolutionChanged() override { Update(); }
 
     // The words the window writes around the solution's numbers.
     static engine::SolutionWords Words();
@@ -53,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Update();
     void CopySolution();
     void CopyLatex();
     void CopyLatexDocument();
