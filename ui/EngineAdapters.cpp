@@ -26,12 +26,8 @@ void PlainTextPane::Flush() {
     QTextCursor cursor = edit_.textCursor();
     if (cleared_) {
         // The whole text is new: it is replaced in one piece and the view
-        // drawn once, afterwards. From the top, as a cleared pane shows, the
-        // caret set at the end scrolls the view to it; with the view's
-        // updates off on the way its pixels are not scrolled twice for
-        // nothing.
+        // drawn once, afterwards, its pixels not scrolled on the way.
         edit_.viewport()->setUpdatesEnabled(false);
-        edit_.verticalScrollBar()->setValue(0);
         edit_.horizontalScrollBar()->setValue(0);
         cursor.select(QTextCursor::Document);
     } else {
@@ -44,7 +40,21 @@ void PlainTextPane::Flush() {
     }
     edit_.setTextCursor(cursor);
     document.setUndoRedoEnabled(true);
-    if (cleared_) edit_.viewport()->setUpdatesEnabled(true);
+    if (cleared_) {
+        // The view ends where a cleared pane's, scrolled down from the top
+        // to its caret, would: the least scrolled one that shows the caret.
+        // The caret set above scrolled a view that did not show it there;
+        // one scrolled further steps back while the caret stays in view.
+        // Laying out the text from the top to find the caret would cost
+        // more than the text itself.
+        QScrollBar& bar = *edit_.verticalScrollBar();
+        for (int top = bar.value(); top > 0; --top) {
+            bar.setValue(top - 1);
+            edit_.ensureCursorVisible();
+            if (bar.value() != top - 1) break;
+        }
+        edit_.viewport()->setUpdatesEnabled(true);
+    }
     cleared_ = false;
     pending_.clear();
 }
