@@ -30,13 +30,15 @@ Worksheet::Worksheet(const WorksheetParts& parts, SeedSource seed)
 
 void Worksheet::AddObserver(WorksheetObserver& observer) { observers_.push_back(&observer); }
 
-void Worksheet::RemoveObserver(WorksheetObserver& observer) {
-    std::erase(observers_, &observer);
-}
+void Worksheet::RemoveObserver(WorksheetObserver& observer) { std::erase(observers_, &observer); }
 
 Worksheet::Seen Worksheet::Now() const {
-    return {firstRow_,         secondRow_,      history_.CanUndo(),
-            history_.CanRedo(), solutionCount_, notices_.Now()};
+    return {.firstRow = firstRow_,
+            .secondRow = secondRow_,
+            .canUndo = history_.CanUndo(),
+            .canRedo = history_.CanRedo(),
+            .solution = solutionCount_,
+            .notices = notices_.Now()};
 }
 
 void Worksheet::Announce(const Seen& before) {
@@ -90,8 +92,8 @@ ComputeOutcome Worksheet::Compute() {
     RecordingPane complements(parts_.complements, solution.complementsPane);
     RecordingPane answer(parts_.answer, solution.answerPane);
     try {
-        ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_,
-                        firstRow_, secondRow_, solution);
+        ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_, firstRow_,
+                        secondRow_, solution);
     } catch (const EngineError& error) {
         using Kind = ComputeOutcome::Kind;
         outcome.kind = Kind::Failed;

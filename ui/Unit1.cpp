@@ -130,8 +130,7 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     ShMatriza->setCurrentIndex(ShMatriza->IndexOf({1, 1}));
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
-    solutionCommands_ =
-        new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
+    solutionCommands_ = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
     solutionCommands_->setObjectName(QStringLiteral("Solution"));
     solutionCommands_->AddToActionsMenu(*ShMatriza);
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) solutionCommands_->AddToPaneMenu(*pane);

@@ -49,89 +49,95 @@ TEST_P(AnswerAfter, IsOldOnlyWhileTheMatrixOrThePairDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, AnswerAfter,
-    ::testing::Values(
-        AnswerCase{"NoChange", [](MemoryWorksheet&) {}, AnswerState::Current},
-        AnswerCase{"AKeystroke", [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "9"); },
-                   AnswerState::Old},
-        AnswerCase{"TypedBackInTheSameEdit",
-                   [](MemoryWorksheet& m) {
-                       m.worksheet.SetCell({2, 3}, "9");
-                       m.worksheet.SetCell({2, 3}, "6");
-                   },
-                   AnswerState::Current},
-        AnswerCase{"TypedAgainInALaterEdit",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {2, 3}, "9");
-                       Type(m, {4, 1}, "0");
-                       Type(m, {2, 3}, "6");
-                   },
-                   AnswerState::Old},
-        AnswerCase{"EveryCellTypedAgain",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {2, 3}, "9");
-                       Type(m, {4, 1}, "0");
-                       Type(m, {2, 3}, "6");
-                       Type(m, {4, 1}, "4");
-                   },
-                   AnswerState::Current},
-        AnswerCase{"EditUndone",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {2, 3}, "9");
-                       m.worksheet.Undo();
-                   },
-                   AnswerState::Current},
-        AnswerCase{"EditRedone",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {2, 3}, "9");
-                       m.worksheet.Undo();
-                       m.worksheet.Redo();
-                   },
-                   AnswerState::Old},
-        AnswerCase{"PasteOfTheTextsThere",
-                   [](MemoryWorksheet& m) { m.worksheet.PasteBlock({1, 1}, {{"1", "2"}}); },
-                   AnswerState::Current},
-        AnswerCase{"RowsCleared", [](MemoryWorksheet& m) { m.worksheet.RowSelect(3); },
-                   AnswerState::Old},
-        AnswerCase{"ThePairChosenAgainTheOtherWayRound",
-                   [](MemoryWorksheet& m) {
-                       m.worksheet.RowSelect(3);
-                       m.worksheet.RowSelect(2);
-                       m.worksheet.RowSelect(1);
-                   },
-                   AnswerState::Current},
-        AnswerCase{"Clear", [](MemoryWorksheet& m) { m.worksheet.ClearWorksheet(); },
-                   AnswerState::Old},
-        AnswerCase{"ClearUndone",
-                   [](MemoryWorksheet& m) {
-                       m.worksheet.ClearWorksheet();
-                       m.worksheet.Undo();
-                   },
-                   AnswerState::Current},
-        AnswerCase{"SameRowTwiceRefused",
-                   [](MemoryWorksheet& m) {
-                       for (int press = 0; press < 3; ++press) m.worksheet.RowSelect(3);
-                       m.worksheet.Compute();
-                   },
-                   AnswerState::Old},
-        AnswerCase{"FailedRunOnTheNewMatrix",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {1, 1}, "x");
-                       m.worksheet.Compute();
-                   },
-                   AnswerState::Current},
-        AnswerCase{"ChangeAfterAFailedRun",
-                   [](MemoryWorksheet& m) {
-                       Type(m, {1, 1}, "x");
-                       m.worksheet.Compute();
-                       m.worksheet.Undo();
-                   },
-                   AnswerState::Old},
-        AnswerCase{"NewSize",
-                   [](MemoryWorksheet& m) {
-                       m.matrix.SetOrderText("3");
-                       m.worksheet.OrderChanged();
-                   },
-                   AnswerState::Old}),
+    ::testing::Values(AnswerCase{"NoChange", [](MemoryWorksheet&) {}, AnswerState::Current},
+                      AnswerCase{"AKeystroke",
+                                 [](MemoryWorksheet& m) {
+                                     m.worksheet.SetCell({2, 3}, "9");
+                                 },
+                                 AnswerState::Old},
+                      AnswerCase{"TypedBackInTheSameEdit",
+                                 [](MemoryWorksheet& m) {
+                                     m.worksheet.SetCell({2, 3}, "9");
+                                     m.worksheet.SetCell({2, 3}, "6");
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"TypedAgainInALaterEdit",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {2, 3}, "9");
+                                     Type(m, {4, 1}, "0");
+                                     Type(m, {2, 3}, "6");
+                                 },
+                                 AnswerState::Old},
+                      AnswerCase{"EveryCellTypedAgain",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {2, 3}, "9");
+                                     Type(m, {4, 1}, "0");
+                                     Type(m, {2, 3}, "6");
+                                     Type(m, {4, 1}, "4");
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"EditUndone",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {2, 3}, "9");
+                                     m.worksheet.Undo();
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"EditRedone",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {2, 3}, "9");
+                                     m.worksheet.Undo();
+                                     m.worksheet.Redo();
+                                 },
+                                 AnswerState::Old},
+                      AnswerCase{"PasteOfTheTextsThere",
+                                 [](MemoryWorksheet& m) {
+                                     m.worksheet.PasteBlock({1, 1}, {{"1", "2"}});
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"RowsCleared",
+                                 [](MemoryWorksheet& m) { m.worksheet.RowSelect(3); },
+                                 AnswerState::Old},
+                      AnswerCase{"ThePairChosenAgainTheOtherWayRound",
+                                 [](MemoryWorksheet& m) {
+                                     m.worksheet.RowSelect(3);
+                                     m.worksheet.RowSelect(2);
+                                     m.worksheet.RowSelect(1);
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"Clear", [](MemoryWorksheet& m) { m.worksheet.ClearWorksheet(); },
+                                 AnswerState::Old},
+                      AnswerCase{"ClearUndone",
+                                 [](MemoryWorksheet& m) {
+                                     m.worksheet.ClearWorksheet();
+                                     m.worksheet.Undo();
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"SameRowTwiceRefused",
+                                 [](MemoryWorksheet& m) {
+                                     for (int press = 0; press < 3; ++press)
+                                         m.worksheet.RowSelect(3);
+                                     m.worksheet.Compute();
+                                 },
+                                 AnswerState::Old},
+                      AnswerCase{"FailedRunOnTheNewMatrix",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {1, 1}, "x");
+                                     m.worksheet.Compute();
+                                 },
+                                 AnswerState::Current},
+                      AnswerCase{"ChangeAfterAFailedRun",
+                                 [](MemoryWorksheet& m) {
+                                     Type(m, {1, 1}, "x");
+                                     m.worksheet.Compute();
+                                     m.worksheet.Undo();
+                                 },
+                                 AnswerState::Old},
+                      AnswerCase{"NewSize",
+                                 [](MemoryWorksheet& m) {
+                                     m.matrix.SetOrderText("3");
+                                     m.worksheet.OrderChanged();
+                                 },
+                                 AnswerState::Old}),
     named_rows::RowName);
 
 TEST(Answer, IsNoneBeforeTheFirstRunThatWritesThePanes) {

@@ -94,54 +94,81 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, WorksheetEvents,
     ::testing::Values(
         // A keystroke: the cell, and the first one makes a step to undo.
-        EventCase{"FirstKeystroke", Zeros,
-                  [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "9"); },
+        EventCase{"FirstKeystroke",
+                  Zeros,
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.SetCell({2, 3}, "9");
+                  },
                   {"cell 2,3", "history"}},
-        EventCase{"TheSameTextAgain", Zeros,
-                  [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "0"); }, {}},
-        EventCase{"KeystrokeAfterARun", Run,
-                  [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "9"); },
+        EventCase{"TheSameTextAgain",
+                  Zeros,
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.SetCell({2, 3}, "0");
+                  },
+                  {}},
+        EventCase{"KeystrokeAfterARun",
+                  Run,
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.SetCell({2, 3}, "9");
+                  },
                   {"cell 2,3", "notices"}},
         EventCase{"KeystrokeOnAnOldAnswer",
                   [](MemoryWorksheet& m) {
                       Run(m);
                       m.worksheet.SetCell({2, 3}, "9");
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "99"); }, {"cell 2,3"}},
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.SetCell({2, 3}, "99");
+                  },
+                  {"cell 2,3"}},
         EventCase{"KeystrokeBackToTheRunsText",
                   [](MemoryWorksheet& m) {
                       Run(m);
                       m.worksheet.SetCell({2, 3}, "9");
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.SetCell({2, 3}, "6"); },
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.SetCell({2, 3}, "6");
+                  },
                   {"cell 2,3", "notices"}},
         EventCase{"EndOfAnEdit",
                   [](MemoryWorksheet& m) {
                       Zeros(m);
                       m.worksheet.SetCell({2, 3}, "9");
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.EndCellEdit(); }, {}},
+                  [](MemoryWorksheet& m) { m.worksheet.EndCellEdit(); },
+                  {}},
         EventCase{"Paste", Zeros, Paste, {"cell 3,2", "cell 2,3", "history"}},
-        EventCase{"PasteOfTheTextsThere", Zeros,
-                  [](MemoryWorksheet& m) { m.worksheet.PasteBlock({1, 1}, {{"0", "0"}}); }, {}},
+        EventCase{"PasteOfTheTextsThere",
+                  Zeros,
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.PasteBlock({1, 1}, {{"0", "0"}});
+                  },
+                  {}},
         EventCase{"PasteOverAPastesNotice",
                   [](MemoryWorksheet& m) {
                       Zeros(m);
                       Paste(m);
                       m.worksheet.SayPasteNotice();
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.PasteBlock({1, 1}, {{"7"}}); },
+                  [](MemoryWorksheet& m) {
+                      m.worksheet.PasteBlock({1, 1}, {{"7"}});
+                  },
                   {"cell 1,1", "notices"}},
         EventCase{"ClearAfterARun", Run, [](MemoryWorksheet& m) { m.worksheet.ClearWorksheet(); },
                   Then(Cells(4), {"rows", "solution", "notices"})},
-        EventCase{"ClearOfAClearSheet", Zeros,
-                  [](MemoryWorksheet& m) { m.worksheet.ClearWorksheet(); }, {}},
-        EventCase{"RowPress", Zeros, [](MemoryWorksheet& m) { m.worksheet.RowSelect(2); },
+        EventCase{"ClearOfAClearSheet",
+                  Zeros,
+                  [](MemoryWorksheet& m) { m.worksheet.ClearWorksheet(); },
+                  {}},
+        EventCase{"RowPress",
+                  Zeros,
+                  [](MemoryWorksheet& m) { m.worksheet.RowSelect(2); },
                   {"rows", "history"}},
-        EventCase{"ThirdRowPressAfterARun", Run,
-                  [](MemoryWorksheet& m) { m.worksheet.RowSelect(3); }, {"rows", "notices"}},
-        EventCase{"SameOrderAgain", Example,
-                  [](MemoryWorksheet& m) { m.worksheet.OrderChanged(); },
+        EventCase{"ThirdRowPressAfterARun",
+                  Run,
+                  [](MemoryWorksheet& m) { m.worksheet.RowSelect(3); },
+                  {"rows", "notices"}},
+        EventCase{"SameOrderAgain", Example, [](MemoryWorksheet& m) { m.worksheet.OrderChanged(); },
                   Then(Cells(4), {"rows"})},
         EventCase{"NewOrderAfterARun",
                   [](MemoryWorksheet& m) {
@@ -150,10 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](MemoryWorksheet& m) { m.worksheet.OrderChanged(); },
                   Then(Then({"size"}, Cells(3)), {"rows", "solution", "notices"})},
-        EventCase{"Compute", Example, [](MemoryWorksheet& m) { m.worksheet.Compute(); },
+        EventCase{"Compute",
+                  Example,
+                  [](MemoryWorksheet& m) { m.worksheet.Compute(); },
                   {"solution", "notices"}},
-        EventCase{"ComputeAgain", Run, [](MemoryWorksheet& m) { m.worksheet.Compute(); },
-                  {"solution"}},
+        EventCase{
+            "ComputeAgain", Run, [](MemoryWorksheet& m) { m.worksheet.Compute(); }, {"solution"}},
         EventCase{"ComputeWithTheRowsInReverse",
                   [](MemoryWorksheet& m) {
                       Zeros(m);
@@ -163,20 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](MemoryWorksheet& m) { m.worksheet.Compute(); },
                   {"rows", "solution", "notices"}},
-        EventCase{"ComputeWithoutRows", Zeros, [](MemoryWorksheet& m) { m.worksheet.Compute(); },
-                  {}},
+        EventCase{
+            "ComputeWithoutRows", Zeros, [](MemoryWorksheet& m) { m.worksheet.Compute(); }, {}},
         EventCase{"ComputeSameRowTwiceAfterARun",
                   [](MemoryWorksheet& m) {
                       Run(m);
                       for (int press = 0; press < 3; ++press) m.worksheet.RowSelect(3);
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.Compute(); }, {"solution"}},
+                  [](MemoryWorksheet& m) { m.worksheet.Compute(); },
+                  {"solution"}},
         EventCase{"ComputeThatFailsAtACell",
                   [](MemoryWorksheet& m) {
                       Example(m);
                       m.worksheet.SetCell({1, 1}, "x");
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.Compute(); }, {"notices"}},
+                  [](MemoryWorksheet& m) { m.worksheet.Compute(); },
+                  {"notices"}},
         EventCase{"Undo",
                   [](MemoryWorksheet& m) {
                       Zeros(m);
@@ -200,27 +231,33 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](MemoryWorksheet& m) { m.worksheet.Undo(); },
                   {"rows", "history", "notices"}},
-        EventCase{"UnitBorder",
-                  [](MemoryWorksheet& m) {
-                      Zeros(m);
-                      m.worksheet.PasteBlock({1, 1},
-                                             {{"2", "2", "2"}, {"2", "2", "2"}, {"2", "2", "2"}});
-                  },
-                  [](MemoryWorksheet& m) { m.worksheet.UnitBorder(); }, {"cell 4,4"}},
-        EventCase{"HintOfARunWithoutRows", Zeros,
+        EventCase{
+            "UnitBorder",
+            [](MemoryWorksheet& m) {
+                Zeros(m);
+                m.worksheet.PasteBlock({1, 1}, {{"2", "2", "2"}, {"2", "2", "2"}, {"2", "2", "2"}});
+            },
+            [](MemoryWorksheet& m) { m.worksheet.UnitBorder(); },
+            {"cell 4,4"}},
+        EventCase{"HintOfARunWithoutRows",
+                  Zeros,
                   [](MemoryWorksheet& m) { m.worksheet.SayHint(m.worksheet.Compute()); },
                   {"notices"}},
-        EventCase{"NoHintAfterARunThatComputed", Example,
+        EventCase{"NoHintAfterARunThatComputed",
+                  Example,
                   [](MemoryWorksheet& m) { m.worksheet.SayHint(m.worksheet.Compute()); },
                   {"solution", "notices"}},
-        EventCase{"PastesNotice", Zeros, [](MemoryWorksheet& m) { m.worksheet.SayPasteNotice(); },
+        EventCase{"PastesNotice",
+                  Zeros,
+                  [](MemoryWorksheet& m) { m.worksheet.SayPasteNotice(); },
                   {"notices"}},
         EventCase{"ForgetHistory",
                   [](MemoryWorksheet& m) {
                       Zeros(m);
                       Paste(m);
                   },
-                  [](MemoryWorksheet& m) { m.worksheet.ForgetHistory(); }, {"history"}},
+                  [](MemoryWorksheet& m) { m.worksheet.ForgetHistory(); },
+                  {"history"}},
         EventCase{"NothingAtAll", Zeros, kNothing, {}}),
     named_rows::RowName);
 
