@@ -62,7 +62,7 @@ table() {
     row "FormatNumber, values" "$(per_second "$format")" "snprintf %.15Lg $(per_second "$snprintf")" \
         "$(ratio "$format" "$snprintf")×" "≥ 3×"
     row "Вычислить through the window" "$(printf '%.0f µs' "$compute")" \
-        "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.5×"
+        "setPlainText ×3 $(printf '%.0f µs' "$floor")" "$(ratio "$compute" "$floor")×" "≤ 1.2×"
     huge=$(awk -v a="$(field "$window" ComputeWithHugeNumber/case:1 3)" \
         -v b="$(field "$window" ComputeWithHugeNumber/case:2 3)" 'BEGIN { print (a > b ? a : b) }')
     row "Вычислить, a cell of 1E4000 or of 4000 digits" "$(printf '%.0f µs' "$huge")" \

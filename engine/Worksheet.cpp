@@ -9,23 +9,80 @@
 
 namespace engine {
 
+class Worksheet::Announcement {
+public:
+    explicit Announcement(Worksheet& worksheet) : worksheet_(worksheet) {
+        if (worksheet_.commands_++ == 0) before_ = worksheet_.Now();
+    }
+    Announcement(const Announcement&) = delete;
+    Announcement& operator=(const Announcement&) = delete;
+    ~Announcement() {
+        if (--worksheet_.commands_ == 0) worksheet_.Announce(before_);
+    }
+
+private:
+    Worksheet& worksheet_;
+    Seen before_;
+};
+
 Worksheet::Worksheet(const WorksheetParts& parts, SeedSource seed)
     : parts_(parts), seed_(std::move(seed)) {}
 
-void Worksheet::Compute() {
-    if (firstRow_ == 0 && secondRow_ == 0) return;
+void Worksheet::AddObserver(WorksheetObserver& observer) { observers_.push_back(&observer); }
+
+void Worksheet::RemoveObserver(WorksheetObserver& observer) { std::erase(observers_, &observer); }
+
+Worksheet::Seen Worksheet::Now() const {
+    return {.firstRow = firstRow_,
+            .secondRow = secondRow_,
+            .canUndo = history_.CanUndo(),
+            .canRedo = history_.CanRedo(),
+            .solution = solutionCount_,
+            .notices = notices_.Now()};
+}
+
+void Worksheet::Announce(const Seen& before) {
+    const Seen now = Now();
+    // A copy: an observer may add or remove observers.
+    const std::vector<WorksheetObserver*> observers = observers_;
+    if (now.firstRow != before.firstRow || now.secondRow != before.secondRow) {
+        for (WorksheetObserver* observer : observers) observer->RowsChanged();
+    }
+    if (now.canUndo != before.canUndo || now.canRedo != before.canRedo) {
+        for (WorksheetObserver* observer : observers) observer->HistoryChanged();
+    }
+    if (now.solution != before.solution) {
+        for (WorksheetObserver* observer : observers) observer->SolutionChanged();
+    }
+    if (!(now.notices == before.notices)) {
+        for (WorksheetObserver* observer : observers) observer->NoticesChanged();
+    }
+}
+
+ComputeOutcome Worksheet::Compute() {
+    const Announcement announcement(*this);
+    ComputeOutcome outcome;
+    outcome.lastRow = cells_.RowCount() - 1;
+    if (firstRow_ == 0 && secondRow_ == 0) return outcome;
     // A run that fails leaves no solution behind.
-    solution_.reset();
-    if (firstRow_ == secondRow_) throw SameRowTwiceError();
+    DropSolution();
+    if (firstRow_ == secondRow_) {
+        outcome.kind = ComputeOutcome::Kind::SameRowTwice;
+        outcome.error = SameRowTwiceError();
+        return outcome;
+    }
     if (firstRow_ > secondRow_) {
         // No step of its own: the history's steps follow the new order.
         history_.SwapRows(firstRow_, secondRow_);
-        std::swap(firstRow_, secondRow_);
+        SetRows(secondRow_, firstRow_);
     }
 
     parts_.minors.Clear();
     parts_.complements.Clear();
     parts_.answer.Clear();
+    // From here on the panes describe the cells and rows as they are, also
+    // when the run stops halfway.
+    notices_.PanesWritten(firstRow_, secondRow_);
 
     Solution solution;
     solution.firstRow = firstRow_;
@@ -34,15 +91,60 @@ void Worksheet::Compute() {
     RecordingPane minors(parts_.minors, solution.minorsPane);
     RecordingPane complements(parts_.complements, solution.complementsPane);
     RecordingPane answer(parts_.answer, solution.answerPane);
-    ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_, firstRow_,
-                    secondRow_, solution);
+    try {
+        ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_, firstRow_,
+                        secondRow_, solution);
+    } catch (const EngineError& error) {
+        using Kind = ComputeOutcome::Kind;
+        outcome.kind = Kind::Failed;
+        outcome.error = error;
+        if (const std::optional<GridCell>& cell = error.Cell()) {
+            outcome.cell = *cell;
+            if (cell->row == 0) {
+                outcome.kind = Kind::OneRow;
+            } else if (cell->row > outcome.lastRow) {
+                outcome.kind = Kind::RowWithoutCells;
+            } else if (cells_.IsDataCell(*cell)) {
+                outcome.kind = Kind::FailedAtCell;
+            }
+        }
+        return outcome;
+    }
     solution_ = std::move(solution);
+    ++solutionCount_;
+    outcome.kind = ComputeOutcome::Kind::Computed;
+    return outcome;
+}
+
+void Worksheet::SayHint(const ComputeOutcome& outcome) {
+    const std::optional<Hint> hint = HintOf(outcome);
+    if (!hint) return;
+    const Announcement announcement(*this);
+    notices_.SayHint(*hint);
+}
+
+void Worksheet::SayPasteNotice() {
+    const Announcement announcement(*this);
+    notices_.SayPasteNotice();
+}
+
+void Worksheet::SetRows(RowNumber first, RowNumber second) {
+    firstRow_ = first;
+    secondRow_ = second;
+    notices_.RowsChanged(first, second);
+}
+
+void Worksheet::DropSolution() {
+    if (!solution_) return;
+    solution_.reset();
+    ++solutionCount_;
 }
 
 int Worksheet::Order() const { return parts_.order.Order(); }
 
 template <typename Command>
 void Worksheet::Step(Command command) {
+    const Announcement announcement(*this);
     const WorksheetState before = State();
     try {
         command();
@@ -55,12 +157,14 @@ void Worksheet::Step(Command command) {
 
 void Worksheet::Write(GridCell cell, std::string_view text) {
     if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
+    notices_.CellChanging(cell, cells_.Text(cell), text);
     cells_.SetCell(cell, text);
-    if (observer_ != nullptr) observer_->CellChanged(cell);
+    for (WorksheetObserver* observer : observers_) observer->CellChanged(cell);
 }
 
 void Worksheet::SetCell(GridCell cell, std::string_view text) {
     if (!cells_.IsDataCell(cell) || cells_.Text(cell) == text) return;
+    const Announcement announcement(*this);
     std::string before = cells_.Text(cell);
     Write(cell, text);
     history_.Edit(WorksheetChange::OfCell(cell, std::move(before), std::string(text)));
@@ -74,17 +178,29 @@ void Worksheet::SetDataCellsToZero() {
     }
 }
 
-void Worksheet::InitializeWorksheet() { SetDataCellsToZero(); }
+void Worksheet::EndCellEdit() {
+    const Announcement announcement(*this);
+    history_.EndEdit();
+}
+
+void Worksheet::ForgetHistory() {
+    const Announcement announcement(*this);
+    history_.Clear();
+}
+
+void Worksheet::InitializeWorksheet() {
+    const Announcement announcement(*this);
+    SetDataCellsToZero();
+}
 
 void Worksheet::RowSelect(RowNumber row) {
     Step([this, row] {
         if (firstRow_ == 0) {
-            firstRow_ = row;
+            SetRows(row, secondRow_);
         } else if (secondRow_ == 0) {
-            secondRow_ = row;
+            SetRows(firstRow_, row);
         } else {
-            firstRow_ = 0;
-            secondRow_ = 0;
+            SetRows(0, 0);
         }
     });
 }
@@ -100,9 +216,8 @@ void Worksheet::Clear() {
     // `Worksheets.ClearResetsCellsRowsAndTwoPanesButKeepsTheAnswer`.
     parts_.minors.Clear();
     parts_.complements.Clear();
-    firstRow_ = 0;
-    secondRow_ = 0;
-    solution_.reset();
+    SetRows(0, 0);
+    DropSolution();
 }
 
 void Worksheet::RandomFill() {
@@ -175,16 +290,17 @@ WorksheetState Worksheet::State() const {
 }
 
 void Worksheet::Restore(const WorksheetState& state) {
+    const Announcement announcement(*this);
     for (int row = 1; row <= kOrder; ++row) {
         for (int column = 1; column <= kOrder; ++column) {
             Write({column, row}, state.cells[WorksheetState::Index({column, row})]);
         }
     }
-    firstRow_ = state.firstRow;
-    secondRow_ = state.secondRow;
+    SetRows(state.firstRow, state.secondRow);
 }
 
 bool Worksheet::Undo() {
+    const Announcement announcement(*this);
     WorksheetState state = State();
     if (!history_.Undo(state)) return false;
     Restore(state);
@@ -192,6 +308,7 @@ bool Worksheet::Undo() {
 }
 
 bool Worksheet::Redo() {
+    const Announcement announcement(*this);
     WorksheetState state = State();
     if (!history_.Redo(state)) return false;
     Restore(state);
@@ -199,10 +316,14 @@ bool Worksheet::Redo() {
 }
 
 void Worksheet::OrderChanged() {
+    const Announcement announcement(*this);
     const int order = Order();
     const bool resized = cells_.ColumnCount() != order + 1 || cells_.RowCount() != order + 1;
     cells_.SetSize(order + 1, order + 1);
-    if (resized && observer_ != nullptr) observer_->SizeChanged();
+    if (resized) {
+        notices_.SizeChanged();
+        for (WorksheetObserver* observer : observers_) observer->SizeChanged();
+    }
     Clear();
 }
 

@@ -199,13 +199,12 @@ void CheckWholeNumbers(const engine::Worksheet& worksheet, const engine::MemoryP
                        std::to_string(determinant) + ")");
 }
 
-// Runs Compute and gives the failure message, or nothing on success; anything
-// but an EngineError is a mismatch.
+// Runs Compute and gives the failure message, or nothing on success; an
+// exception is a mismatch.
 std::optional<std::string> RunCompute(engine::Worksheet& worksheet, const fuzz::Context& context) {
     try {
-        worksheet.Compute();
-    } catch (const engine::EngineError& error) {
-        return error.Message();
+        const engine::ComputeOutcome outcome = worksheet.Compute();
+        if (outcome.error) return outcome.error->Message();
     } catch (const std::exception& error) {
         fuzz::Mismatch(context() + "\nCompute threw a foreign exception: " + error.what());
     } catch (...) {

@@ -170,10 +170,10 @@ private:
     MatrixGrid& grid_;
 };
 
-// Paints the fixed cells, hands every cell to the form's draw-cell handler and
-// draws the focus frame last; edits cells with a line editor that writes into
-// the model on every keystroke, and ends the model's open edit when the editor
-// goes.
+// Paints the fixed cells, hands every cell as the model shows it (its text,
+// its row chosen or not) to the form's draw-cell handler and draws the focus
+// frame last; edits cells with a line editor that writes into the model on
+// every keystroke, and ends the model's open edit when the editor goes.
 class MatrixCellDelegate final : public QStyledItemDelegate {
 public:
     explicit MatrixCellDelegate(MatrixGrid& grid)
@@ -185,7 +185,11 @@ public:
         if (IsFixedCell(index)) painter->fillRect(option.rect, ButtonFaceColour());
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         painter->setFont(option.font);
-        grid_.DrawCell(*painter, MatrixGrid::CellOf(index), option.rect, focused);
+        const MatrixGrid::CellLook look{.cell = MatrixGrid::CellOf(index),
+                                        .text = index.data(Qt::DisplayRole).toString(),
+                                        .chosen = index.data(MatrixModel::kChosenRowRole).toBool(),
+                                        .focused = focused};
+        grid_.DrawCell(*painter, look, option.rect);
         painter->restore();
         if (focused) {
             painter->save();
@@ -290,8 +294,8 @@ MatrixGrid::MatrixGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new MatrixCellDelegate(*this));
 }
 
-void MatrixGrid::DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const {
-    if (drawCell_) drawCell_(painter, cell, rect, focused);
+void MatrixGrid::DrawCell(QPainter& painter, const CellLook& look, const QRect& rect) const {
+    if (drawCell_) drawCell_(painter, look, rect);
 }
 
 CellRange MatrixGrid::SelectedBlock() const {

@@ -20,10 +20,12 @@ bool IsDataIndex(const QModelIndex& index) {
 MatrixModel::MatrixModel(engine::Worksheet& worksheet, QObject* parent)
     : QAbstractTableModel(parent), worksheet_(worksheet) {
     shown_.resize(static_cast<std::size_t>(worksheet_.ColumnCount() * worksheet_.RowCount()));
-    worksheet_.SetObserver(this);
+    chosen_[0] = worksheet_.FirstRow();
+    chosen_[1] = worksheet_.SecondRow();
+    worksheet_.AddObserver(*this);
 }
 
-MatrixModel::~MatrixModel() { worksheet_.SetObserver(nullptr); }
+MatrixModel::~MatrixModel() { worksheet_.RemoveObserver(*this); }
 
 int MatrixModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : worksheet_.RowCount();
@@ -39,6 +41,8 @@ QVariant MatrixModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
             return Shown(CellOf(index));
+        case kChosenRowRole:
+            return index.row() == chosen_[0] || index.row() == chosen_[1];
         case Qt::AccessibleDescriptionRole:
             return ToQString(text::kCellDescription).arg(index.row()).arg(index.column());
         default:
@@ -58,14 +62,12 @@ bool MatrixModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (text == Shown(cell)) return true;
     worksheet_.SetCell(cell, ToUtf8(text));
     edited_ = cell;
-    emit CellEdited(cell);
     return true;
 }
 
 void MatrixModel::EndEdit() {
     ReadTypedCell();
     worksheet_.EndCellEdit();
-    emit EditEnded();
 }
 
 void MatrixModel::ReadTypedCell() {
@@ -98,6 +100,19 @@ void MatrixModel::SizeChanged() {
     shown_.assign(static_cast<std::size_t>(worksheet_.ColumnCount() * worksheet_.RowCount()),
                   std::nullopt);
     endResetModel();
+}
+
+void MatrixModel::RowsChanged() {
+    const engine::RowNumber before[2] = {chosen_[0], chosen_[1]};
+    chosen_[0] = worksheet_.FirstRow();
+    chosen_[1] = worksheet_.SecondRow();
+    const int lastColumn = columnCount() - 1;
+    if (lastColumn < 1) return;
+    for (int row = 1; row < rowCount(); ++row) {
+        const bool was = row == before[0] || row == before[1];
+        const bool is = row == chosen_[0] || row == chosen_[1];
+        if (was != is) emit dataChanged(index(row, 1), index(row, lastColumn), {kChosenRowRole});
+    }
 }
 
 const QString& MatrixModel::Shown(engine::GridCell cell) const {

@@ -132,6 +132,7 @@ SolutionCommands::SolutionCommands(QWidget& window, SolutionSource source)
     connect(copyLatexDocument_, &QAction::triggered, this,
             &SolutionCommands::CopyLatexDocument);
     connect(printSolution_, &QAction::triggered, this, &SolutionCommands::PrintSolution);
+    Update();
 }
 
 void SolutionCommands::AddToActionsMenu(QWidget& widget) {

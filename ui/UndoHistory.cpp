@@ -9,7 +9,11 @@
 namespace ui {
 
 UndoHistory::UndoHistory(engine::Worksheet& worksheet, QObject* parent)
-    : QObject(parent), worksheet_(worksheet) {}
+    : QObject(parent), worksheet_(worksheet) {
+    worksheet_.AddObserver(*this);
+}
+
+UndoHistory::~UndoHistory() { worksheet_.RemoveObserver(*this); }
 
 void UndoHistory::DriveActions(QAction& undo, QAction& redo) {
     const auto update = [this, &undo, &redo] {
@@ -22,14 +26,6 @@ void UndoHistory::DriveActions(QAction& undo, QAction& redo) {
     update();
 }
 
-void UndoHistory::EndCellEdit() {
-    worksheet_.EndCellEdit();
-    emit Changed();
-}
-
-void UndoHistory::Clear() {
-    worksheet_.ForgetHistory();
-    emit Changed();
-}
+void UndoHistory::Clear() { worksheet_.ForgetHistory(); }
 
 }  // namespace ui

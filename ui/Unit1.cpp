@@ -12,13 +12,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QWindow>
+#include <type_traits>
 
 #include "engine/EngineError.h"
 #include "ui/ApplicationObject.h"
@@ -125,15 +125,17 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     const engine::WorksheetParts parts{
         .order = *order_, .minors = *minors_, .complements = *complements_, .answer = *answer_};
     worksheet_ = std::make_unique<engine::Worksheet>(parts);
-    cells_ = std::make_unique<MatrixModel>(*worksheet_);
-    ShMatriza->setModel(cells_.get());
+    matrixModel_ = std::make_unique<MatrixModel>(*worksheet_);
+    ShMatriza->setModel(matrixModel_.get());
     ShMatriza->setCurrentIndex(ShMatriza->IndexOf({1, 1}));
     history_ = std::make_unique<UndoHistory>(*worksheet_);
     ReadDecimalSeparator();
-    Solution = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
-    Solution->setObjectName(QStringLiteral("Solution"));
-    Solution->AddToActionsMenu(*ShMatriza);
-    for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) Solution->AddToPaneMenu(*pane);
+    solutionCommands_ = new SolutionCommands(*this, [this] { return worksheet_->LastSolution(); });
+    solutionCommands_->setObjectName(QStringLiteral("Solution"));
+    solutionCommands_->AddToActionsMenu(*ShMatriza);
+    for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) solutionCommands_->AddToPaneMenu(*pane);
+    worksheet_->AddObserver(*solutionCommands_);
+    worksheet_->AddObserver(*this);
 
     // The order field already shows its text, so connecting its change
     // handler now runs nothing.
@@ -154,7 +156,10 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    worksheet_->RemoveObserver(*this);
+    worksheet_->RemoveObserver(*solutionCommands_);
+}
 
 void TForm1::CreateComponents() {
     ClientArea = new QWidget(this);
@@ -328,11 +333,6 @@ void TForm1::ConnectHandlers() {
     connect(UndoAction, &QAction::triggered, this, &TForm1::UndoClick);
     connect(RedoAction, &QAction::triggered, this, &TForm1::RedoClick);
     history_->DriveActions(*UndoAction, *RedoAction);
-    // Every text typed or written into the grid went to the worksheet through
-    // its model, which also ended the open edit when the editor closed.
-    connect(cells_.get(), &MatrixModel::CellEdited, history_.get(), &UndoHistory::Update);
-    connect(cells_.get(), &MatrixModel::EditEnded, history_.get(), &UndoHistory::Update);
-    connect(history_.get(), &UndoHistory::Changed, this, &TForm1::ShowNotices);
     connect(CopyAction, &QAction::triggered, this, &TForm1::CopyCells);
     connect(PasteAction, &QAction::triggered, this, &TForm1::PasteCells);
     connect(BorderAction, &QAction::triggered, this, &TForm1::BorderActionClick);
@@ -340,65 +340,40 @@ void TForm1::ConnectHandlers() {
     connect(ShMatriza, &MatrixGrid::PasteRequested, this, &TForm1::PasteCells);
     // A typed fraction or power is said in the paste's notice line, as a
     // pasted one is; the notice goes when the cells change again.
-    connect(ShMatriza->itemDelegate(), &QAbstractItemDelegate::closeEditor, cells_.get(),
+    connect(ShMatriza->itemDelegate(), &QAbstractItemDelegate::closeEditor, matrixModel_.get(),
             &MatrixModel::ReadTypedCell);
-    connect(cells_.get(), &MatrixModel::TypedCellRead, this,
+    connect(matrixModel_.get(), &MatrixModel::TypedCellRead, this,
             [this](GridCell cell, const QString& typed, const QString& written, bool refused) {
-                const QString words = TypedCellText(cell.row, cell.column, typed, written, refused);
-                pasted_ = worksheet_->State();
-                PasteNote->SetText({});
-                PasteNote->SetText(words);
+                SayPasteNotice(TypedCellText(cell.row, cell.column, typed, written, refused),
+                               false);
             });
     ShMatriza->SetDrawCellHandler(
-        [this](QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
-            ShMatrizaDrawCell(painter, cell, rect, focused);
+        [this](QPainter& painter, const MatrixGrid::CellLook& look, const QRect& rect) {
+            ShMatrizaDrawCell(painter, look, rect);
         });
 }
 
 template <typename Command>
-std::optional<engine::EngineError> TForm1::RunCommand(Command command, Afterwards afterwards) {
-    // 1. The chosen rows before: the grid highlights them.
-    const engine::RowNumber first = worksheet_->FirstRow();
-    const engine::RowNumber second = worksheet_->SecondRow();
-    const auto repaintWhenRowsChanged = [&] {
-        if (worksheet_->FirstRow() != first || worksheet_->SecondRow() != second) {
-            ShMatriza->viewport()->repaint();
-        }
-    };
+void TForm1::RunCommand(Command command) {
     std::optional<engine::EngineError> failure;
     try {
-        // 2. The command. A step of the undo history is recorded by the
-        //    worksheet as it runs; what it writes into a cell shows at once.
-        command();
+        // 1. The command. A step of the undo history is recorded by the
+        //    worksheet as it runs, and what it changed reaches the views
+        //    that watch it: a cell as it is written, the rows, the undo
+        //    actions, the solution commands and the notices as it ends.
+        if constexpr (std::is_void_v<decltype(command())>) {
+            command();
+        } else {
+            failure = command();
+        }
     } catch (const engine::EngineError& error) {
         failure = error;
-    } catch (...) {
-        // Not the engine's: the application's last net shows it.
-        repaintWhenRowsChanged();
-        throw;
     }
-    // 3. The grid repaints at once when the chosen rows changed, also after a
-    //    failure, so that the highlight follows.
-    repaintWhenRowsChanged();
-    // 4. What the command wrote into the panes, up to a failure, goes into
+    // 2. What the command wrote into the panes, up to a failure, goes into
     //    their documents in one piece.
     FlushPanes();
-    // 5. The solution commands follow the worksheet's last solution.
-    Solution->Update();
-    // 6. A failure shows in the error box.
+    // 3. A failure shows in the error box.
     if (failure) application_.ShowException(ToQString(failure->Message()));
-    // 7. The notices, and for a step the undo actions, are brought up to date.
-    switch (afterwards) {
-        case Afterwards::Nothing:
-            break;
-        case Afterwards::Notices:
-            ShowNotices();
-            break;
-        case Afterwards::HistoryStep:
-            history_->Update();
-            break;
-    }
-    return failure;
 }
 
 void TForm1::FlushPanes() {
@@ -408,7 +383,7 @@ void TForm1::FlushPanes() {
 }
 
 void TForm1::FormCreate() {
-    RunCommand([this] { worksheet_->InitializeWorksheet(); }, Afterwards::Nothing);
+    RunCommand([this] { worksheet_->InitializeWorksheet(); });
 }
 
 QSize TForm1::OuterSize() const {
@@ -471,77 +446,62 @@ void TForm1::PlacePanelWithin(QPoint centred) {
         centred, area, panel, QPoint(across ? bars[0]->value() : 0, down ? bars[1]->value() : 0)));
 }
 
-void TForm1::ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) {
-    const auto [column, row] = cell;
+void TForm1::ShMatrizaDrawCell(QPainter& painter, const MatrixGrid::CellLook& look,
+                               const QRect& rect) {
     // The cell text is black whatever colour the matrix font was given.
     painter.setPen(kCellTextColour);
-    const bool chosen = row == worksheet_->FirstRow() || row == worksheet_->SecondRow();
-    const QColor brush = focused ? kFocusCellColour : chosen ? kChosenRowColour : kCellColour;
-    if (engine::IsHeaderCell(cell)) return;
+    const QColor brush = look.focused  ? kFocusCellColour
+                         : look.chosen ? kChosenRowColour
+                                       : kCellColour;
+    if (engine::IsHeaderCell(look.cell)) return;
 
     painter.fillRect(rect, brush);
     // At the top-left corner without margin, on the cell colour, and not
     // clipped: a long text runs on past the cell's right edge.
-    DrawCellText(painter, rect, ShMatriza->CellText(cell), brush);
+    DrawCellText(painter, rect, look.text, brush);
 }
 
 void TForm1::Button1Click() {
-    // No step of its own: it writes only the panes.
-    history_->EndCellEdit();
-    const engine::RowNumber first = worksheet_->FirstRow();
-    const engine::RowNumber second = worksheet_->SecondRow();
-    // A run with two different rows writes the panes afresh, whole or up to
-    // the step that fails; the panes stop showing as old before an error box
+    // No step of its own: it writes only the panes. A run that writes them
+    // makes the answer current, which the notices show before an error box
     // opens over them.
-    const bool writesPanes = (first != 0 || second != 0) && first != second;
-    const std::optional<engine::EngineError> failure = RunCommand(
-        [this, writesPanes] {
-            const auto panesWritten = qScopeGuard([this, writesPanes] {
-                if (writesPanes) answered_ = worksheet_->State();
-                ShowNotices();
-            });
-            worksheet_->Compute();
-        },
-        Afterwards::Nothing);
-    if (first == 0 && second == 0) {
-        // The run does nothing and the panes stay: say what it needs.
-        ShowHint(ToQString(text::kChooseTwoRows));
-    } else if (failure && failure->Cell()) {
-        // By design the box says only the text it could not read; now that
-        // it is closed, say where it is.
-        PointToFailedCell(*failure->Cell());
-    }
-}
-
-void TForm1::PointToFailedCell(GridCell cell) {
-    const auto [column, row] = cell;
-    const int lastRow = ShMatriza->rowCount() - 1;
-    if (row == 0) {
-        // Only one row chosen: the run read the header row above the matrix.
-        ShowHint(ToQString(text::kChooseSecondRow));
-    } else if (row > lastRow) {
-        ShowHint(ToQString(text::kRowHasNoCells).arg(row).arg(lastRow));
-    } else if (!engine::IsHeaderCell(cell) && column < ShMatriza->columnCount()) {
-        ShMatriza->setCurrentIndex(ShMatriza->IndexOf(cell));
+    worksheet_->EndCellEdit();
+    engine::ComputeOutcome outcome;
+    RunCommand([this, &outcome] {
+        outcome = worksheet_->Compute();
+        return outcome.error;
+    });
+    // By design the box says only the text it could not read; now that it
+    // is closed, point to the cell among the sixteen, and say what the run
+    // needed (rows, a number in a cell).
+    if (outcome.kind == engine::ComputeOutcome::Kind::FailedAtCell) {
+        ShMatriza->setCurrentIndex(ShMatriza->IndexOf(outcome.cell));
         ShMatriza->setFocus(Qt::OtherFocusReason);
-        ShowHint(ToQString(text::kCellIsNoNumber).arg(row).arg(column));
     }
+    worksheet_->SayHint(outcome);
 }
 
-void TForm1::ShowHint(const QString& hint) {
-    hinted_ = worksheet_->State();
-    hint_ = hint;
-    AnswerNote->SetText({});
-    ShowNotices();
+QString TForm1::HintText(const engine::Hint& hint) {
+    switch (hint.kind) {
+        case engine::Hint::Kind::ChooseTwoRows:
+            return ToQString(text::kChooseTwoRows);
+        case engine::Hint::Kind::ChooseSecondRow:
+            return ToQString(text::kChooseSecondRow);
+        case engine::Hint::Kind::RowHasNoCells:
+            return ToQString(text::kRowHasNoCells).arg(hint.row).arg(hint.lastRow);
+        case engine::Hint::Kind::CellIsNoNumber:
+            return ToQString(text::kCellIsNoNumber).arg(hint.row).arg(hint.column);
+    }
+    return {};
 }
 
 void TForm1::Button2Click() {
-    RunCommand([this] { worksheet_->ClearWorksheet(); }, Afterwards::HistoryStep);
+    RunCommand([this] { worksheet_->ClearWorksheet(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ChooseRow(engine::RowNumber row) {
-    RunCommand([this, row] { worksheet_->RowSelect(row); }, Afterwards::HistoryStep);
+    RunCommand([this, row] { worksheet_->RowSelect(row); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
@@ -555,12 +515,12 @@ void TForm1::Button10Click() { ChooseRow(7); }
 void TForm1::Button9Click() { ChooseRow(8); }
 
 void TForm1::KStrokChange() {
-    RunCommand([this] { worksheet_->OrderChanged(); }, Afterwards::Notices);
+    RunCommand([this] { worksheet_->OrderChanged(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn1Click() {
-    RunCommand([this] { worksheet_->RandomFill(); }, Afterwards::HistoryStep);
+    RunCommand([this] { worksheet_->RandomFill(); });
 }
 
 void TForm1::N1Click() { close(); }
@@ -573,7 +533,7 @@ void TForm1::ChoosePaneFont(QPlainTextEdit& pane) {
     if (!FontDialog1->Execute()) return;
     pane.setFont(FontDialog1->Choice().font);
     paneColours_[&pane] = FontDialog1->Choice().colour;
-    ShowNotices();
+    ShowPaneColours(worksheet_->Notices().Answer() == engine::AnswerState::Old);
 }
 
 void TForm1::N6Click() { ChoosePaneFont(*Memo1); }
@@ -605,40 +565,45 @@ void TForm1::PasteCells() {
     if (text.isEmpty() && tables.empty()) return;
     const GridCell at = ShMatriza->PasteCell();
     engine::PastePlan plan;
-    RunCommand([&] { plan = worksheet_->Paste(ToUtf8(text), tables, at); },
-               Afterwards::HistoryStep);
+    RunCommand([&] { plan = worksheet_->Paste(ToUtf8(text), tables, at); });
     if (!plan.notice.shown && !plan.offersUnitBorder) return;
-    pasted_ = worksheet_->State();
-    ShowPasteNotice(PasteNoticeText(plan.notice), plan.offersUnitBorder);
+    SayPasteNotice(PasteNoticeText(plan.notice), plan.offersUnitBorder);
 }
 
-void TForm1::ShowPasteNotice(const QString& words, bool border) {
-    BorderAction->setEnabled(border);
-    // Said anew, even when the last paste said the same.
-    PasteNote->SetText({});
-    PasteNote->SetText(words, border ? BorderAction : nullptr);
+void TForm1::SayPasteNotice(const QString& words, bool border) {
+    pasteWords_ = words;
+    pasteOffersBorder_ = border;
+    worksheet_->SayPasteNotice();
 }
 
 void TForm1::BorderActionClick() {
     if (!BorderAction->isEnabled()) return;
-    RunCommand([this] { worksheet_->UnitBorder(); }, Afterwards::HistoryStep);
+    RunCommand([this] { worksheet_->UnitBorder(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ShowNotices() {
-    const engine::WorksheetState now = worksheet_->State();
-    if (pasted_ && !engine::SameCellsAndRowPair(*pasted_, now)) pasted_.reset();
-    if (hinted_ && !engine::SameCellsAndRowPair(*hinted_, now)) hinted_.reset();
-    if (!pasted_) {
+void TForm1::NoticesChanged() {
+    const engine::WorksheetNotices& notices = worksheet_->Notices();
+    if (!notices.PasteNoticeShows()) {
         PasteNote->SetText({});
         BorderAction->setEnabled(false);
+    } else if (notices.PasteNoticesSaid() != pasteNoticesShown_) {
+        // Said anew, even when the last paste said the same.
+        BorderAction->setEnabled(pasteOffersBorder_);
+        PasteNote->SetText({});
+        PasteNote->SetText(pasteWords_, pasteOffersBorder_ ? BorderAction : nullptr);
     }
-    const bool old = answered_ && !engine::SameCellsAndRowPair(*answered_, now);
+    pasteNoticesShown_ = notices.PasteNoticesSaid();
+
+    const bool old = notices.Answer() == engine::AnswerState::Old;
+    const QString hint = notices.CurrentHint() ? HintText(*notices.CurrentHint()) : QString();
+    if (notices.HintsSaid() != hintsShown_) AnswerNote->SetText({});
+    hintsShown_ = notices.HintsSaid();
     const QString oldAnswer = ToQString(text::kAnswerIsOld);
-    AnswerNote->SetText(old && hinted_ ? ToQString(text::kAnswerIsOldAndHint).arg(oldAnswer, hint_)
-                        : old          ? oldAnswer
-                        : hinted_      ? hint_
-                                       : QString());
+    AnswerNote->SetText(old && !hint.isEmpty()
+                            ? ToQString(text::kAnswerIsOldAndHint).arg(oldAnswer, hint)
+                        : old ? oldAnswer
+                              : hint);
     ShowPaneColours(old);
 }
 
@@ -659,12 +624,12 @@ void TForm1::ShowPaneColours(bool old) {
 // A step taken back or done again puts back cells and rows; the grid shows
 // them and takes the focus.
 void TForm1::UndoClick() {
-    RunCommand([this] { worksheet_->Undo(); }, Afterwards::HistoryStep);
+    RunCommand([this] { worksheet_->Undo(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::RedoClick() {
-    RunCommand([this] { worksheet_->Redo(); }, Afterwards::HistoryStep);
+    RunCommand([this] { worksheet_->Redo(); });
     ShMatriza->setFocus(Qt::OtherFocusReason);
 }
 

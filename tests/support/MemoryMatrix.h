@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MatrixObserver.h"
+#include "engine/WorksheetObserver.h"
 #include "engine/OrderField.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class Worksheet;
 // window's grid it holds no text of its own to begin with: it reads a cell
 // from the worksheet it watches when told that the cell changed, and keeps
 // what it read, so a change the worksheet did not report stays unseen here.
-class MemoryMatrix final : public MatrixObserver, public OrderField {
+class MemoryMatrix final : public WorksheetObserver, public OrderField {
 public:
     // Reads every cell of `worksheet`, and each one again when told.
     void Watch(const Worksheet& worksheet);

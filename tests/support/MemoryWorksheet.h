@@ -25,7 +25,7 @@ struct MemoryWorksheet {
         : worksheet(
               {.order = matrix, .minors = minors, .complements = complements, .answer = answer},
               std::move(seed)) {
-        worksheet.SetObserver(&matrix);
+        worksheet.AddObserver(matrix);
         matrix.Watch(worksheet);
     }
     MemoryWorksheet(const MemoryWorksheet&) = delete;

@@ -34,13 +34,10 @@ protected:
     // `failedCell` is the cell the failure named.
     std::string ComputeMessage() {
         failedCell.reset();
-        try {
-            worksheet.Compute();
-        } catch (const EngineError& error) {
-            failedCell = error.Cell();
-            return error.Message();
-        }
-        return {};
+        const ComputeOutcome outcome = worksheet.Compute();
+        if (!outcome.error) return {};
+        failedCell = outcome.error->Cell();
+        return outcome.error->Message();
     }
     std::optional<GridCell> failedCell;
 

@@ -2,6 +2,7 @@
 // boxes out.
 
 #include <QClipboard>
+#include <QScrollBar>
 
 #include "WindowTest.h"
 #include "WorkedExample.h"
@@ -17,6 +18,7 @@ public:
 
 private slots:
     void workedExampleEndToEnd();
+    void panesShowTheirLastLinesAfterEachRun();
     void cellBeingEditedComputesWithWhatWasTyped();
     void nothingChosenLeavesThePanes();
     void badCellShowsTheErrorBoxAndTheWindowStaysUsable();
@@ -38,6 +40,33 @@ void ComputeTest::workedExampleEndToEnd() {
     QVERIFY(ComputeWorkedExample());
     // The caret is behind the text that was written.
     QCOMPARE(AnswerPane().textCursor().position(), AnswerPane().toPlainText().size());
+}
+
+// Each run leaves the minors pane showing its caret at the end, scrolled
+// there from the top as a cleared pane is, wherever the student had
+// scrolled it.
+void ComputeTest::panesShowTheirLastLinesAfterEachRun() {
+    QPlainTextEdit& pane = MinorsPane();
+    QScrollBar& bar = *pane.verticalScrollBar();
+    QVERIFY(ComputeWorkedExample());
+    const int shown = bar.value();
+    QVERIFY(shown > 0);
+    QVERIFY(pane.viewport()->rect().contains(pane.cursorRect()));
+    for (const int scrolled : {0, shown - 1, bar.maximum()}) {
+        bar.setValue(scrolled);
+        Click(&ComputeButton());
+        QCOMPARE(bar.value(), shown);
+        QCOMPARE(pane.horizontalScrollBar()->value(), 0);
+    }
+    // A run that fails writes fewer lines, all in view.
+    TypeIntoCell(2, 1, QStringLiteral("x"));
+    SeenBox box;
+    QVERIFY(BoxShownBy([this] { Click(&ComputeButton()); }, box));
+    QCOMPARE(bar.value(), 0);
+    QVERIFY(pane.viewport()->rect().contains(pane.cursorRect()));
+    TypeIntoCell(2, 1, QStringLiteral("2"));
+    Click(&ComputeButton());
+    QCOMPARE(bar.value(), shown);
 }
 
 void ComputeTest::cellBeingEditedComputesWithWhatWasTyped() {

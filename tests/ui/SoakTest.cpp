@@ -41,12 +41,9 @@ struct Model : engine::MemoryWorksheet {
 
     // The message the window's error box must show, if the model fails.
     std::optional<QString> Compute() {
-        try {
-            worksheet.Compute();
-        } catch (const engine::EngineError& error) {
-            return app::Application::ErrorBoxText(QString::fromStdString(error.Message()));
-        }
-        return std::nullopt;
+        const engine::ComputeOutcome outcome = worksheet.Compute();
+        if (!outcome.error) return std::nullopt;
+        return app::Application::ErrorBoxText(QString::fromStdString(outcome.error->Message()));
     }
 };
 

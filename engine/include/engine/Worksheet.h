@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 
 #include "engine/CellBlock.h"
 #include "engine/CellTable.h"
+#include "engine/ComputeOutcome.h"
 #include "engine/DecimalSeparator.h"
-#include "engine/MatrixObserver.h"
 #include "engine/OrderField.h"
 #include "engine/Pane.h"
 #include "engine/PastePlan.h"
@@ -16,6 +17,8 @@
 #include "engine/RowsAndColumns.h"
 #include "engine/Solution.h"
 #include "engine/WorksheetHistory.h"
+#include "engine/WorksheetNotices.h"
+#include "engine/WorksheetObserver.h"
 #include "engine/WorksheetState.h"
 
 namespace engine {
@@ -33,15 +36,18 @@ struct WorksheetParts {
 // the undo history of the cells and rows. Each row press, clear, random fill
 // and paste is a step of the history; the texts written by SetCell are the
 // keystrokes of the open cell edit. It asks nothing of the
-// window: the window reads the cells it shows here, and the observer is told
-// of every cell and size the commands changed.
+// window: the window reads what it shows here, and its observers are told of
+// every change a command made (WorksheetObserver): each cell and size as it
+// is written, the rows, the history's state, the solution and the notices
+// once, as the command ends.
 class Worksheet {
 public:
     explicit Worksheet(const WorksheetParts& parts, SeedSource seed = MonotonicClockSeed);
 
-    // From now on tells `observer` of every change of a cell's text and of
-    // the grid's size, as it happens; none with nullptr.
-    void SetObserver(MatrixObserver* observer) noexcept { observer_ = observer; }
+    // From now on tells `observer` of every change, until it is removed; the
+    // observers are told in the order they were added.
+    void AddObserver(WorksheetObserver& observer);
+    void RemoveObserver(WorksheetObserver& observer);
 
     // Sets every data cell to "0"; no step.
     void InitializeWorksheet();
@@ -71,10 +77,20 @@ public:
     // (expanded along row 4, it gives back the 3 x 3 determinant). One step;
     // the other cells, the rows and the panes stay.
     void UnitBorder();
-    // The Laplace expansion along the chosen rows, written out into the panes.
-    // Throws EngineError at the first bad cell or overflow, leaving everything
-    // written so far in place.
-    void Compute();
+    // The Laplace expansion along the chosen rows, written out into the panes,
+    // and what happened. It stops at the first bad cell or overflow, leaving
+    // everything written so far in place, and returns the failure; it throws
+    // no EngineError. A run that writes the panes makes the answer current.
+    ComputeOutcome Compute();
+    // Says the hint of a run's outcome on the answer's notice line, anew even
+    // in the same words (the window says it once the error box is closed);
+    // nothing for an outcome without one.
+    void SayHint(const ComputeOutcome& outcome);
+    // A paste's notice is said, for the cells and rows as they are now: it
+    // shows until they change.
+    void SayPasteNotice();
+    // What the notice lines say.
+    const WorksheetNotices& Notices() const noexcept { return notices_; }
 
     // The data cells' texts and the row slots, as an undo step keeps them.
     WorksheetState State() const;
@@ -89,7 +105,7 @@ public:
     void SetCell(GridCell cell, std::string_view text);
     // The open cell edit ends: it is one step if it changed something, and
     // what is written next starts another.
-    void EndCellEdit() { history_.EndEdit(); }
+    void EndCellEdit();
 
     // Take the last step back, or do the next undone one again, ending the
     // open edit first; false when there is no such step.
@@ -97,7 +113,7 @@ public:
     bool Redo();
     const WorksheetHistory& History() const noexcept { return history_; }
     // Forgets every step and the open edit.
-    void ForgetHistory() { history_.Clear(); }
+    void ForgetHistory();
     // Column and row counts of the grid, the fixed ones included.
     int ColumnCount() const noexcept { return cells_.ColumnCount(); }
     int RowCount() const noexcept { return cells_.RowCount(); }
@@ -117,18 +133,37 @@ public:
     int Order() const;
 
 private:
+    // What the observers are told of as a command ends, when it changed.
+    struct Seen {
+        RowNumber firstRow = 0;
+        RowNumber secondRow = 0;
+        bool canUndo = false;
+        bool canRedo = false;
+        std::uint64_t solution = 0;
+        WorksheetNotices::Said notices;
+    };
+    // One command from the observers' side: what they were last told of is
+    // noted as the outermost command starts, and what changed is told as it
+    // ends, also when it throws.
+    class Announcement;
+
+    Seen Now() const;
+    void Announce(const Seen& before);
     // Runs `command` as one step of the history, also when it throws.
     template <typename Command>
     void Step(Command command);
-    // Writes a data cell's text and tells the observer; no step.
+    // Writes a data cell's text and tells the observers; no step.
     void Write(GridCell cell, std::string_view text);
     // Writes the plan's cells: one step.
     void Apply(const PastePlan& plan);
+    void SetRows(RowNumber first, RowNumber second);
+    void DropSolution();
     void SetDataCellsToZero();
     void Clear();
 
     WorksheetParts parts_;
-    MatrixObserver* observer_ = nullptr;
+    std::vector<WorksheetObserver*> observers_;
+    int commands_ = 0;  // how deep in commands
     // The order's data cells and the fixed row and column.
     CellTable cells_{kOrder + 1, kOrder + 1};
     SeedSource seed_;
@@ -137,7 +172,9 @@ private:
     RowNumber firstRow_ = 0;
     RowNumber secondRow_ = 0;
     std::optional<Solution> solution_;
+    std::uint64_t solutionCount_ = 0;  // each solution and each loss of one
     WorksheetHistory history_;
+    WorksheetNotices notices_;
 };
 
 }  // namespace engine

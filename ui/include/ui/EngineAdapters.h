@@ -13,9 +13,10 @@
 namespace ui {
 
 // A pane written into a plain text edit. Its line breaks ("\r\n") become the
-// document's block breaks. Appended text is held back and goes into the
-// document in one piece at Flush(), so the document is laid out once per
-// command rather than once per append.
+// document's block breaks. Clearing and appended text are held back and go
+// into the document in one piece at Flush(), so the document is laid out once
+// per command rather than once per append, and a pane cleared and written
+// again is set once.
 class PlainTextPane final : public engine::Pane {
 public:
     explicit PlainTextPane(QPlainTextEdit& edit) : edit_(edit) {}
@@ -23,7 +24,8 @@ public:
     void Clear() override;
     void AppendText(std::string_view text) override;
 
-    // Writes what was appended since the last flush, caret behind it.
+    // Writes what was cleared and appended since the last flush, caret
+    // behind it.
     void Flush();
 
 protected:
@@ -32,6 +34,7 @@ protected:
 private:
     QPlainTextEdit& edit_;
     std::string pending_;
+    bool cleared_ = false;  // since the last flush
 };
 
 class LineEditOrderField final : public engine::OrderField {

@@ -18,15 +18,24 @@ using engine::GridCell;
 // cells are edited in place by typing; an edited cell's text goes to the
 // model on every keystroke, so a command run while the editor is open sees
 // what has been typed so far, and the editor's close ends the model's open
-// edit. The cells are drawn by a handler of the form.
+// edit. The cells are drawn by a handler of the form, from what the model
+// says of them.
 class MatrixGrid : public QTableView {
     Q_OBJECT
 
 public:
-    // Draws one cell after the grid's default drawing of it; `focused` is true
-    // for the current cell while the grid has the keyboard focus.
+    // One cell as the model shows it: its text and whether its row is
+    // chosen; `focused` is true for the current cell while the grid has the
+    // keyboard focus.
+    struct CellLook {
+        GridCell cell;
+        QString text;
+        bool chosen = false;
+        bool focused = false;
+    };
+    // Draws one cell after the grid's default drawing of it.
     using DrawCellHandler =
-        std::function<void(QPainter& painter, GridCell cell, const QRect& rect, bool focused)>;
+        std::function<void(QPainter& painter, const CellLook& look, const QRect& rect)>;
 
     static constexpr int kCellWidth = 64;
     static constexpr int kCellHeight = 24;
@@ -36,7 +45,7 @@ public:
     explicit MatrixGrid(QWidget* parent = nullptr);
 
     void SetDrawCellHandler(DrawCellHandler handler) { drawCell_ = std::move(handler); }
-    void DrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused) const;
+    void DrawCell(QPainter& painter, const CellLook& look, const QRect& rect) const;
 
     // The one crossing between the (column, row) of the window's code and
     // Qt's (row, column): every cell the grid, its accessible table and the

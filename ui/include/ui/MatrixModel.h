@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/MatrixObserver.h"
 #include "engine/RowsAndColumns.h"
 #include "engine/Worksheet.h"
+#include "engine/WorksheetObserver.h"
 
 namespace ui {
 
@@ -15,12 +15,16 @@ namespace ui {
 // from the worksheet and every edit is written there; the model holds no text
 // of its own but the converted text of a cell while the worksheet leaves that
 // cell as it is. Row 0 and column 0 are the fixed header cells, which take
-// neither the focus nor a selection nor an edit. Indices are Qt's (row,
+// neither the focus nor a selection nor an edit. A data cell in a chosen row
+// says so in kChosenRowRole, which the grid paints. Indices are Qt's (row,
 // column); MatrixGrid::IndexOf and CellOf cross to the window's GridCell.
-class MatrixModel final : public QAbstractTableModel, public engine::MatrixObserver {
+class MatrixModel final : public QAbstractTableModel, public engine::WorksheetObserver {
     Q_OBJECT
 
 public:
+    // A data cell's row is one of the two chosen: true, else false.
+    static constexpr int kChosenRowRole = Qt::UserRole + 1;
+
     // Watches `worksheet` until destroyed; the worksheet must outlive it.
     explicit MatrixModel(engine::Worksheet& worksheet, QObject* parent = nullptr);
     ~MatrixModel() override;
@@ -40,12 +44,10 @@ public:
 
     void CellChanged(engine::GridCell cell) override;
     void SizeChanged() override;
+    // The rows whose cells are chosen or no longer are change.
+    void RowsChanged() override;
 
 signals:
-    // A text was typed or written into the cell through the model.
-    void CellEdited(engine::GridCell cell);
-    // The open cell edit ended.
-    void EditEnded();
     // As the edit of `cell` ended, its typed text was read as the engine
     // reads a typed cell: a fraction or power written as its number
     // (`converted`), or kept as typed though it has none (`refused`).
@@ -60,6 +62,8 @@ private:
     engine::Worksheet& worksheet_;
     // The cell the open edit writes, read when the edit ends.
     std::optional<engine::GridCell> edited_;
+    // The chosen rows the grid shows, 0 for none.
+    engine::RowNumber chosen_[2] = {0, 0};
     mutable std::vector<std::optional<QString>> shown_;  // row by row
 };
 

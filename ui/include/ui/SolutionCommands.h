@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Solution.h"
+#include "engine/WorksheetObserver.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -18,8 +19,8 @@ namespace ui {
 // text and HTML, to the clipboard as a LaTeX fragment or a complete LaTeX
 // document, and to the print preview.
 // Their keys work wherever the focus is in the window; without a solution
-// they are disabled.
-class SolutionCommands final : public QObject {
+// they are disabled, as the worksheet, which they watch, tells.
+class SolutionCommands final : public QObject, public engine::WorksheetObserver {
     Q_OBJECT
 
 public:
@@ -28,6 +29,7 @@ public:
     // The commands' keys belong to `window`; `source` gives the solution.
     // The commands are actions of `window`, named CopySolutionAction,
     // CopyLatexAction, CopyLatexDocumentAction and PrintSolutionAction.
+    // The window adds them as an observer of the worksheet.
     SolutionCommands(QWidget& window, SolutionSource source);
 
     // Appends the commands to `widget`'s own context menu items, behind a
@@ -36,7 +38,7 @@ public:
     // Extends the pane's standard context menu with the commands.
     void AddToPaneMenu(QPlainTextEdit& pane);
     // Enables the commands exactly when there is a solution.
-    void Update();
+    void SolutionChanged() override { Update(); }
 
     // The words the window writes around the solution's numbers.
     static engine::SolutionWords Words();
@@ -50,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Update();
     void CopySolution();
     void CopyLatex();
     void CopyLatexDocument();

@@ -8,6 +8,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Worksheet.h"
+#include "engine/WorksheetObserver.h"
 #include "ui/EngineAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/MatrixGrid.h"
@@ -32,8 +33,10 @@ namespace ui {
 class ApplicationObject;
 
 // The program's one window: the matrix, the row buttons, the three panes and
-// the menu, wired to the worksheet.
-class TForm1 : public QMainWindow {
+// the menu, wired to the worksheet. Its views of the worksheet (the grid's
+// model, the undo actions, the solution commands and the window's notices)
+// each watch it and show what it says changed.
+class TForm1 : public QMainWindow, private engine::WorksheetObserver {
     Q_OBJECT
 
 public:
@@ -142,8 +145,9 @@ private:
     QAction* N4;
     // The one font dialog of the four font commands; it keeps the last font.
     FontDialog* FontDialog1;
-    // The commands that copy and print the last solution.
-    SolutionCommands* Solution;
+    // The commands that copy and print the last solution; its object name is
+    // "Solution".
+    SolutionCommands* solutionCommands_;
     // Under the grid, beside "Вычислить": what the last paste dropped or kept.
     NoticeLine* PasteNote;
     // Just above the answer pane: that the panes describe an earlier matrix,
@@ -162,7 +166,7 @@ private:
     // Places the panel within the client area, with scroll bars where it is
     // larger, in a window fitted to a screen smaller than its design.
     void PlacePanelWithin(QPoint centred);
-    void ShMatrizaDrawCell(QPainter& painter, GridCell cell, const QRect& rect, bool focused);
+    void ShMatrizaDrawCell(QPainter& painter, const MatrixGrid::CellLook& look, const QRect& rect);
 
     // One "=>" button: the member that holds it, its design name and its
     // click handler.
@@ -196,43 +200,30 @@ private:
     void N9Click();
     void CopyCells();
     void PasteCells();
-    // Shows a paste's notice, with the border's offer when `border`.
-    void ShowPasteNotice(const QString& words, bool border);
+    // Has the worksheet say a paste's notice in `words`, with the border's
+    // offer when `border`.
+    void SayPasteNotice(const QString& words, bool border);
     void BorderActionClick();
     void UndoClick();
     void RedoClick();
 
-    // Who tells the notices and the undo actions of a command, at its end.
-    enum class Afterwards {
-        // No one: the command says what it needs itself (the computation), or
-        // it changes nothing the notices speak of (the first fill).
-        Nothing,
-        // The cells changed outside the history: the notices are updated.
-        Notices,
-        // A step was made, taken back or done again: the history says so.
-        HistoryStep,
-    };
-    // Runs a worksheet command and shows what it did, always in the same
-    // order; a failure goes to the application's error box and the window
-    // stays usable. Returns the failure the box showed, once it is closed.
+    // Runs a worksheet command: what it changed, the watching views show as
+    // the worksheet tells them; then the panes show what it wrote, and a
+    // failure goes to the application's error box and the window stays
+    // usable. The command either throws its failure or returns it (an
+    // optional EngineError).
     template <typename Command>
-    std::optional<engine::EngineError> RunCommand(Command command, Afterwards afterwards);
+    void RunCommand(Command command);
     void FlushPanes();
 
     // Shows the font dialog and, when confirmed, gives its font to a pane.
     void ChoosePaneFont(QPlainTextEdit& pane);
 
-    // Brings the notices up to date with the matrix and the chosen rows: a
-    // paste's notice and the hint last only while the cells and the pair of
-    // rows stay as they left them; the panes show as old while the cells or
-    // the pair of rows differ from those the last run wrote them for.
-    void ShowNotices();
-    // Says `hint` of the run just made, anew even when it said the same.
-    void ShowHint(const QString& hint);
-    // After the box of a run that could not read a cell: points to the cell
-    // among the sixteen, or says what the rows chosen lack when it is none
-    // of them.
-    void PointToFailedCell(GridCell cell);
+    // The worksheet's notices changed: shows what they say (the engine's
+    // WorksheetNotices decides it), a notice said anew shown anew.
+    void NoticesChanged() override;
+    // The words of a hint.
+    static QString HintText(const engine::Hint& hint);
     void ShowPaneColours(bool old);
 
     // The window's outer size: frame and menu included.
@@ -246,7 +237,7 @@ private:
     std::unique_ptr<PlainTextPane> answer_;
     std::unique_ptr<engine::Worksheet> worksheet_;
     // The grid's model of the worksheet's cells, destroyed before the worksheet it watches.
-    std::unique_ptr<MatrixModel> cells_;
+    std::unique_ptr<MatrixModel> matrixModel_;
     std::unique_ptr<OuterFrame> outerFrame_;
     // Whether the window opened smaller than its design, on a screen whose
     // free area is smaller, and the scroll bars that then reach the panel
@@ -255,13 +246,13 @@ private:
     QScrollBar* panelScroll_[2] = {nullptr, nullptr};
     std::unique_ptr<UndoHistory> history_;
 
-    // The cells and rows the panes were last written for, those a paste
-    // with a notice left, and those of a press of "Вычислить" that needs
-    // something else (rows, a number in a cell), with the hint it gave.
-    std::optional<engine::WorksheetState> answered_;
-    std::optional<engine::WorksheetState> pasted_;
-    std::optional<engine::WorksheetState> hinted_;
-    QString hint_;
+    // The words of the last paste's notice and whether it offers the
+    // border; the worksheet's notices say how long it shows.
+    QString pasteWords_;
+    bool pasteOffersBorder_ = false;
+    // The notices said so far that the lines show.
+    unsigned pasteNoticesShown_ = 0;
+    unsigned hintsShown_ = 0;
     // The text colour each pane was given; an old answer is drawn grey.
     std::map<const QPlainTextEdit*, QColor> paneColours_;
 };
