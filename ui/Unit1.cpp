@@ -386,7 +386,7 @@ std::optional<engine::EngineError> TForm1::RunCommand(Command command, Afterward
     // 5. The solution commands follow the worksheet's last solution.
     Solution->Update();
     // 6. A failure shows in the error box.
-    if (failure) application_.ShowException(ToQString(failure->Message()));
+    if (failure) application_.ShowError(failure->Message());
     // 7. The notices, and for a step the undo actions, are brought up to date.
     switch (afterwards) {
         case Afterwards::Nothing:

@@ -19,6 +19,7 @@ public:
 
     // The error box: the title as caption, the error icon, one OK button.
     void ShowException(const QString& message) override;
+    void ShowError(std::string_view message) override;
 
     // The last net: an exception that escaped a handler is shown, not fatal.
     bool notify(QObject* receiver, QEvent* event) override;
