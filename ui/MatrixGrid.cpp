@@ -217,6 +217,8 @@ public:
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
+        // One editor opens at a time; one still waiting gets its text first.
+        if (opening_ != nullptr) PutOpeningText();
         opening_ = editor;
         return editor;
     }
