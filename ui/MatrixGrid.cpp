@@ -241,7 +241,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         auto* lineEdit = static_cast<QLineEdit*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
-        // An editor that opens gets its text as it shows (eventFilter).
+        // An editor that opens gets its text on its way to showing
+        // (eventFilter).
         if (lineEdit == opening_) {
             openingText_ = text;
             return;
@@ -257,10 +258,10 @@ public:
     // megabytes in other scripts than digits takes seconds to shape. So the
     // view selects the empty text, and as the editor is polished, on its way
     // to showing, it is given the cell's text and all of it is selected,
-    // which does not lay it out again. (Set once it shows, the text would be
-    // laid out once but drawn at far greater cost: Qt 6.4's line edit does
-    // so for a text set while visible.) An editor polished before this filter
-    // saw it gets its text as it shows.
+    // which does not lay it out again. (Set as it shows instead, the text is
+    // laid out once too, but F2 takes three times as long: Qt 6.4's line edit
+    // draws a text set while it is visible at far greater cost.) An editor
+    // polished before this filter saw it gets its text as it shows.
     bool eventFilter(QObject* object, QEvent* event) override {
         if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) &&
             object == opening_) {

@@ -32,9 +32,9 @@ inline std::string ToUtf8(const QString& text) {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// Where `utf8` can be cut so that its two sides converted apart give what it
-// converted whole gives, in two pieces: the first place at or after `at` (the
-// last at or before it) where no continuation byte follows, as every
+// Where `utf8` can be cut so that its two sides, converted apart, give
+// together what it gives converted whole: the first place at or after `at`
+// (the last at or before it) where no continuation byte follows, as every
 // character starts with another byte and a byte that is no UTF-8 reads as one
 // U+FFFD by itself. Both ends of the text are such places. None when the four
 // bytes from `at` on (back from `at`) are all continuation bytes, which UTF-8
