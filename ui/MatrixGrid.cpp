@@ -259,9 +259,9 @@ public:
     // view selects the empty text, and as the editor is polished, on its way
     // to showing, it is given the cell's text and all of it is selected,
     // which does not lay it out again. (Set as it shows instead, the text is
-    // laid out once too, but F2 takes three times as long: Qt 6.4's line edit
-    // draws a text set while it is visible at far greater cost.) An editor
-    // polished before this filter saw it gets its text as it shows.
+    // laid out once too, but F2 takes up to three times as long: Qt 6.4's
+    // line edit draws a text set while it is visible at far greater cost.) An
+    // editor polished before this filter saw it gets its text as it shows.
     bool eventFilter(QObject* object, QEvent* event) override {
         if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) &&
             object == opening_) {
