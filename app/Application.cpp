@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <exception>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -66,23 +67,36 @@ Application::Application(int& /*argc*/, char** argv)
     setWindowIcon(ui::DeterminantSignIcon());
 }
 
+namespace {
+
+// By design: the full stop follows any last character that orders after "."
+// (letters, digits), and none follows ".", ")", "!" or a blank; pinned by
+// `ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters`.
+bool TakesFullStop(const QString& message) {
+    return !message.isEmpty() && message.back() > QLatin1Char('.');
+}
+
+}  // namespace
+
 QString Application::ErrorBoxText(const QString& message) {
-    // By design: the full stop follows any last character that orders after
-    // "." (letters, digits), and none follows ".", ")", "!" or a blank; pinned
-    // by `ComputeTest::errorBoxAddsAFullStopAfterLaterCharacters`.
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
+    if (TakesFullStop(message)) return message + u'.';
     return message;
 }
 
-void Application::ShowException(const QString& message) {
-    ui::ShowMessageBox(QMessageBox::Critical, title_, ErrorBoxText(message));
+void Application::ShowError(std::string_view message) {
+    // The message's last character decides, converted alone.
+    const std::optional<std::size_t> last =
+        message.empty() ? std::nullopt : ui::CharacterStartBefore(message, message.size() - 1);
+    const bool fullStop = TakesFullStop(ui::ToQString(last ? message.substr(*last) : message));
+    ui::ShowMessageBox(QMessageBox::Critical, title_, message,
+                       fullStop ? QStringLiteral(".") : QString());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(ui::ToQString(error.what()));
+        ShowError(error.what());
     }
     return false;
 }

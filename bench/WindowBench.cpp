@@ -120,15 +120,19 @@ BENCHMARK(ComputeWithHugeNumber)
 
 // "Вычислить" with a cell that is no number, up to its error box painted
 // (then closed): a short cell (case 0), 100 Ki characters of mixed scripts
-// (case 1), 1 Mi "x" (case 2).
+// (case 1), 1 Mi "x" (case 2), and a short cell of those scripts, once, which
+// the box shows whole (case 3).
 void ComputeToErrorBox(benchmark::State& state) {
     ChooseRowsOneAndTwo();
     QString cell = QStringLiteral("6x");
+    const QString scripts = QString::fromUtf8(
+        "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽"
+        "·");
     if (state.range(0) == 1) {
         cell.clear();
-        while (cell.size() < 100 * 1024) {
-            cell += QString::fromUtf8("Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽·");
-        }
+        while (cell.size() < 100 * 1024) cell += scripts;
+    } else if (state.range(0) == 3) {
+        cell = scripts;
     } else if (state.range(0) == 2) {
         cell = QString(1 << 20, u'x');
     }
@@ -152,6 +156,7 @@ BENCHMARK(ComputeToErrorBox)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -97,7 +97,11 @@ private:
     // over rows or columns, never kept; pinned by
     // `Expansion.ReadsTheOrderForEveryLoop`.
     int Order() const { return parts_.order.Order(); }
-    std::string CellText(int column, int row) const { return parts_.cells.Cell({column, row}); }
+    // Without a copy: nothing writes a cell while the run reads them, and a
+    // cell may hold megabytes.
+    const std::string& CellText(int column, int row) const {
+        return parts_.cells.Text({column, row});
+    }
     Decimal Value(std::string_view text) const { return ParseNumber(text, separator_); }
     std::string Text(const Decimal& value) const { return FormatNumber(value, separator_); }
 
@@ -148,10 +152,10 @@ void ExpansionRun::WriteMinors(int r1, int r2) {
     for (int i = 1; i <= order; ++i) {
         const int columns = Order();
         for (int j = i + 1; j <= columns; ++j) {
-            const std::string topLeft = CellText(i, r1);
-            const std::string topRight = CellText(j, r1);
-            const std::string bottomLeft = CellText(i, r2);
-            const std::string bottomRight = CellText(j, r2);
+            const std::string& topLeft = CellText(i, r1);
+            const std::string& topRight = CellText(j, r1);
+            const std::string& bottomLeft = CellText(i, r2);
+            const std::string& bottomRight = CellText(j, r2);
             pane.AppendText(Concat({topLeft, " | "}));
             pane.AppendText(Concat({topRight, " | "}));
 

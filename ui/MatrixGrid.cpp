@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "ui/Colours.h"
 #include "ui/MatrixAccessible.h"
@@ -219,6 +221,9 @@ public:
         auto* self = const_cast<MatrixCellDelegate*>(this);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
+        // One editor opens at a time; one still waiting gets its text first.
+        if (opening_ != nullptr) PutOpeningText();
+        opening_ = editor;
         return editor;
     }
 
@@ -240,13 +245,39 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         auto* lineEdit = static_cast<QLineEdit*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
+        // An editor that opens gets its text on its way to showing
+        // (eventFilter).
+        if (lineEdit == opening_) {
+            openingText_ = text;
+            return;
+        }
         // The model echoes every keystroke back; setting the same text again
         // would move the caret to the end.
         if (lineEdit->text() != text) lineEdit->setText(text);
     }
 
+    // The view selects all the text of an editor it opens, after it has set
+    // it, and then shows it; Qt's line edit lays out its whole text anew both
+    // when the text is set and when all of it is selected, and a cell of
+    // megabytes in other scripts than digits takes seconds to shape. So the
+    // view selects the empty text, and as the editor is polished, on its way
+    // to showing, it is given the cell's text and all of it is selected,
+    // which does not lay it out again. (Set as it shows instead, the text is
+    // laid out once too, but F2 takes up to three times as long: Qt 6.4's
+    // line edit draws a text set while it is visible at far greater cost.) An
+    // editor polished before this filter saw it gets its text as it shows.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) &&
+            object == opening_) {
+            PutOpeningText();
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
+        // An editor that never showed still holds the cell's text.
+        if (editor == opening_) PutOpeningText();
         const QString text = static_cast<QLineEdit*>(editor)->text();
         // Closing the editor writes back too; only a change is an edit.
         if (index.data(Qt::EditRole).toString() == text) return;
@@ -257,13 +288,28 @@ public:
     // before it opens the next cell's editor (a coupling to Qt's internals:
     // see QtInternals.h).
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == opening_) {
+            opening_ = nullptr;
+            openingText_.clear();
+        }
         QStyledItemDelegate::destroyEditor(editor, index);
         if (auto* model = qobject_cast<MatrixModel*>(grid_.model())) model->EndEdit();
     }
 
 private:
+    void PutOpeningText() const {
+        QLineEdit* const editor = std::exchange(opening_, nullptr);
+        const QString text = std::exchange(openingText_, QString());
+        if (editor == nullptr || text.isEmpty()) return;
+        editor->setText(text);
+        editor->setSelection(0, static_cast<int>(text.size()));
+    }
+
     MatrixGrid& grid_;
     CharactersOnly charactersOnly_;
+    // The editor the view is opening, until it shows, and the text it opens with.
+    mutable QPointer<QLineEdit> opening_;
+    mutable QString openingText_;
 };
 
 }  // namespace

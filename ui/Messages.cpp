@@ -14,8 +14,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "ui/QtInternals.h"
+#include "ui/Utf8Text.h"
 
 namespace ui {
 namespace {
@@ -71,23 +75,29 @@ private:
 };
 
 // A box whose message may be shown shortened: Ctrl+C copies the whole of it,
-// as a message box copies its text on Windows.
+// as a message box copies its text on Windows. The whole text is made only
+// then: it may quote a cell of megabytes.
 class CopyableMessageBox final : public QMessageBox {
 public:
-    CopyableMessageBox(Icon icon, const QString& caption, const QString& text)
-        : QMessageBox(icon, caption, QString(), QMessageBox::Ok), whole_(text) {
+    CopyableMessageBox(Icon icon, const QString& caption, std::function<QString()> whole)
+        : QMessageBox(icon, caption, QString(), QMessageBox::Ok), whole_(std::move(whole)) {}
+
+    // The font and the width the message is shortened to.
+    QFontMetrics TextMetrics() const {
+        const QLabel* const label = qt_internals::MessageBoxLabel(*this);
+        return label != nullptr ? label->fontMetrics() : fontMetrics();
+    }
+    static int TextWidth() {
         const QRect screen = QGuiApplication::primaryScreen() != nullptr
                                  ? QGuiApplication::primaryScreen()->availableGeometry()
                                  : QRect(0, 0, 800, 600);
-        const QLabel* const label = qt_internals::MessageBoxLabel(*this);
-        setText(ShownMessageText(text, label != nullptr ? label->fontMetrics() : fontMetrics(),
-                                 screen.width() * 2 / 3));
+        return screen.width() * 2 / 3;
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(whole_);
+            QGuiApplication::clipboard()->setText(whole_());
             event->accept();
             return;
         }
@@ -95,7 +105,7 @@ protected:
     }
 
 private:
-    QString whole_;
+    std::function<QString()> whole_;
 };
 
 void Show(QMessageBox& box) {
@@ -111,25 +121,53 @@ void Show(QMessageBox& box) {
 
 namespace {
 
+// Of a text longer than twice this and one, only its two ends are measured,
+// each this long at most: wider than any screen in any script.
+constexpr qsizetype kEnd = 400;
+
+// What is measured of a long text whose first kEnd + 1 characters (UTF-16
+// units) `head` holds at least, and `tail` its last kEnd at least: its ends
+// with "…" between them, neither starting or ending inside a character or on
+// a mark.
+QString MeasuredEnds(QStringView head, QStringView tail) {
+    const auto inside = [](QChar unit) { return unit.isLowSurrogate() || unit.isMark(); };
+    qsizetype headEnd = kEnd;
+    while (headEnd > 0 && inside(head[headEnd])) --headEnd;
+    qsizetype tailStart = tail.size() - kEnd;
+    while (tailStart < tail.size() && inside(tail[tailStart])) ++tailStart;
+    QString measured;
+    measured.reserve(headEnd + 1 + tail.size() - tailStart);
+    return measured.append(head.first(headEnd))
+        .append(QChar(0x2026))
+        .append(tail.sliced(tailStart));
+}
+
 // `text` shortened in its middle to `width` pixels at most.
 QString ShortenedInTheMiddle(const QString& text, const QFontMetrics& metrics, int width) {
-    // Of a longer text only its two ends are measured, each this long at
-    // most: wider than any screen in any script.
-    constexpr qsizetype kEnd = 400;
-    QString measured = text;
     if (text.size() > 2 * kEnd + 1) {
-        // Neither end starts or ends inside a character or on a mark.
-        const auto inside = [&text](qsizetype at) {
-            return text[at].isLowSurrogate() || text[at].isMark();
-        };
-        qsizetype headEnd = kEnd;
-        while (headEnd > 0 && inside(headEnd)) --headEnd;
-        qsizetype tailStart = text.size() - kEnd;
-        while (tailStart < text.size() && inside(tailStart)) ++tailStart;
-        measured = text.first(headEnd) + QChar(0x2026) + text.sliced(tailStart);
+        return metrics.elidedText(MeasuredEnds(text, text), Qt::ElideMiddle, width);
     }
-    if (measured == text && metrics.horizontalAdvance(text) <= width) return text;
-    return metrics.elidedText(measured, Qt::ElideMiddle, width);
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
+// The same for a text in UTF-8, of which a long one is converted only at its
+// ends.
+QString ShortenedInTheMiddle(std::string_view utf8, const QFontMetrics& metrics, int width) {
+    // A UTF-16 unit takes three bytes at most: the ends converted hold kEnd + 1
+    // units each, and a text longer than this more than 2 * kEnd + 1.
+    constexpr std::size_t kEndBytes = 3 * (kEnd + 1);
+    if (utf8.size() > 4 * (2 * kEnd + 1)) {
+        const std::optional<std::size_t> headEnd = CharacterStartFrom(utf8, kEndBytes);
+        const std::optional<std::size_t> tailStart =
+            CharacterStartBefore(utf8, utf8.size() - kEndBytes);
+        if (headEnd && tailStart) {
+            return metrics.elidedText(MeasuredEnds(ToQString(utf8.substr(0, *headEnd)),
+                                                   ToQString(utf8.substr(*tailStart))),
+                                      Qt::ElideMiddle, width);
+        }
+    }
+    return ShortenedInTheMiddle(ToQString(utf8), metrics, width);
 }
 
 }  // namespace
@@ -149,16 +187,46 @@ QString ShownMessageText(const QString& text, const QFontMetrics& metrics, int w
     return shown.size() == quoted.size() && shown == quoted ? text : before + shown + after;
 }
 
-void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    // No parent: the box is centred on the screen rather than on the window.
-    CopyableMessageBox box(icon, caption, text);
+QString ShownMessageText(std::string_view utf8, const QString& ending, const QFontMetrics& metrics,
+                         int width) {
+    // An apostrophe is one byte, which no other character's UTF-8 holds.
+    const std::size_t open = utf8.find('\'');
+    const std::size_t close = utf8.rfind('\'');
+    if (open == std::string_view::npos || close <= open) {
+        return ShownMessageText(ToQString(utf8) + ending, metrics, width);
+    }
+    const QString before = ToQString(utf8.substr(0, open + 1));
+    const QString after = ToQString(utf8.substr(close)) + ending;
+    const int words = metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
+    return before +
+           ShortenedInTheMiddle(utf8.substr(open + 1, close - open - 1), metrics,
+                                std::max(width - words, metrics.averageCharWidth() * 8)) +
+           after;
+}
+
+namespace {
+
+void ShowCopyable(CopyableMessageBox& box, const QString& shown) {
+    box.setText(shown);
     // A screen reader reads the box's message when the box's window becomes
     // active; where that is not announced (Orca after a mouse click may say
     // no more than the button), the button that takes the focus says it.
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
-        ok->setAccessibleDescription(box.text());
-    }
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setAccessibleDescription(shown);
     Show(box);
+}
+
+}  // namespace
+
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    // No parent: the box is centred on the screen rather than on the window.
+    CopyableMessageBox box(icon, caption, [&text] { return text; });
+    ShowCopyable(box, ShownMessageText(text, box.TextMetrics(), box.TextWidth()));
+}
+
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, std::string_view utf8,
+                    const QString& ending) {
+    CopyableMessageBox box(icon, caption, [utf8, &ending] { return ToQString(utf8) + ending; });
+    ShowCopyable(box, ShownMessageText(utf8, ending, box.TextMetrics(), box.TextWidth()));
 }
 
 void ShowMessage(const QString& caption, const QString& text) {

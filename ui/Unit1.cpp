@@ -373,7 +373,7 @@ void TForm1::RunCommand(Command command) {
     //    their documents in one piece.
     FlushPanes();
     // 3. A failure shows in the error box.
-    if (failure) application_.ShowException(ToQString(failure->Message()));
+    if (failure) application_.ShowError(failure->Message());
 }
 
 void TForm1::FlushPanes() {

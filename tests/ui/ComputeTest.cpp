@@ -2,10 +2,12 @@
 // boxes out.
 
 #include <QClipboard>
+#include <QLabel>
 #include <QScrollBar>
 
 #include "WindowTest.h"
 #include "WorkedExample.h"
+#include "ui/Messages.h"
 
 using window_test::SeenBox;
 using window_test::TypeText;
@@ -222,6 +224,21 @@ void ComputeTest::longCellInTheErrorBox_data() {
     QTest::addRow("1 Mi x") << QString(1 << 20, u'x');
     // Short, but one word wider than the screen.
     QTest::addRow("300 W") << QString(300, u'W');
+    // The box shortens the cell's UTF-8 from its ends; where it cuts, it must
+    // neither split a character nor drop a mark.
+    const QString emoji = QString::fromUtf8("😀");
+    QTest::addRow("emoji, both ends met between their halves") << "a" + emoji.repeated(2000) + "b";
+    QTest::addRow("accents, both ends met on a mark")
+        << "ab" + QString::fromUtf8("e\u0301\u0302").repeated(2000);
+    QTest::addRow("apostrophes in the cell") << QStringLiteral("it's ").repeated(1000) + "'";
+    QTest::addRow("led by U+FEFF") << QChar(0xFEFF) + QString(5000, u'7') + "x";
+    // 1602 and 1603 two-byte letters: 3204 bytes and 3206, either side of
+    // the length from which only the ends are converted.
+    QTest::addRow("3204 bytes") << QString(1602, QChar(0x0436));
+    QTest::addRow("3206 bytes") << QString(1603, QChar(0x0436));
+    QTest::addRow("802 emoji") << emoji.repeated(802);
+    // Three bytes a character, the most UTF-8 takes for one UTF-16 unit.
+    QTest::addRow("Han, ends met inside a character") << "a" + QString(2000, QChar(0x4E2D)) + "b";
 }
 
 // The error box quoting a long cell fits the screen, its message shortened in
@@ -237,10 +254,14 @@ void ComputeTest::longCellInTheErrorBox() {
     QRect outer;
     QRect screen;
     QString copied;
+    QString shortened;
     AnswerNextModal([&](QWidget* modal) {
         box = window_test::Inspect(modal);
         outer = modal->frameGeometry();
         screen = modal->screen()->availableGeometry();
+        // The whole message shortened as a text in the box's font.
+        const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shortened = ui::ShownMessageText(message, label->fontMetrics(), screen.width() * 2 / 3);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(modal, Qt::Key_C, Qt::ControlModifier);
         copied = QGuiApplication::clipboard()->text();
@@ -259,6 +280,7 @@ void ComputeTest::longCellInTheErrorBox() {
     QVERIFY(box.text.contains(QChar(0x2026)));
     QVERIFY(box.text.startsWith("'" + cell.first(3)));
     QVERIFY(box.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+    QCOMPARE(box.text, shortened);
     QCOMPARE(copied.size(), message.size());
     QVERIFY(copied == message);
 }

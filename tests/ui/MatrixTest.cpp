@@ -2,6 +2,7 @@
 // focus colour, clearing and the random fill.
 
 #include <QClipboard>
+#include <QLineEdit>
 
 #include "WindowTest.h"
 #include "ui/Colours.h"
@@ -26,6 +27,8 @@ private slots:
     void randomFillWritesDigitsZeroToEight();
     void matrixFontNeverColoursTheCellText();
     void aPastedLongTextFitsACell();
+    void anEditorOpensOnTheWholeTextSelected_data();
+    void anEditorOpensOnTheWholeTextSelected();
 };
 
 void MatrixTest::opensWithTheFirstCellFocused() {
@@ -236,6 +239,44 @@ void MatrixTest::aPastedLongTextFitsACell() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(CellText(2, 3), text);
+}
+
+void MatrixTest::anEditorOpensOnTheWholeTextSelected_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    const QString mixed = QString::fromUtf8("Матрица·العربية·עברית·😀·").repeated(4000);
+    for (const QString& how : {QStringLiteral("F2"), QStringLiteral("double click")}) {
+        QTest::addRow("a number, %s", qPrintable(how)) << QStringLiteral("-1,5e3") << how;
+        QTest::addRow("100 K of mixed scripts, %s", qPrintable(how)) << mixed << how;
+    }
+}
+
+// An editor opens holding the cell's whole text, all of it selected with the
+// caret at its end, as Qt's item views open a line edit: a typed character
+// replaces the text, and Escape leaves the cell as it was.
+void MatrixTest::anEditorOpensOnTheWholeTextSelected() {
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    SetCellText(2, 3, text);
+    ClickCell(2, 3);
+    if (how == QStringLiteral("F2")) {
+        QTest::keyClick(&Grid(), Qt::Key_F2);
+    } else {
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellRect(2, 3).center());
+    }
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QVERIFY(editor->text() == text);
+    QCOMPARE(editor->selectionStart(), 0);
+    QCOMPARE(editor->selectionLength(), text.size());
+    QCOMPARE(editor->cursorPosition(), text.size());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(CellText(2, 3) == text);
+    // Opened again, a typed character replaces the whole text.
+    QTest::keyClick(&Grid(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(CellText(2, 3), QStringLiteral("7"));
 }
 
 WINDOW_TEST_MAIN(MatrixTest)

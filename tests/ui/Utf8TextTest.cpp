@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ private slots:
     void writesUtf8();
     void aTextConstantReadsUpToItsEnd();
     void aLeadingByteOrderMarkIsKept();
+    void cutsAtACharacterStart_data();
+    void cutsAtACharacterStart();
 };
 
 void Utf8TextTest::readsUtf8_data() {
@@ -92,6 +96,66 @@ void Utf8TextTest::aTextConstantReadsUpToItsEnd() {
     QCOMPARE(ui::ToQString(kWords), QString::fromUtf8(kWords));
     // The array's closing NUL is no part of the text.
     QCOMPARE(ui::ToQString(kWords), QStringLiteral("Строка %1, столбец %2"));
+}
+
+void Utf8TextTest::cutsAtACharacterStart_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    const auto row = [](const char* name, const std::string& utf8) {
+        QTest::addRow("%s", name) << QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    row("OneToFourBytes",
+        "1ж中\xF0\x9D\x9F\x99"
+        "2ж中\xF0\x9D\x9F\x99");
+    row("LeadingByteOrderMark",
+        "\xEF\xBB\xBF"
+        "7\xEF\xBB\xBF");
+    row("StrayContinuationBytes",
+        "1\x80\x80\x80"
+        "2\x80"
+        "3");
+    row("FiveContinuationBytes",
+        "1\x80\xBF\x80\xBF\x80"
+        "2");
+    row("TruncatedSequences",
+        "\xE2\x82"
+        "1\xF0\x9F\x98"
+        "\xF0");
+    row("OverlongAndNeverUtf8",
+        "\xC0\xAF\xFF"
+        "a\xE0\x80\xAF");
+    row("SurrogateWrittenAsUtf8",
+        "\xED\xA0\xBD\xED\xB8\x80"
+        "x");
+}
+
+// A text cut where the helpers say, its two sides converted apart, reads as
+// the whole converted at once: whatever bytes are at the cut.
+void Utf8TextTest::cutsAtACharacterStart() {
+    QFETCH(QByteArray, utf8);
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const QString whole = ui::ToQString(text);
+    const auto continuations = [text](std::size_t from) {
+        return from + 4 <= text.size() && from > 0 &&
+               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(from + 4), [](char byte) {
+                               return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+                           });
+    };
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const std::optional<std::size_t> from = ui::CharacterStartFrom(text, at);
+        const std::optional<std::size_t> before = ui::CharacterStartBefore(text, at);
+        // None only where four continuation bytes follow `at` (end at it).
+        QCOMPARE(!from, continuations(at));
+        QCOMPARE(!before, at >= 3 && continuations(at - 3));
+        if (from) QVERIFY(*from >= at && *from <= at + 3);
+        if (before) QVERIFY(*before <= at && *before + 3 >= at);
+        for (const std::optional<std::size_t> cut : {from, before}) {
+            if (!cut) continue;
+            QCOMPARE(ui::ToQString(text.substr(0, *cut)) + ui::ToQString(text.substr(*cut)), whole);
+        }
+    }
+    QCOMPARE(ui::CharacterStartFrom(text, 0), std::optional<std::size_t>(0));
+    QCOMPARE(ui::CharacterStartBefore(text, text.size()), std::optional<std::size_t>(text.size()));
 }
 
 QTEST_APPLESS_MAIN(Utf8TextTest)

@@ -18,7 +18,7 @@ public:
     QString Title() const override { return title_; }
 
     // The error box: the title as caption, the error icon, one OK button.
-    void ShowException(const QString& message) override;
+    void ShowError(std::string_view message) override;
 
     // The last net: an exception that escaped a handler is shown, not fatal.
     bool notify(QObject* receiver, QEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,17 @@ namespace engine {
 // stands, so every message below is part of the program's visible behaviour.
 // A failure to read a cell's text also names the cell, which the message does
 // not: the window points the student to it.
+//
+// Copies share the one message: one that quotes a cell of megabytes is
+// copied on its way to the error box (kept by the window, thrown again)
+// without copying the cell's text.
 class EngineError : public std::exception {
 public:
-    explicit EngineError(std::string message) : message_(std::move(message)) {}
+    explicit EngineError(std::string message)
+        : message_(std::make_shared<const std::string>(std::move(message))) {}
 
-    const char* what() const noexcept override { return message_.c_str(); }
-    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_->c_str(); }
+    const std::string& Message() const noexcept { return *message_; }
 
     // The cell whose text could not be read, fixed cells and cells outside
     // the grid included (they read as empty); none when the failing text was
@@ -27,7 +33,7 @@ public:
     void SetCell(GridCell cell) noexcept { cell_ = cell; }
 
 private:
-    std::string message_;
+    std::shared_ptr<const std::string> message_;
     std::optional<GridCell> cell_;
 };
 

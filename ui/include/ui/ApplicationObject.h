@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace ui {
 
@@ -10,7 +11,9 @@ namespace ui {
 class ApplicationObject {
 public:
     virtual QString Title() const = 0;
-    virtual void ShowException(const QString& message) = 0;
+    // The message is UTF-8, the engine's: a message quoting a long cell is
+    // converted only as far as the box shows it.
+    virtual void ShowError(std::string_view message) = 0;
 
 protected:
     ~ApplicationObject() = default;
