@@ -628,9 +628,8 @@ std::string WorkingFieldName(RowNumber first, RowNumber second, std::size_t pair
         case WorkingField::kComplementMinor:
             return "M\u2032" + indices;
         case WorkingField::kSign:
-            return "(" + std::string(kMinus) + "1)^(" + IntegerText(first) + "+" +
-                   IntegerText(second) + "+" + IntegerText(columns.first) + "+" +
-                   IntegerText(columns.second) + ")";
+            // The sign's name does not give its exponent away.
+            return "\u03b5" + indices;
         case WorkingField::kComplement:
             return "A" + indices;
         case WorkingField::kProduct:

@@ -55,6 +55,8 @@ std::string Normalised(std::string_view text) {
             plain.push_back('A');
         } else if (c == 0x0394) {
             plain.append("D");  // Δ
+        } else if (c == 0x03B5 || c == 0x03F5) {
+            plain.append("e");  // ε, the sign
         } else {
             plain.append(bytes);
         }
@@ -152,6 +154,12 @@ std::optional<NamedField> Reader::FieldOf(std::string_view name) const {
         const std::optional<std::size_t> pair = SignPair(name, &exponent);
         if (!pair || exponent.size() != name.size()) return std::nullopt;
         return NamedField{pair, WorkingField::kSign};
+    }
+    if (!name.empty() && name[0] == 'e') {
+        std::size_t at = 1;
+        const std::optional<std::array<int, 4>> digits = Indices(name, at);
+        if (!digits || at != name.size() || !PairOf(*digits)) return std::nullopt;
+        return NamedField{PairOf(*digits), WorkingField::kSign};
     }
     if (name.empty() || (name[0] != 'M' && name[0] != 'A')) return std::nullopt;
     std::size_t at = 1;

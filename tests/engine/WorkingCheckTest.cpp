@@ -11,6 +11,7 @@
 #include "MemoryWorksheet.h"
 #include "SolutionOf.h"
 #include "WorkedExample.h"
+#include "engine/CheckedWorking.h"
 #include "engine/EngineError.h"
 #include "engine/WorkingCheck.h"
 #include "engine/WrittenNumber.h"
@@ -203,7 +204,7 @@ const SlipCase kSlipCases[] = {
      {{2, S, Mark::kWrong, Slip::kSignFlipped,
        "знак перевёрнут: показатель — сумма номеров строк 1 и 2 и столбцов 1 и 4 — посчитан "
        "неверно"},
-      {2, A, Mark::kFollows, Slip::kNone, "верно для вашего значения (−1)^(1+2+1+4) = −1"},
+      {2, A, Mark::kFollows, Slip::kNone, "верно для вашего значения ε(12|14) = −1"},
       {2, P, Mark::kFollows},
       {kDelta, M, Mark::kFollows}},
      WorkingCheck::Place{2, S}},
@@ -514,6 +515,47 @@ TEST(WrittenNumber, KnowsTheDigitsWritten) {
     EXPECT_EQ(engine::ReadWrittenNumber("-3/4").lastPlace, std::nullopt);
     EXPECT_EQ(engine::ReadWrittenNumber("-3/4").value, mpq_class(-3, 4));
     EXPECT_EQ(engine::ReadWrittenNumber("  ").status, engine::WrittenNumber::Status::kEmpty);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckedWorking, CopiesTheWrittenFieldsWithTheirMarks) {
+    WrittenWorking written;
+    written.pairs[1][M] = "-6";
+    written.pairs[1][A] = "-4";
+    written.pairs[1][P] = "24";
+    written.determinant = "64";
+    const WorkingCheck check = Check(kWorked, written);
+    engine::ShownRightValues shown;
+    shown.pairs[1][0] = true;
+    EXPECT_EQ(engine::CheckedWorkingText(check, written, shown),
+              "Проверка решения: определитель по теореме Лапласа\n"
+              "Строки разложения: 1 и 2.\n"
+              "\n"
+              "Столбцы 1 и 3:\n"
+              "M(12|13) = −6 — ✗ первая ошибка: ошибка в произведении 1·7 или 3·5; верное "
+              "значение: −8\n"
+              "A(12|13) = −4 — ✓ верно\n"
+              "M(12|13)·A(12|13) = 24 — ✓ верно для вашего значения M(12|13) = −6\n"
+              "\n"
+              "Δ = 64 — ✓ верно для вашего значения M(12|13)·A(12|13) = 24\n");
+    const std::string html = engine::CheckedWorkingHtml(check, written, shown);
+    EXPECT_NE(html.find("<td>M(12|13) = −6</td><td><font color=\"#c00000\">✗</font></td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("верное значение: −8"), std::string::npos);
+    EXPECT_EQ(html.find("верное значение: 32"), std::string::npos);
+}
+
+TEST(CheckedWorking, EscapesTheStudentsText) {
+    WrittenWorking written;
+    written.determinant = "<b>72</b>";
+    const WorkingCheck check = Check(kWorked, written);
+    const std::string html = engine::CheckedWorkingHtml(check, written, {});
+    EXPECT_EQ(html.find("<b>72"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;72&lt;/b&gt;"), std::string::npos);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ const LineCase kLineCases[] = {
     {"Product", "M(12|13)·A(12|13) = 32", 1, WorkingField::kProduct, "32"},
     {"ProductShort", "MA12|14 = -24", 2, WorkingField::kProduct, "-24"},
     {"SignLine", "(−1)^(1+2+1+3) = −1", 1, WorkingField::kSign, "-1"},
+    {"SignByItsName", "ε(12|13) = −1", 1, WorkingField::kSign, "-1"},
     {"Determinant", "Δ = 72", 6, WorkingField::kMinor, "72"},
     {"DeterminantAfterLabel", "Ответ: Δ = 72.", 6, WorkingField::kMinor, "72"},
     {"Det", "det = 72", 6, WorkingField::kMinor, "72"},

@@ -122,8 +122,8 @@ std::optional<Solution> ExactSteps(const Worksheet& worksheet);
 // the exact steps' cells were read with.
 WorkingCheck CheckWorking(const Solution& exact, const WrittenWorking& written);
 
-// "M(12|13)", "M′(12|13)", "A(12|13)", "M(12|13)·A(12|13)", the sign
-// "(−1)^(1+2+1+3)": a field's name as the written solution gives it.
+// "M(12|13)", "M′(12|13)", "ε(12|13)" for the sign (−1)^(1+2+1+3),
+// "A(12|13)", "M(12|13)·A(12|13)": a field's name in the reasons.
 std::string WorkingFieldName(RowNumber first, RowNumber second, std::size_t pair,
                              WorkingField field);
 

@@ -44,3 +44,14 @@ inline constexpr char kSumSlip[] = "ошибка в сложении произ�
 inline constexpr char kAnd[] = " и ";
 
 }  // namespace engine::working_words
+
+// The checked working as it is copied.
+namespace engine::working_words {
+
+inline constexpr char kCopyTitle[] = "Проверка решения: определитель по теореме Лапласа";
+inline constexpr char kCopyRows[] = "Строки разложения: %1.";
+inline constexpr char kCopyColumns[] = "Столбцы %1:";
+inline constexpr char kCopyRightValue[] = "верное значение: %1";
+inline constexpr char kCopyNothing[] = "Ни одно поле не заполнено.";
+
+}  // namespace engine::working_words

@@ -27,7 +27,7 @@ struct WrittenSolutionReading {
 // value after its last "=" or "≈" written in the cells' syntax with
 // `separator`: "M(12|13) = |1 3; 5 7| = 1·7 − 3·5 = −8", "M12|13 = -8",
 // "M′(12|13) = 4", "M'12|13 = 4", "A(12|13) = 4", "M(12|13)·A(12|13) = 32",
-// "MA12|13 = 32", "(−1)^(1+2+1+3) = −1", "Δ = 72", "det = 72", with a label
+// "MA12|13 = 32", "(−1)^(1+2+1+3) = −1", "ε(12|13) = −1", "Δ = 72", "det = 72", with a label
 // ending in ":" before the name ("Ответ: Δ = 72"). The rows of a name are
 // `first` and `second`, in either order. An algebraic complement's line
 // "A(12|13) = (−1)^(1+2+1+3)·M′(12|13) = −4" also gives the sign. A later
