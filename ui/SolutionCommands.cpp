@@ -167,6 +167,7 @@ void SolutionCommands::ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position
     menu->setObjectName(QStringLiteral("PaneMenu"));
     menu->addSeparator();
     menu->addActions({CopySolutionAction, CopyLatexAction, CopyLatexDocumentAction, PrintSolutionAction});
+    for (QAction* action : paneCommands_) menu->addAction(action);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
 }

@@ -21,7 +21,9 @@
 #include <QWindow>
 
 #include "engine/EngineError.h"
+#include "engine/WorkingCheck.h"
 #include "ui/ApplicationObject.h"
+#include "ui/CheckWorkingDialog.h"
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
 #include "ui/HtmlTable.h"
@@ -134,6 +136,9 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     Solution->setObjectName(QStringLiteral("Solution"));
     Solution->AddToActionsMenu(*ShMatriza);
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) Solution->AddToPaneMenu(*pane);
+    CheckWorkingAction = MakeCheckWorkingAction(*this);
+    ShMatriza->addAction(CheckWorkingAction);
+    Solution->AddPaneCommand(CheckWorkingAction);
 
     // The order field already shows its text, so connecting its change
     // handler now runs nothing.
@@ -310,6 +315,7 @@ void TForm1::SetAccessibleNames() {
 
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(CheckWorkingAction, &QAction::triggered, this, &TForm1::CheckWorkingClick);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     for (const RowButton& rowButton : kRowButtons) {
         connect(this->*rowButton.button, &QPushButton::clicked, this, rowButton.click);
@@ -511,6 +517,29 @@ void TForm1::Button1Click() {
         // it is closed, say where it is.
         PointToFailedCell(*failure->Cell());
     }
+}
+
+void TForm1::CheckWorkingClick() {
+    history_->EndCellEdit();
+    if (worksheet_->FirstRow() == 0 && worksheet_->SecondRow() == 0) {
+        ShowHint(ToQString(text::kChooseTwoRows));
+        return;
+    }
+    // The exact steps, as "Вычислить" would find them; the worksheet, its
+    // panes and its history stay as they are.
+    std::optional<engine::Solution> steps;
+    const std::optional<engine::EngineError> failure =
+        RunCommand([this, &steps] { steps = engine::ExactSteps(*worksheet_); }, Afterwards::Nothing);
+    if (failure) {
+        if (failure->Cell()) PointToFailedCell(*failure->Cell());
+        return;
+    }
+    if (!steps) return;
+    if (CheckWorking == nullptr) CheckWorking = new CheckWorkingDialog(this);
+    CheckWorking->SetSteps(std::move(*steps));
+    CheckWorking->show();
+    CheckWorking->raise();
+    CheckWorking->activateWindow();
 }
 
 void TForm1::PointToFailedCell(GridCell cell) {

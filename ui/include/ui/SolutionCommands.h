@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Solution.h"
 
@@ -38,6 +39,8 @@ public:
     void AddToActionsMenu(QWidget& widget);
     // Extends the pane's standard context menu with the commands.
     void AddToPaneMenu(QPlainTextEdit& pane);
+    // Another command for the panes' menus, behind these.
+    void AddPaneCommand(QAction* action) { paneCommands_.push_back(action); }
     // Enables the commands exactly when there is a solution.
     void Update();
 
@@ -61,6 +64,7 @@ private:
 
     QWidget& window_;
     SolutionSource source_;
+    std::vector<QAction*> paneCommands_;
 };
 
 }  // namespace ui

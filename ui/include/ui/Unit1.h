@@ -30,6 +30,7 @@ class QSpinBox;
 namespace ui {
 
 class ApplicationObject;
+class CheckWorkingDialog;
 
 // The program's one window: the matrix, the row buttons, the three panes and
 // the menu, wired to the worksheet.
@@ -143,6 +144,11 @@ private:
     FontDialog* FontDialog1;
     // The commands that copy and print the last solution.
     SolutionCommands* Solution;
+    // «Проверить моё решение» (Ctrl+Shift+K, and in the grid's and the
+    // panes' menus beside the solution commands), and the window it opens,
+    // made at its first use.
+    QAction* CheckWorkingAction;
+    CheckWorkingDialog* CheckWorking = nullptr;
     // Under the grid, beside "Вычислить": what the last paste dropped or kept.
     NoticeLine* PasteNote;
     // Just above the answer pane: that the panes describe an earlier matrix,
@@ -200,6 +206,10 @@ private:
     void BorderActionClick();
     void UndoClick();
     void RedoClick();
+    // Opens the check of the student's own working over the matrix and the
+    // chosen rows; with no row chosen it asks for them, as "Вычислить" does,
+    // and a matrix "Вычислить" could not expand fails as it would.
+    void CheckWorkingClick();
 
     // Who tells the notices and the undo actions of a command, at its end.
     enum class Afterwards {
