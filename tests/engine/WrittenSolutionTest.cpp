@@ -19,10 +19,7 @@ using engine::WorkingField;
 const engine::DecimalSeparator kPoint;
 const engine::DecimalSeparator kComma = engine::DecimalSeparator::FromLocaleText(",");
 
-std::vector<std::string> OwnSentences() {
-    const engine::SolutionWords words = solution_of::Words();
-    return {words.theorem, words.check, words.rounded};
-}
+std::vector<std::string> OwnSentences() { return engine::OwnSentencesOf(solution_of::Words()); }
 
 TEST(WrittenSolution, TheProgramsOwnTextFillsEveryField) {
     const engine::Solution solution = solution_of::SolutionOf(worked_example::Matrix());
@@ -61,6 +58,28 @@ TEST(WrittenSolution, TheProgramsTextOfDecimalsUnderEitherSeparator) {
     const engine::WrittenSolutionReading comma =
         engine::ReadWrittenSolution(text, 1, 3, kComma, OwnSentences());
     EXPECT_EQ(comma.working.determinant, "74,449375");
+}
+
+// The handout of a matrix whose determinant is 0 at sight, and one of
+// rounded values: their sentences are no steps.
+TEST(WrittenSolution, TheHandoutsOwnSentencesAreNoUnreadLines) {
+    const solution_of::Rows zeroRow = {
+        {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"2", "6", "4", "8"}, {"0", "0", "0", "0"}}};
+    const solution_of::Rows long_ = {{{"123456789012345678901234567", "2", "3", "4"},
+                                      {"5", "987654321098765432109876543", "7", "8"},
+                                      {"2", "6", "4", "8"},
+                                      {"3", "1", "1", "2"}}};
+    for (const solution_of::Rows* rows : {&zeroRow, &long_}) {
+        const engine::Solution solution = solution_of::SolutionOf(*rows);
+        const std::string text = engine::SolutionText(solution, solution_of::Words());
+        EXPECT_NE(text.find(rows == &zeroRow ? "Строка 4 нулевая" : "\u2248"), std::string::npos);
+        const engine::WrittenSolutionReading reading =
+            engine::ReadWrittenSolution(text, 1, 2, kPoint, OwnSentences());
+        EXPECT_EQ(reading.unreadLines, std::vector<std::string>{}) << text;
+        const engine::WorkingCheck check = engine::CheckWorking(solution, reading.working);
+        EXPECT_FALSE(check.firstSlip) << text;
+        EXPECT_EQ(check.determinant.mark, engine::Mark::kRight) << text;
+    }
 }
 
 struct LineCase {

@@ -10,6 +10,7 @@
 
 #include "engine/DecimalSeparator.h"
 #include "engine/RowsAndColumns.h"
+#include "engine/Solution.h"
 #include "engine/WorkingCheck.h"
 
 namespace engine {
@@ -38,5 +39,10 @@ struct WrittenSolutionReading {
 WrittenSolutionReading ReadWrittenSolution(std::string_view text, RowNumber first, RowNumber second,
                                            const DecimalSeparator& separator,
                                            const std::vector<std::string>& ownSentences = {});
+
+// The beginnings of the sentences a written solution in `words` has around
+// its steps (the theorem, the check, the rounding, the reasons a
+// determinant is 0), for ReadWrittenSolution's `ownSentences`.
+std::vector<std::string> OwnSentencesOf(const SolutionWords& words);
 
 }  // namespace engine
