@@ -245,9 +245,10 @@ void CheckWorkingDialog::SetSteps(engine::Solution steps) {
                              .arg(ToQString(engine::WorkingFieldName(
                                  first, second, k / engine::kWorkingFields, role)));
         }
-        field.edit->setAccessibleName(field.name);
-        field.showRight->setAccessibleName(
-            ToQString(text::kCheckWorkingShowRightName).arg(field.name));
+        if (field.edit->accessibleName() != field.name) field.edit->setAccessibleName(field.name);
+        const QString showName = ToQString(text::kCheckWorkingShowRightName).arg(field.name);
+        if (field.showRight->accessibleName() != showName)
+            field.showRight->setAccessibleName(showName);
     }
     ClearMarks();
     pasteNotice_->hide();
@@ -279,8 +280,9 @@ bool CheckWorkingDialog::eventFilter(QObject* watched, QEvent* event) {
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // Enter moves on as Tab does; on Δ, the last, it checks.
         if (index + 1 < kFieldCount) {
+            // As Tab does: the field selects its text as it takes the focus,
+            // and a screen reader hears the move as a focus change.
             fields_[index + 1].edit->setFocus(Qt::TabFocusReason);
-            fields_[index + 1].edit->selectAll();
         } else {
             CheckClick();
         }
@@ -396,10 +398,14 @@ void CheckWorkingDialog::ShowMark(std::size_t index) {
     palette.setColor(QPalette::WindowText, check != nullptr ? MarkColour(check->mark)
                                                             : palette.color(QPalette::WindowText));
     field.mark->setPalette(palette);
+    // Told to a screen reader only when they change: each change is an event
+    // it handles.
     const QString description = read.join(QStringLiteral("; "));
-    field.edit->setAccessibleDescription(description);
-    field.mark->setAccessibleName(
-        description.isEmpty() ? QString() : field.name + QStringLiteral(": ") + description);
+    if (field.edit->accessibleDescription() != description)
+        field.edit->setAccessibleDescription(description);
+    const QString markName =
+        description.isEmpty() ? QString() : field.name + QStringLiteral(": ") + description;
+    if (field.mark->accessibleName() != markName) field.mark->setAccessibleName(markName);
 }
 
 void CheckWorkingDialog::ShowSummary() {

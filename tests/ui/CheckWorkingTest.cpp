@@ -131,6 +131,12 @@ void CheckWorkingTest::tabAndEnterGoThroughTheFieldsInReadingOrder() {
             QCOMPARE(QApplication::focusWidget()->objectName(), names[k]);
         }
     }
+    // Enter selects what the next field holds, as Tab does, so that typing
+    // replaces it.
+    TypeInto(QStringLiteral("Mc12"), QStringLiteral("4"));
+    TypeInto(QStringLiteral("M12"), QStringLiteral("-4"));
+    QTest::keyClick(&Field(QStringLiteral("M12")), Qt::Key_Return);
+    QCOMPARE(Field(QStringLiteral("Mc12")).selectedText(), QStringLiteral("4"));
 }
 
 void CheckWorkingTest::typedWorkingIsMarkedWithTheFirstSlip() {
