@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -275,20 +276,37 @@ bool CheckWorkingDialog::eventFilter(QObject* watched, QEvent* event) {
         PasteWrittenSolution(clipboard);
         return true;
     }
-    if (event->type() == QEvent::KeyPress &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // Enter moves on as Tab does; on Δ, the last, it checks.
-        if (index + 1 < kFieldCount) {
-            // As Tab does: the field selects its text as it takes the focus,
-            // and a screen reader hears the move as a focus change.
-            fields_[index + 1].edit->setFocus(Qt::TabFocusReason);
-        } else {
-            CheckClick();
-        }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       modifiers == Qt::NoModifier;
+    const bool tab = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backtab = key->key() == Qt::Key_Backtab ||
+                         (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    if (enter && index + 1 == kFieldCount) {
+        // Enter on Δ, the last field, checks.
+        CheckClick();
+        return true;
+    }
+    if ((enter || tab) && index + 1 < kFieldCount) {
+        MoveToField(index + 1);
+        return true;
+    }
+    if (backtab && index > 0 && index < kFieldCount) {
+        MoveToField(index - 1);
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CheckWorkingDialog::MoveToField(std::size_t index) {
+    // The field takes the focus first and selects its text after, as Tab
+    // would have it select: Qt's own Tab selects it as the focus comes, and
+    // the caret's event then reaches a screen reader before the focus's,
+    // which Orca takes for a silent move and does not speak.
+    QLineEdit* next = fields_[index].edit;
+    next->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, next, [next] { next->selectAll(); });
 }
 
 void CheckWorkingDialog::PasteClick() {

@@ -136,7 +136,16 @@ void CheckWorkingTest::tabAndEnterGoThroughTheFieldsInReadingOrder() {
     TypeInto(QStringLiteral("Mc12"), QStringLiteral("4"));
     TypeInto(QStringLiteral("M12"), QStringLiteral("-4"));
     QTest::keyClick(&Field(QStringLiteral("M12")), Qt::Key_Return);
-    QCOMPARE(Field(QStringLiteral("Mc12")).selectedText(), QStringLiteral("4"));
+    QTRY_COMPARE_WITH_TIMEOUT(Field(QStringLiteral("Mc12")).selectedText(), QStringLiteral("4"),
+                              window_test::kSettleMs);
+    // Shift+Tab goes back, and Tab on again, selecting the same way.
+    QTest::keyClick(&Field(QStringLiteral("Mc12")), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &Field(QStringLiteral("M12")));
+    QTRY_COMPARE_WITH_TIMEOUT(Field(QStringLiteral("M12")).selectedText(), QStringLiteral("-4"),
+                              window_test::kSettleMs);
+    QTest::keyClick(&Field(QStringLiteral("M12")), Qt::Key_Tab);
+    QTRY_COMPARE_WITH_TIMEOUT(Field(QStringLiteral("Mc12")).selectedText(), QStringLiteral("4"),
+                              window_test::kSettleMs);
 }
 
 void CheckWorkingTest::typedWorkingIsMarkedWithTheFirstSlip() {

@@ -53,6 +53,8 @@ private:
     };
 
     void CreateTable();
+    // Tab and Enter: the focus to the field `index`, its text selected.
+    void MoveToField(std::size_t index);
     // Fills the fields from a written solution and says which lines it did
     // not read.
     void PasteWrittenSolution(const QString& text);
