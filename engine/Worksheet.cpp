@@ -95,20 +95,7 @@ ComputeOutcome Worksheet::Compute() {
         ExpandAlongRows({cells_, parts_.order, minors, complements, answer}, separator_, firstRow_,
                         secondRow_, solution);
     } catch (const EngineError& error) {
-        using Kind = ComputeOutcome::Kind;
-        outcome.kind = Kind::Failed;
-        outcome.error = error;
-        if (const std::optional<GridCell>& cell = error.Cell()) {
-            outcome.cell = *cell;
-            if (cell->row == 0) {
-                outcome.kind = Kind::OneRow;
-            } else if (cell->row > outcome.lastRow) {
-                outcome.kind = Kind::RowWithoutCells;
-            } else if (cells_.IsDataCell(*cell)) {
-                outcome.kind = Kind::FailedAtCell;
-            }
-        }
-        return outcome;
+        return FailedRun(error, LastDataCell());
     }
     solution_ = std::move(solution);
     ++solutionCount_;

@@ -168,6 +168,7 @@ void SolutionCommands::ShowPaneMenu(QPlainTextEdit& pane, const QPoint& position
     menu->setObjectName(QStringLiteral("PaneMenu"));
     menu->addSeparator();
     menu->addActions({copySolution_, copyLatex_, copyLatexDocument_, printSolution_});
+    for (QAction* action : paneCommands_) menu->addAction(action);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
 }

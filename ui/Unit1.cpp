@@ -21,7 +21,9 @@
 #include <type_traits>
 
 #include "engine/EngineError.h"
+#include "engine/WorkingCheck.h"
 #include "ui/ApplicationObject.h"
+#include "ui/CheckWorkingDialog.h"
 #include "ui/Colours.h"
 #include "ui/FormTexts.h"
 #include "ui/HtmlTable.h"
@@ -136,6 +138,9 @@ TForm1::TForm1(ApplicationObject& application, QWidget* parent)
     for (QPlainTextEdit* pane : {Memo1, Memo2, Memo3}) solutionCommands_->AddToPaneMenu(*pane);
     worksheet_->AddObserver(*solutionCommands_);
     worksheet_->AddObserver(*this);
+    CheckWorkingAction = MakeCheckWorkingAction(*this);
+    ShMatriza->addAction(CheckWorkingAction);
+    solutionCommands_->AddPaneCommand(CheckWorkingAction);
 
     // The order field already shows its text, so connecting its change
     // handler now runs nothing.
@@ -315,6 +320,7 @@ void TForm1::SetAccessibleNames() {
 
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(CheckWorkingAction, &QAction::triggered, this, &TForm1::CheckWorkingClick);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     for (const RowButton& rowButton : kRowButtons) {
         connect(this->*rowButton.button, &QPushButton::clicked, this, rowButton.click);
@@ -479,6 +485,31 @@ void TForm1::Button1Click() {
         ShMatriza->setFocus(Qt::OtherFocusReason);
     }
     worksheet_->SayHint(outcome);
+}
+
+void TForm1::CheckWorkingClick() {
+    worksheet_->EndCellEdit();
+    // The exact steps, as «Вычислить» would find them, with its error box
+    // and its hint when they cannot be found; the worksheet, its panes and
+    // its history stay as they are.
+    engine::ExactStepsRun run;
+    RunCommand([this, &run] {
+        run = engine::RunExactSteps(*worksheet_);
+        return run.outcome.error;
+    });
+    if (!run.steps) {
+        if (run.outcome.kind == engine::ComputeOutcome::Kind::FailedAtCell) {
+            ShMatriza->setCurrentIndex(ShMatriza->IndexOf(run.outcome.cell));
+            ShMatriza->setFocus(Qt::OtherFocusReason);
+        }
+        worksheet_->SayHint(run.outcome);
+        return;
+    }
+    if (CheckWorking == nullptr) CheckWorking = new CheckWorkingDialog(this);
+    CheckWorking->SetSteps(std::move(*run.steps));
+    CheckWorking->show();
+    CheckWorking->raise();
+    CheckWorking->activateWindow();
 }
 
 QString TForm1::HintText(const engine::Hint& hint) {

@@ -18,7 +18,13 @@ With "click" after the program, it types "x" into the first cell and, with
 xdotool as the user's mouse, clicks the "=>" buttons of rows 1 and 2 and then
 "Вычислить", where AT-SPI says they are: the error box's message is spoken
 as it is after the keyboard.
-    OrcaSpeaks.py <program> [click]
+With "check", it chooses rows 1 and 2 of the matrix of zeros with the mouse,
+opens «Проверить моё решение» with Ctrl+Shift+K, types a wrong minor into
+the first field and moves on with Enter and Tab, each field spoken by its
+name as the focus reaches it; «Проверить», pressed as a screen reader does,
+takes the focus back to the minor, which is spoken with its name and its
+mark: the first slip and why.
+    OrcaSpeaks.py <program> [click|check]
 Needs a D-Bus session and an X server (DesktopSession.sh gives both).
 """
 import os
@@ -63,6 +69,9 @@ class Speech:
     # Orca queues the events of the window, then handles them one by one.
     QUEUED = "EVENT MANAGER: Queueing "
     DEQUEUED = "EVENT MANAGER: Dequeued "
+    # Under a deluge of events (a window of many controls opening) Orca drops
+    # those queued: "EVENT MANAGER: 101 events pruned. New size: 0".
+    PRUNED = re.compile(r"EVENT MANAGER: (\d+) events pruned")
     HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS OBJECT EVENT ")
     # ^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT: 'x' (53) ^^^^^ -- then Orca answers
     # the window of that key.
@@ -113,6 +122,8 @@ class Speech:
                         match = self.INSERTED.search(text)
                         if match:
                             self.inserted.append((int(match.group(1)), match.group(2)))
+                    elif self.PRUNED.search(text):
+                        self.dequeued += int(self.PRUNED.search(text).group(1))
                     elif self.HANDLED.search(text):
                         self.handling = False
                     elif self.RELEASED.search(text):
@@ -357,6 +368,53 @@ def error_is_spoken_after_a_click(speech, pid):
         fail(f"the error box after a click: heard {heard!r}, expected its message {MESSAGE!r}")
 
 
+def press_button(pid, name):
+    """Presses the named button through its action, as a screen reader does."""
+    import pyatspi
+    from AtSpiWaits import application_of
+
+    def find():
+        app = application_of(pid)
+        return app and pyatspi.findDescendant(
+            app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+    wait_for(f"pressing {name}: AT-SPI to show the button", find).queryAction().doAction(0)
+
+
+def type_into_field(speech, text, what):
+    """Types into the field with the focus, each character once Orca has
+    handled the insertion of the one before (see type_into_cell)."""
+    for offset, character in enumerate(text):
+        inserted = speech.insertions()
+        key(speech, character)
+        wait_for(f"typing into {what}: Orca to handle the insertion of {character!r}",
+                 lambda o=offset, c=character: (
+                     (o, c) in speech.inserted_since(inserted) and speech.idle()),
+                 lambda: f"it handled {speech.inserted_since(inserted)!r}")
+
+
+CHECK_SLIP = "Неверно: первая ошибка: ошибка в произведении 0·0 или 0·0"
+
+
+def check_is_spoken(speech, pid):
+    click(pid, "Выбрать строку 1")
+    click(pid, "Выбрать строку 2")
+    press(speech, ["ctrl+shift+k"], lambda u: u.startswith("Минор M(12|12) "),
+          "the check's first field")
+    type_into_field(speech, "5", "the minor M(12|12)")
+    press(speech, ["Return"], lambda u: u.startswith("Дополнительный минор M′(12|12) "),
+          "Enter to the complementary minor")
+    press(speech, ["Tab"], lambda u: u.startswith("Знак ε(12|12) "), "Tab to the sign")
+    start = speech.mark()
+    press_button(pid, "Проверить")
+    wait_for("the slip spoken with its field", lambda: any(
+        CHECK_SLIP in u for u in presented(speech.since(start))),
+        lambda: f"heard {presented(speech.since(start))!r}")
+    heard = presented(speech.since(start))
+    slip = next(k for k, u in enumerate(heard) if CHECK_SLIP in u)
+    if not any(u.startswith("Минор M(12|12) ") for u in heard[:slip + 1]):
+        fail(f"the check: heard {heard!r}, expected the minor's name, then {CHECK_SLIP!r}")
+
+
 def program_window(pid):
     found = subprocess.run([os.path.join(HERE, "..", "support", "ProgramWindow.sh"), str(pid)],
                            capture_output=True, text=True)
@@ -399,6 +457,8 @@ def main():
                      lambda: f"heard {speech.since(start)!r}")
             if sys.argv[2:] == ["click"]:
                 error_is_spoken_after_a_click(speech, program.pid)
+            elif sys.argv[2:] == ["check"]:
+                check_is_spoken(speech, program.pid)
             else:
                 fill_cells(speech)
                 walk_controls(speech)
@@ -418,6 +478,8 @@ def main():
 
     if not failures and sys.argv[2:] == ["click"]:
         print("Orca spoke the error's message after a mouse click")
+    elif not failures and sys.argv[2:] == ["check"]:
+        print("Orca spoke each field of the check by its name, and the first slip with it")
     elif not failures:
         print("Orca spoke every cell, every control in tab order and the error's message")
     return 1 if failures else 0

@@ -642,10 +642,11 @@ void ClipboardTest::contextMenuCopiesAndPastes() {
     QStringList items;
     for (QAction* action : Grid().actions()) items << action->text();
     // Undo and redo, the grid's own items, then the solution's commands
-    // behind a separator.
+    // behind a separator and the check of the student's own working.
     QCOMPARE(items, (QStringList{"Отменить", "Повторить", "", "Копировать", "Вставить", "",
                                  "Копировать решение", "Копировать решение в LaTeX",
-                                 "Копировать решение в LaTeX (документ)", "Печать решения…"}));
+                                 "Копировать решение в LaTeX (документ)", "Печать решения…",
+                                 "Проверить моё решение"}));
     TypeIntoCell(1, 1, QStringLiteral("42"));
     ClickCell(1, 1);
     Child<QAction>(QStringLiteral("CopyAction")).trigger();

@@ -308,9 +308,11 @@ void SolutionCommandsTest::hugeCellsReachTheClipboardWhole() {
 
 void SolutionCommandsTest::gridMenuEndsWithTheCommands() {
     const QList<QAction*> actions = Grid().actions();
-    QVERIFY(actions.size() >= 5);
-    QVERIFY(actions[actions.size() - 5]->isSeparator());
-    QCOMPARE(actions.mid(actions.size() - 4), Commands());
+    // The commands behind a separator, then «Проверить моё решение».
+    QVERIFY(actions.size() >= 6);
+    QVERIFY(actions[actions.size() - 6]->isSeparator());
+    QCOMPARE(actions.mid(actions.size() - 5, 4), Commands());
+    QCOMPARE(actions.back()->objectName(), QStringLiteral("CheckWorkingAction"));
     QCOMPARE(Commands()[0]->text(), QStringLiteral("Копировать решение"));
     QCOMPARE(Commands()[1]->text(), QStringLiteral("Копировать решение в LaTeX"));
     QCOMPARE(Commands()[2]->text(), QStringLiteral("Копировать решение в LaTeX (документ)"));
@@ -349,14 +351,15 @@ void SolutionCommandsTest::paneMenuIsTheStandardOneAndTheCommands() {
             const std::unique_ptr<QMenu> standard(pane->createStandardContextMenu());
             const QList<QAction*> own = standard->actions();
             const QList<QAction*> items = menu->actions();
-            QCOMPARE(items.size(), own.size() + 5);
+            QCOMPARE(items.size(), own.size() + 6);
             for (qsizetype k = 0; k < own.size(); ++k) QCOMPARE(items[k]->text(), own[k]->text());
             QVERIFY(items[own.size()]->isSeparator());
-            QCOMPARE(items.mid(items.size() - 4), Commands());
+            QCOMPARE(items.mid(items.size() - 5, 4), Commands());
+            QCOMPARE(items.back()->objectName(), QStringLiteral("CheckWorkingAction"));
             for (QAction* action : Commands()) QCOMPARE(action->isEnabled(), solved);
             if (solved) {
                 QGuiApplication::clipboard()->clear();
-                items[items.size() - 3]->trigger();
+                items[items.size() - 4]->trigger();
                 QCOMPARE(QGuiApplication::clipboard()->text(),
                          Utf8(engine::SolutionLatex(Solution(), Words())));
             }

@@ -39,4 +39,9 @@ struct ComputeOutcome {
     bool WrotePanes() const noexcept { return kind != Kind::NoRows && kind != Kind::SameRowTwice; }
 };
 
+// What a run that stopped at `error` did, on a matrix whose last data cell
+// is `last`: where it stopped tells a row or a cell the run lacked from a
+// step that failed (an overflow).
+ComputeOutcome FailedRun(const EngineError& error, GridCell last);
+
 }  // namespace engine

@@ -211,3 +211,43 @@ namespace ui::text {
 inline constexpr char kApplicationTitle[] = "||По теореме Лапласса";
 
 }  // namespace ui::text
+
+// «Проверить моё решение»: the window that checks a student's own working.
+namespace ui::text {
+
+inline constexpr char kCheckWorking[] = "Проверить моё решение";
+inline constexpr char kCheckWorkingRows[] =
+    "Строки разложения: %1 и %2. Впишите то, что посчитали сами: любое поле можно оставить "
+    "пустым.";
+inline constexpr char kCheckWorkingColumns[] = "Столбцы";
+inline constexpr char kCheckWorkingMinor[] = "M";
+inline constexpr char kCheckWorkingComplementMinor[] = "M′";
+inline constexpr char kCheckWorkingSign[] = "ε = (−1)^(i₁+i₂+j₁+j₂)";
+inline constexpr char kCheckWorkingComplement[] = "A = ε·M′";
+inline constexpr char kCheckWorkingProduct[] = "M·A";
+inline constexpr char kCheckWorkingDeterminant[] = "Δ";
+inline constexpr char kCheckWorkingPaste[] = "Вставить решение";
+inline constexpr char kCheckWorkingCheck[] = "Проверить";
+inline constexpr char kCheckWorkingShowRight[] = "Показать верное";
+inline constexpr char kCheckWorkingShowAllRight[] = "Показать всё верное";
+inline constexpr char kCheckWorkingCopy[] = "Копировать проверку";
+inline constexpr char kCheckWorkingClose[] = "Закрыть";
+inline constexpr char kCheckWorkingRightValue[] = "верное значение: %1";
+inline constexpr char kCheckWorkingPasteRead[] = "Из вставленного решения прочитано строк: %1.";
+inline constexpr char kCheckWorkingPasteUnread[] = "Не прочитаны строки: %1.";
+inline constexpr char kCheckWorkingPasteNothing[] = "Во вставленном тексте нет шагов решения.";
+inline constexpr char kCheckWorkingAllRight[] = "Всё, что вписано, верно.";
+inline constexpr char kCheckWorkingNothingWritten[] = "Впишите хотя бы одно поле.";
+inline constexpr char kCheckWorkingFirstSlip[] = "Первая ошибка — %1: %2.";
+inline constexpr char kCheckWorkingNotChecked[] = "Поля, которые не удалось прочитать: %1.";
+// What a screen reader reads of a field: its role and name, then its mark.
+inline constexpr char kCheckWorkingMinorName[] = "Минор %1";
+inline constexpr char kCheckWorkingComplementMinorName[] = "Дополнительный минор %1";
+inline constexpr char kCheckWorkingSignName[] = "Знак %1";
+inline constexpr char kCheckWorkingComplementName[] = "Алгебраическое дополнение %1";
+inline constexpr char kCheckWorkingProductName[] = "Произведение %1";
+inline constexpr char kCheckWorkingDeterminantName[] = "Определитель Δ";
+inline constexpr char kCheckWorkingWrong[] = "Неверно: %1";
+inline constexpr char kCheckWorkingShowRightName[] = "Показать верное значение: %1";
+
+}  // namespace ui::text

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Solution.h"
 #include "engine/WorksheetObserver.h"
@@ -37,6 +38,8 @@ public:
     void AddToActionsMenu(QWidget& widget);
     // Extends the pane's standard context menu with the commands.
     void AddToPaneMenu(QPlainTextEdit& pane);
+    // Another command for the panes' menus, behind these.
+    void AddPaneCommand(QAction* action) { paneCommands_.push_back(action); }
     // Enables the commands exactly when there is a solution.
     void SolutionChanged() override { Update(); }
 
@@ -65,6 +68,7 @@ private:
     QAction* copyLatex_ = nullptr;
     QAction* copyLatexDocument_ = nullptr;
     QAction* printSolution_ = nullptr;
+    std::vector<QAction*> paneCommands_;
 };
 
 }  // namespace ui

@@ -31,6 +31,7 @@ class QSpinBox;
 namespace ui {
 
 class ApplicationObject;
+class CheckWorkingDialog;
 
 // The program's one window: the matrix, the row buttons, the three panes and
 // the menu, wired to the worksheet. Its views of the worksheet (the grid's
@@ -148,6 +149,11 @@ private:
     // The commands that copy and print the last solution; its object name is
     // "Solution".
     SolutionCommands* solutionCommands_;
+    // «Проверить моё решение» (Ctrl+Shift+K, and in the grid's and the
+    // panes' menus beside the solution commands), and the window it opens,
+    // made at its first use.
+    QAction* CheckWorkingAction;
+    CheckWorkingDialog* CheckWorking = nullptr;
     // Under the grid, beside "Вычислить": what the last paste dropped or kept.
     NoticeLine* PasteNote;
     // Just above the answer pane: that the panes describe an earlier matrix,
@@ -206,6 +212,10 @@ private:
     void BorderActionClick();
     void UndoClick();
     void RedoClick();
+    // Opens the check of the student's own working over the matrix and the
+    // chosen rows; with no row chosen it asks for them, as "Вычислить" does,
+    // and a matrix "Вычислить" could not expand fails as it would.
+    void CheckWorkingClick();
 
     // Runs a worksheet command: what it changed, the watching views show as
     // the worksheet tells them; then the panes show what it wrote, and a
