@@ -49,7 +49,8 @@ QString Repeated(const QString& phrase, int length) {
 QString MixedText(int length) {
     static const QString phrase = QString::fromUtf8(
         "Матрица·4×4,·det·A·=·72·Ελληνικά·العربية·١٢٣·45·عربي·עברית·678·中文字符·"
-        "देवनागरी·क्षत्रिय·e\u0301a\u0308o\u0302\u0323·😀👍🏽"
+        "देवनागरी·क्षत्रिय·e\u0301a\u0308o\u0302\u0323·😀👍"
+        "🏽"
         "·");
     return Repeated(phrase, length);
 }

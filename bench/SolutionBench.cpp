@@ -74,7 +74,8 @@ bool ComputeInWindow(std::int64_t which) {
     ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column)
-            bench::SetCellText(grid, {column, row}, QString::fromStdString(rows[row - 1][column - 1]));
+            bench::SetCellText(grid, {column, row},
+                               QString::fromStdString(rows[row - 1][column - 1]));
     }
     bench::FirstRowButton(*form).click();
     bench::SecondRowButton(*form).click();

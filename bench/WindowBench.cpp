@@ -25,7 +25,8 @@ void SetMatrix(const worked_example::Rows& rows) {
     ui::MatrixGrid& grid = bench::Grid(*form);
     for (int row = 1; row <= 4; ++row) {
         for (int column = 1; column <= 4; ++column) {
-            bench::SetCellText(grid, {column, row}, QString::fromStdString(rows[row - 1][column - 1]));
+            bench::SetCellText(grid, {column, row},
+                               QString::fromStdString(rows[row - 1][column - 1]));
         }
     }
 }
@@ -126,7 +127,8 @@ void ComputeToErrorBox(benchmark::State& state) {
     ChooseRowsOneAndTwo();
     QString cell = QStringLiteral("6x");
     const QString scripts = QString::fromUtf8(
-        "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽"
+        "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍"
+        "🏽"
         "·");
     if (state.range(0) == 1) {
         cell.clear();

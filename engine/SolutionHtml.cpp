@@ -138,8 +138,8 @@ struct Writer {
     }
     std::string PairName(const ShownPair& pair) const {
         // One line: "1 и 3" is not broken in a narrow column.
-        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.words.andWord) + "&nbsp;" +
-               IntegerText(pair.columns.second);
+        return IntegerText(pair.columns.first) + "&nbsp;" + EscapeHtml(model.words.andWord) +
+               "&nbsp;" + IntegerText(pair.columns.second);
     }
 
     void Matrix() {
@@ -178,7 +178,9 @@ struct Writer {
 
     void Theorem() {
         // Lines with indices above and below need room between them.
-        html.append(kIndexedParagraph).append(EscapeHtml(model.words.theorem)).append(" \u0394 = \u03a3");
+        html.append(kIndexedParagraph)
+            .append(EscapeHtml(model.words.theorem))
+            .append(" \u0394 = \u03a3");
         html.append("<sub>1 \u2264 j\u2081 &lt; j\u2082 \u2264 ")
             .append(IntegerText(kOrder))
             .append("</sub> ");
@@ -470,7 +472,8 @@ struct Writer {
             html.append(KeptParagraph()).append(EscapeHtml(model.checkWords)).append(" \u0394");
             html.append(Relation(model.check.value.exact)).append(Number(model.check.value));
             html.append(" \u2014 ");
-            html.append(EscapeHtml(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers));
+            html.append(EscapeHtml(model.check.agrees ? model.words.checkAgrees
+                                                      : model.words.checkDiffers));
             html.append("</p>\n");
         }
         html.append(kParagraph)

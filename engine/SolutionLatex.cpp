@@ -39,7 +39,7 @@ constexpr double kMatrixSlack = 20.0;
 // What a line of a step may hold after "\Delta&=", and after the indent of
 // a line that goes on: some 20 pt stay free for the estimate's error.
 constexpr double kStepSlack = 45.0;
-constexpr double kIndentWidth = 10.0;          // \quad: a new term
+constexpr double kIndentWidth = 10.0;           // \quad: a new term
 constexpr double kContinuedIndentWidth = 20.0;  // \qquad: a term that goes on
 constexpr double kSplitMarkWidth = 12.0;        // \ldots at the end of a split line
 
@@ -196,9 +196,9 @@ public:
     }
     // A term behind its operator ("+", "-", or none).
     void Add(std::string_view operation, Term term) {
-        const double operatorWidth = operation.empty()                            ? 0
+        const double operatorWidth = operation.empty()                              ? 0
                                      : operation == "=" || operation == "\\approx " ? kRelationWidth
-                                                                                  : kBinaryWidth;
+                                                                                    : kBinaryWidth;
         term.front().latex.insert(0, operation);
         term.front().width += operatorWidth;
         double width = 0;
@@ -445,7 +445,11 @@ public:
             .append("A")
             .append(indices);
         latex.append("$, $A").append(indices).append("=(-1)^{i_1+i_2+j_1+j_2}M'");
-        latex.append(indices).append("$, ").append(model_.words.where).append(" $M'").append(indices);
+        latex.append(indices)
+            .append("$, ")
+            .append(model_.words.where)
+            .append(" $M'")
+            .append(indices);
         latex.append("$~--- ").append(TextOf(model_.complementWords)).append("\\par}\n");
         // A very long number makes a tall line; the lines after it may go on
         // to the next page.
@@ -479,9 +483,10 @@ public:
                       ": " + IntegerText(model_.exactTotal.digitCount) + ")");
         }
         if (model_.check.shown) {
-            paragraph(TextOf(model_.checkWords) + " $\\Delta" + Relation(model_.check.value.exact) +
-                      Number(model_.check.value).latex + "$~--- " +
-                      TextOf(model_.check.agrees ? model_.words.checkAgrees : model_.words.checkDiffers));
+            paragraph(
+                TextOf(model_.checkWords) + " $\\Delta" + Relation(model_.check.value.exact) +
+                Number(model_.check.value).latex + "$~--- " +
+                TextOf(model_.check.agrees ? model_.words.checkAgrees : model_.words.checkDiffers));
         }
         paragraph(TextOf(model_.words.determinant) + " $\\Delta" + Relation(model_.total.exact) +
                   Number(model_.total).latex + "$");

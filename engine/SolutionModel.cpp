@@ -225,9 +225,8 @@ Decimal AlongRows(const std::vector<std::vector<Decimal>>& a, int first, int sec
                 if (c != p && c != q) rest.push_back(c);
             }
             const Decimal minor = a[i][p] * a[j][q] - a[i][q] * a[j][p];
-            const Decimal complement =
-                a[others[0]][rest[0]] * a[others[1]][rest[1]] -
-                a[others[0]][rest[1]] * a[others[1]][rest[0]];
+            const Decimal complement = a[others[0]][rest[0]] * a[others[1]][rest[1]] -
+                                       a[others[0]][rest[1]] * a[others[1]][rest[0]];
             const Decimal term = minor * complement;
             const bool negative = IsNegativeSign(SignExponent(first, second, {p + 1, q + 1}));
             total = negative ? total - term : total + term;

@@ -16,7 +16,8 @@ std::string Number(const ShownNumber& number) {
     if (number.exponent.empty()) return text.append(number.mantissa);
     if (!number.PowerOfTen()) text.append(number.mantissa).append("\u00b7");
     text.append("10^");
-    if (number.exponent.front() == '-') return text.append(kMinus).append(number.exponent.substr(1));
+    if (number.exponent.front() == '-')
+        return text.append(kMinus).append(number.exponent.substr(1));
     return text.append(number.exponent);
 }
 
@@ -35,8 +36,8 @@ std::string Indices(const SolutionModel& model, const ShownPair& pair) {
 // "|1 2; 5 6| = 1·6 − 2·5 = −4".
 std::string ArrayLine(const ShownArray& array) {
     const auto& c = array.cells;
-    std::string text = "|" + Number(c[0]) + " " + Number(c[1]) + "; " + Number(c[2]) + " " +
-                       Number(c[3]) + "| = ";
+    std::string text =
+        "|" + Number(c[0]) + " " + Number(c[1]) + "; " + Number(c[2]) + " " + Number(c[3]) + "| = ";
     text.append(Factor(c[0])).append("\u00b7").append(Factor(c[3]));
     text.append(" ").append(kMinus).append(" ");
     text.append(Factor(c[1])).append("\u00b7").append(Factor(c[2]));
@@ -75,7 +76,8 @@ std::string SolutionText(const SolutionModel& model) {
     for (const ShownPair& pair : model.pairs) {
         const std::string indices = Indices(model, pair);
         text.append("\n").append(model.words.columns).append(" ");
-        text.append(PairWords(pair.columns.first, pair.columns.second, model.words.andWord)).append(":\n");
+        text.append(PairWords(pair.columns.first, pair.columns.second, model.words.andWord))
+            .append(":\n");
         text.append("M(").append(indices).append(") = ").append(ArrayLine(pair.minor)).append("\n");
         text.append("M\u2032(").append(indices).append(") = ");
         text.append(ArrayLine(pair.complementMinor)).append("\n");
@@ -113,7 +115,8 @@ std::string SolutionText(const SolutionModel& model) {
     if (model.check.shown) {
         text.append(model.checkWords).append(" \u0394").append(Relation(model.check.value.exact));
         text.append(Number(model.check.value)).append(" \u2014 ");
-        text.append(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers).append("\n");
+        text.append(model.check.agrees ? model.words.checkAgrees : model.words.checkDiffers)
+            .append("\n");
     }
     text.append(model.words.determinant).append(" \u0394").append(Relation(model.total.exact));
     text.append(Number(model.total)).append("\n");

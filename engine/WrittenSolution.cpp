@@ -228,9 +228,9 @@ std::string_view ValueText(std::string_view value) {
 std::vector<std::string> OwnSentencesOf(const SolutionWords& words) {
     std::vector<std::string> sentences = {words.theorem, words.check, words.rounded};
     // A reason's words up to the first number it names: "Строка %1 нулевая".
-    for (const std::string* reason : {&words.zeroRow, &words.zeroColumn, &words.equalRows,
-                                      &words.equalColumns, &words.proportionalRows,
-                                      &words.proportionalColumns}) {
+    for (const std::string* reason :
+         {&words.zeroRow, &words.zeroColumn, &words.equalRows, &words.equalColumns,
+          &words.proportionalRows, &words.proportionalColumns}) {
         const std::string start = reason->substr(0, reason->find("%1"));
         if (!start.empty()) sentences.push_back(start);
     }

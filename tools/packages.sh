@@ -15,7 +15,7 @@ bench_packages=(libgtest-dev libbenchmark-dev)
 
 # test_packages, for every test besides the program's: Xvfb and the X
 # utilities; the Debian packaging and validation tools; clang and its
-# libFuzzer; pdflatex with its Cyrillic fonts, the PDF readers and
+# libFuzzer; clang-format, which checks the code's layout; pdflatex with its Cyrillic fonts, the PDF readers and
 # LibreOffice Writer (which opens the copied HTML as an office suite does) for
 # the solution tests; and for the desktop tests the openbox window manager,
 # xdotool and wmctrl to drive it as a user and a pager do, a D-Bus session,
@@ -25,7 +25,7 @@ bench_packages=(libgtest-dev libbenchmark-dev)
 # face that Ghostscript and ImageMagick bring, Noto's colour emoji), so that
 # the painting and solution tests see the fallback faces a desktop draws with.
 test_packages=("${bench_packages[@]}" xvfb x11-utils
-    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev
+    dpkg-dev desktop-file-utils appstream lintian librsvg2-bin clang libclang-rt-14-dev clang-format
     texlive-latex-base texlive-lang-cyrillic poppler-utils libreoffice-writer-nogui
     openbox xdotool wmctrl dbus-daemon at-spi2-core python3-pyatspi locales
     weston qt6-wayland orca

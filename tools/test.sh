@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and every test, then runs all tests through CTest: once
+# Checks that every C++ file keeps the committed .clang-format (tools/format.sh
+# --check), builds the program and every test, then runs all tests through CTest: once
 # in the plain build (the "dev" preset), once under AddressSanitizer (leak
 # checking on) and UndefinedBehaviorSanitizer, where any report fails its
 # test (the "sanitize" preset). Then each fuzzer runs for a minute from its
@@ -21,6 +22,9 @@ if [ "${1:-}" = --quick ]; then
     tools/build.sh --tests "${test_packages[@]}"
     exec ctest --preset dev -L '^(engine|window)$' -j "$(nproc)"
 fi
+
+tools/install-packages.sh "${test_packages[@]}"
+tools/format.sh --check
 
 tools/build.sh --tests "${test_packages[@]}"
 ctest --preset dev -j "$(nproc)"

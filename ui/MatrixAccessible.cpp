@@ -131,8 +131,8 @@ public:
         if (grid_ == nullptr) return {};
         // The fixed cell above the column, or before the row.
         const int line = engine::GridLine(index_);
-        const QModelIndex fixed = orientation_ == Qt::Horizontal ? grid_->IndexOf({line, 0})
-                                                                 : grid_->IndexOf({0, line});
+        const QModelIndex fixed =
+            orientation_ == Qt::Horizontal ? grid_->IndexOf({line, 0}) : grid_->IndexOf({0, line});
         return OnScreen(*grid_, fixed);
     }
     QAccessible::Role role() const override {
@@ -241,7 +241,9 @@ int MatrixAccessible::columnCount() const {
     return std::max(engine::MatrixLine(Grid().columnCount()), 0);
 }
 
-int MatrixAccessible::rowCount() const { return std::max(engine::MatrixLine(Grid().rowCount()), 0); }
+int MatrixAccessible::rowCount() const {
+    return std::max(engine::MatrixLine(Grid().rowCount()), 0);
+}
 
 QString MatrixAccessible::columnDescription(int column) const { return Numbered(column); }
 

@@ -25,7 +25,9 @@
 namespace ui {
 namespace {
 
-bool IsFixedCell(const QModelIndex& index) { return engine::IsHeaderCell(MatrixGrid::CellOf(index)); }
+bool IsFixedCell(const QModelIndex& index) {
+    return engine::IsHeaderCell(MatrixGrid::CellOf(index));
+}
 
 // Longer texts are not measured to place the cell editor.
 constexpr qsizetype kMeasuredText = 256;

@@ -119,18 +119,17 @@ void KeepBlocksTogether(QTextDocument& document) {
 SolutionCommands::SolutionCommands(QWidget& window, SolutionSource source)
     : QObject(&window), window_(window), source_(std::move(source)) {
     copySolution_ = Command(window, "CopySolutionAction", text::kCopySolution,
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyLatex_ = Command(window, "CopyLatexAction", text::kCopySolutionLatex,
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     copyLatexDocument_ =
         Command(window, "CopyLatexDocumentAction", text::kCopySolutionLatexDocument,
                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
     printSolution_ = Command(window, "PrintSolutionAction", text::kPrintSolution,
-                                  QKeySequence(Qt::CTRL | Qt::Key_P));
+                             QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(copySolution_, &QAction::triggered, this, &SolutionCommands::CopySolution);
     connect(copyLatex_, &QAction::triggered, this, &SolutionCommands::CopyLatex);
-    connect(copyLatexDocument_, &QAction::triggered, this,
-            &SolutionCommands::CopyLatexDocument);
+    connect(copyLatexDocument_, &QAction::triggered, this, &SolutionCommands::CopyLatexDocument);
     connect(printSolution_, &QAction::triggered, this, &SolutionCommands::PrintSolution);
     Update();
 }
@@ -265,9 +264,7 @@ void SolutionCommands::Print(const engine::Solution& solution, QPrinter& printer
             painter.setFont(footer);
             painter.drawText(QRectF(0, page.height(), page.width(), kFooterHeight),
                              Qt::AlignHCenter | Qt::AlignBottom,
-                             ToQString(text::kSolutionPage)
-                                 .arg(number + 1)
-                                 .arg(pages));
+                             ToQString(text::kSolutionPage).arg(number + 1).arg(pages));
             painter.restore();
         }
     }
@@ -317,8 +314,7 @@ void SolutionCommands::PrintSolution() {
         window_.windowHandle() != nullptr ? window_.windowHandle()->frameMargins() : QMargins();
     preview.setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).marginsRemoved(frame));
-    if (QAction* const fitWidth = qt_internals::FitWidthAction(preview))
-        fitWidth->trigger();
+    if (QAction* const fitWidth = qt_internals::FitWidthAction(preview)) fitWidth->trigger();
     preview.exec();
 }
 

@@ -757,10 +757,11 @@ void DesktopTest::maximizeAndRestoreTwentyTimes() {
         QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
                                  kTimeout);
         const bool restored = ExpectOuter(kDesignRect) && window_test::Holds([&] {
-            QCOMPARE(StillOuter(Window()), kDesignRect);
-        });
+                                  QCOMPARE(StillOuter(Window()), kDesignRect);
+                              });
         const QList<QSize> sizes = seen.Take();
-        if (!restored) qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
+        if (!restored)
+            qWarning("cycle %d: the window passed through %s", cycle, qPrintable(Described(sizes)));
         QVERIFY(restored);
         for (const QSize& size : sizes) {
             QVERIFY2(size == designClient || size == maximizedClient,

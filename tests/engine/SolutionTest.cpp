@@ -804,9 +804,7 @@ TEST_P(PlainText, HtmlAndLatexAgreeOnRoundings) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Matrices, PlainText, ::testing::ValuesIn(Matrices()),
-    named_rows::RowName);
+INSTANTIATE_TEST_SUITE_P(Matrices, PlainText, ::testing::ValuesIn(Matrices()), named_rows::RowName);
 
 // Nine-digit cells: every step is short enough to be shown exactly, the
 // determinant of 34 digits is the answer and no "≈" is left. Twelve-digit
@@ -889,8 +887,7 @@ TEST(SolutionWriters, EveryMinorZeroSaysSo) {
     const std::string sentence =
         "Все миноры второго порядка в строках разложения равны нулю, поэтому определитель равен "
         "нулю.";
-    const Solution zero =
-        solution_of::SolutionOf(With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}));
+    const Solution zero = solution_of::SolutionOf(With({{4, "2"}, {5, "4"}, {6, "6"}, {7, "8"}}));
     EXPECT_EQ(zero.total, "0");
     EXPECT_NE(SolutionText(zero, solution_of::Words()).find("\n" + sentence + "\n"),
               std::string::npos);
@@ -971,8 +968,7 @@ TEST(SolutionWriters, ZeroComplementUnderAMinusIsZero) {
     EXPECT_EQ(latex.find("-(0)"), std::string::npos) << latex;
     const std::string text = SolutionText(solution, solution_of::Words());
     EXPECT_EQ(text.find("\u22120"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = 0\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("\nA(12|13) = (−1)^(1+2+1+3)·M′(12|13) = 0\n"), std::string::npos) << text;
 }
 
 // A long number's chunks: never more than forty code points, never cut
@@ -998,16 +994,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"Short", "3,14", ",", 40, {"3,14"}},
         ChunkCase{"Forty", std::string(40, '7'), ".", 40, {std::string(40, '7')}},
         ChunkCase{"FortyOne", std::string(41, '7'), ".", 40, {std::string(40, '7'), "7"}},
-        ChunkCase{"SeparatorAfterForty", std::string(40, '1') + ".25", ".", 40,
+        ChunkCase{"SeparatorAfterForty",
+                  std::string(40, '1') + ".25",
+                  ".",
+                  40,
                   {std::string(39, '1'), "1.25"}},
-        ChunkCase{"SeparatorAtForty", std::string(39, '1') + ".25", ".", 40,
+        ChunkCase{"SeparatorAtForty",
+                  std::string(39, '1') + ".25",
+                  ".",
+                  40,
                   {std::string(38, '1'), "1.25"}},
-        ChunkCase{"SeparatorBeyondAscii", std::string(39, '1') + "\u066b" + "25", "\u066b", 40,
+        ChunkCase{"SeparatorBeyondAscii",
+                  std::string(39, '1') + "\u066b" + "25",
+                  "\u066b",
+                  40,
                   {std::string(38, '1'), "1\u066b25"}},
-        ChunkCase{"CommaInNarrowLines", "3,1415926535897932", ",", 16,
-                  {"3,14159265358979", "32"}},
-        ChunkCase{"CommaAtTheNarrowEdge", "123456789012345,6789", ",", 16,
-                  {"12345678901234", "5,6789"}}),
+        ChunkCase{"CommaInNarrowLines", "3,1415926535897932", ",", 16, {"3,14159265358979", "32"}},
+        ChunkCase{
+            "CommaAtTheNarrowEdge", "123456789012345,6789", ",", 16, {"12345678901234", "5,6789"}}),
     named_rows::RowName);
 
 // A cell of 39 digits and the Arabic separator: the HTML is whole UTF-8,

@@ -88,7 +88,8 @@ std::string ReadBack(const engine::ShownNumber& number, bool withSign = true) {
 // reads them, blanks removed.
 std::string ProductsLine(const engine::SolutionModel& model) {
     bool exact = true;
-    for (const engine::ShownPair& pair : model.pairs) exact = exact && engine::ProductShownExactly(pair);
+    for (const engine::ShownPair& pair : model.pairs)
+        exact = exact && engine::ProductShownExactly(pair);
     std::string line = exact ? "=" : "\u2248";
     for (std::size_t p = 0; p < model.pairs.size(); ++p) {
         const engine::ShownNumber& product = model.pairs[p].product;
@@ -188,8 +189,7 @@ protected:
 TEST_P(LatexCompiles, AndShowsTheDeterminant) {
     const LatexCase& latexCase = GetParam();
     const engine::Solution solution = solution_of::SolutionOf(latexCase.rows, latexCase.separator);
-    const engine::SolutionModel model =
-        engine::BuildSolutionModel(solution, solution_of::Words());
+    const engine::SolutionModel model = engine::BuildSolutionModel(solution, solution_of::Words());
     const std::string fragment = engine::SolutionLatex(model);
     const std::string documents[] = {
         "\\documentclass{article}\n\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/WorksheetObserver.h"
 #include "engine/OrderField.h"
+#include "engine/WorksheetObserver.h"
 
 namespace engine {
 

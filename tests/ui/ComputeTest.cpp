@@ -217,7 +217,8 @@ void ComputeTest::longCellInTheErrorBox_data() {
     QString mixed;
     while (mixed.size() < 100 * 1024) {
         mixed += QString::fromUtf8(
-            "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍🏽"
+            "Матрица·العربية·١٢٣·עברית·中文·क्षत्रिय·e\u0301·😀👍"
+            "🏽"
             "·");
     }
     QTest::addRow("100 Ki of mixed scripts") << mixed;

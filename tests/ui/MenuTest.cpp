@@ -151,7 +151,8 @@ bool MenuTest::ChooseFont(QAction* command, const QString& family, int size, int
 }
 
 void MenuTest::fontConfirmedGoesToItsPane() {
-    QVERIFY(ChooseFont(&MinorsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true));  // blue
+    QVERIFY(
+        ChooseFont(&MinorsFontItem(), QStringLiteral("Liberation Mono"), 14, 12, true));  // blue
     QCOMPARE(MinorsPane().font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(MinorsPane().font().pointSize(), 14);
     QCOMPARE(MinorsPane().palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -159,7 +160,8 @@ void MenuTest::fontConfirmedGoesToItsPane() {
     QCOMPARE(ComplementsPane().font(), Form().font());
     QCOMPARE(AnswerPane().font(), Form().font());
 
-    QVERIFY(ChooseFont(&AnswerFontItem(), QStringLiteral("Liberation Serif"), 10, 1, true));  // maroon
+    QVERIFY(
+        ChooseFont(&AnswerFontItem(), QStringLiteral("Liberation Serif"), 10, 1, true));  // maroon
     QCOMPARE(AnswerPane().font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(AnswerPane().palette().color(QPalette::Text), QColor(128, 0, 0));
 }

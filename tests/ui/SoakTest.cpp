@@ -31,9 +31,7 @@ constexpr int kActions = 3000;
 constexpr qint64 kActionProcessorBoundMs = 60000;
 
 // The processor time this process has used, in milliseconds.
-qint64 ProcessorMs() {
-    return static_cast<qint64>(std::clock()) * 1000 / CLOCKS_PER_SEC;
-}
+qint64 ProcessorMs() { return static_cast<qint64>(std::clock()) * 1000 / CLOCKS_PER_SEC; }
 
 // The same worksheet in memory: what the window's panes must show.
 struct Model : engine::MemoryWorksheet {

@@ -64,7 +64,9 @@ private slots:
 
 private:
     // The four commands, found by their object names.
-    QAction& CopySolutionAction() const { return Child<QAction>(QStringLiteral("CopySolutionAction")); }
+    QAction& CopySolutionAction() const {
+        return Child<QAction>(QStringLiteral("CopySolutionAction"));
+    }
     QAction& CopyLatexAction() const { return Child<QAction>(QStringLiteral("CopyLatexAction")); }
     QAction& CopyLatexDocumentAction() const {
         return Child<QAction>(QStringLiteral("CopyLatexDocumentAction"));
@@ -101,9 +103,8 @@ private:
         QTest::qWait(0);
         if (opened->isEmpty()) CancelAnswers();
         if (!opened->isEmpty() && !WaitUntilActiveAgain()) return false;
-        return window_test::Holds([&] {
-            QCOMPARE(*opened, opens ? QStringLiteral("QPrintPreviewDialog") : QString());
-        });
+        return window_test::Holds(
+            [&] { QCOMPARE(*opened, opens ? QStringLiteral("QPrintPreviewDialog") : QString()); });
     }
     [[nodiscard]] bool ExpectDisabled();
     static QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -689,8 +690,8 @@ QString Overlap(const QList<Word>& words) {
 // Keeps a copy of `file` in `folder`, named after the current data row, to
 // look at after the run.
 bool KeepUnderDataTag(const QString& file, const QString& folder) {
-    const QString kept = folder + u'/' +
-                         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
+    const QString kept =
+        folder + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".pdf";
     QDir().mkpath(folder);
     QFile::remove(kept);
     return QFile::copy(file, kept);

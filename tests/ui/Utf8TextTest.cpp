@@ -59,8 +59,13 @@ void Utf8TextTest::readsUtf8_data() {
 // would take it for a byte order mark and drop it, and the grid would show
 // "7" for a cell that "Вычислить" refuses.
 void Utf8TextTest::aLeadingByteOrderMarkIsKept() {
-    QCOMPARE(ui::ToQString("\xEF\xBB\xBF" "7"), QString(QChar(0xFEFF)) + QStringLiteral("7"));
-    QCOMPARE(ui::ToUtf8(ui::ToQString("\xEF\xBB\xBF" "7")), std::string("\xEF\xBB\xBF" "7"));
+    QCOMPARE(ui::ToQString("\xEF\xBB\xBF"
+                           "7"),
+             QString(QChar(0xFEFF)) + QStringLiteral("7"));
+    QCOMPARE(ui::ToUtf8(ui::ToQString("\xEF\xBB\xBF"
+                                      "7")),
+             std::string("\xEF\xBB\xBF"
+                         "7"));
 }
 
 void Utf8TextTest::readsUtf8() {

@@ -216,8 +216,8 @@ void WindowTest::AnswerNextModal(std::function<void(QWidget*)> answer) {
     answers_.push_back(std::move(answer));
 }
 
-bool WindowTest::BoxIfShownBy(const std::function<void()>& action,
-                              std::optional<SeenBox>& seen, Qt::Key closingKey) {
+bool WindowTest::BoxIfShownBy(const std::function<void()>& action, std::optional<SeenBox>& seen,
+                              Qt::Key closingKey) {
     auto answered = std::make_shared<std::optional<SeenBox>>();
     AnswerNextModal([answered, closingKey](QWidget* modal) {
         *answered = Inspect(modal);
