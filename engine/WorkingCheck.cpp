@@ -21,6 +21,7 @@
 #include "engine/EngineError.h"
 #include "engine/LaplaceExpansion.h"
 #include "engine/NumberText.h"
+#include "engine/PasteText.h"
 #include "engine/Utf8.h"
 #include "engine/WorkingCheckWords.h"
 
@@ -169,8 +170,7 @@ std::string Unminused(std::string_view text) {
     while (!text.empty()) {
         const Utf8Character character = DecodeUtf8(text);
         const char32_t c = character.codePoint;
-        if (c == U'-' || (c >= 0x2010 && c <= 0x2013) || c == 0x2212 || c == 0xFE63 ||
-            c == 0xFF0D) {
+        if (paste::IsMinus(c)) {
             plain.push_back('-');
         } else if (c != U' ' && c != 0x00A0 && c != 0x2009 && c != 0x202F) {
             plain.append(text.substr(0, character.length));

@@ -13,16 +13,13 @@
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 #include "engine/PasteCharacters.h"
+#include "engine/PasteText.h"
 #include "engine/Utf8.h"
 
 namespace engine {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsMinusSign(char32_t c) {
-    return c == U'-' || (c >= 0x2010 && c <= 0x2013) || c == 0x2212 || c == 0xFE63 || c == 0xFF0D;
-}
 
 bool IsBlank(char32_t c) {
     return c == U' ' || c == 0x00A0 || c == 0x2007 || c == 0x2009 || c == 0x202F || c == 0x200B;
@@ -67,7 +64,7 @@ std::string Unified(std::string_view text) {
         const Utf8Character character = DecodeUtf8(text);
         const char32_t c = character.codePoint;
         text.remove_prefix(character.length);
-        if (IsMinusSign(c)) {
+        if (paste::IsMinus(c)) {
             unified.push_back('-');
         } else if (IsBlank(c)) {
             unified.push_back(' ');
