@@ -21,6 +21,14 @@ namespace engine::paste {
     return std::move(block_);
 }
 
+void MarkReading(PasteReading& reading, BlockPlace place, Reading how) {
+    if (how == Reading::kAsWritten) return;
+    (how == Reading::kFraction ? reading.fractions
+     : how == Reading::kPower  ? reading.powers
+                               : reading.refused)
+        .push_back(place);
+}
+
 void Assembler::Take(const Token& token) {
     switch (token.kind) {
         case TokenKind::kNumber:

@@ -18,6 +18,10 @@
 
 namespace engine::paste {
 
+// Notes in `reading` that the number at `place` was written otherwise than
+// it stands (a fraction, a power), or refused.
+void MarkReading(PasteReading& reading, BlockPlace place, Reading how);
+
 // Numbers into rows, with the stack of open brackets.
 class Assembler {
 public:

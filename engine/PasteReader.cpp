@@ -138,10 +138,7 @@ bool ReadMatrix(std::string_view text, const DecimalSeparator& separator, bool c
     if (!matrix) return false;
     reading.cells = std::move(*matrix);
     for (const Assembler::Mark& mark : assembler.Marks()) {
-        (mark.reading == Reading::kFraction ? reading.fractions
-         : mark.reading == Reading::kPower  ? reading.powers
-                                            : reading.refused)
-            .push_back(mark.place);
+        MarkReading(reading, mark.place, mark.reading);
     }
     reading.wordLines = assembler.Tokens().WordLines();
     reading.commasSeparate = assembler.Tokens().CommasOverridden();
@@ -163,14 +160,8 @@ PasteReading ReadPaste(std::string_view text, const DecimalSeparator& separator)
         reading.digitsRead = plain->digitsRead;
     }
     reading.numbers = true;
-    if (std::optional<CellBlock> printout = paste::LabelledPrintout(text, separator)) {
-        reading.cells = std::move(*printout);
-        return reading;
-    }
-    if (std::optional<CellBlock> columns = paste::ColumnBlocks(text, separator)) {
-        reading.cells = std::move(*columns);
-        return reading;
-    }
+    if (paste::LabelledPrintout(text, separator, reading)) return reading;
+    if (paste::ColumnBlocks(text, separator, reading)) return reading;
     if (paste::ReadMatrix(text, separator, false, reading)) return reading;
     // Under a comma locale "1,2,3,4" is no list of decimals: its commas
     // separate cells, and the notice says it was read so.

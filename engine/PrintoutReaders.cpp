@@ -112,9 +112,10 @@ bool IsRowLabel(std::string_view word, std::size_t row, Labels columns, std::siz
 
 }  // namespace
 
-std::optional<CellBlock> LabelledPrintout(std::string_view text,
-                                          const DecimalSeparator& separator) {
-    CellBlock block;
+bool LabelledPrintout(std::string_view text, const DecimalSeparator& separator,
+                      PasteReading& reading) {
+    PasteReading read;
+    CellBlock& block = read.cells;
     Labels columns = Labels::kNone;
     std::size_t width = 0;
     std::size_t start = 0;
@@ -124,7 +125,7 @@ std::optional<CellBlock> LabelledPrintout(std::string_view text,
         if (EachWord(line, [](std::string_view) { return false; })) continue;  // no word
         if (columns == Labels::kNone) {
             std::tie(columns, width) = ColumnLabels(line);
-            if (columns == Labels::kNone) return std::nullopt;
+            if (columns == Labels::kNone) return false;
             continue;
         }
         std::vector<std::string> row;
@@ -141,13 +142,19 @@ std::optional<CellBlock> LabelledPrintout(std::string_view text,
                 return false;
             }
             row.emplace_back(number.cell);
+            MarkReading(read, {static_cast<int>(block.size()) + 1, static_cast<int>(row.size())},
+                        number.reading);
             return tokens.Next(false).kind == TokenKind::kLineEnd;
         });
-        if (!numbers || row.size() != width) return std::nullopt;
+        if (!numbers || row.size() != width) return false;
         block.push_back(std::move(row));
     }
-    if (block.empty()) return std::nullopt;
-    return block;
+    if (block.empty()) return false;
+    read.numbers = reading.numbers;
+    read.formatDropped = reading.formatDropped;
+    read.digitsRead = reading.digitsRead;
+    reading = std::move(read);
+    return true;
 }
 
 namespace {
@@ -184,8 +191,8 @@ std::pair<std::size_t, std::size_t> ColumnsHeader(std::string_view line) {
 
 }  // namespace
 
-std::optional<CellBlock> ColumnBlocks(std::string_view text, const DecimalSeparator& separator) {
-    if (text.find("Column") == std::string_view::npos) return std::nullopt;
+bool ColumnBlocks(std::string_view text, const DecimalSeparator& separator, PasteReading& reading) {
+    if (text.find("Column") == std::string_view::npos) return false;
     // The blocks' texts, each with the columns its header names.
     struct Block {
         std::size_t first = 0;
@@ -202,27 +209,37 @@ std::optional<CellBlock> ColumnBlocks(std::string_view text, const DecimalSepara
             if (!blocks.empty()) blocks.back().end = begin;
             // Before the first block only a name ("ans =") may stand.
             if (blocks.empty() && std::ranges::any_of(text.substr(0, begin), IsDigit)) {
-                return std::nullopt;
+                return false;
             }
             blocks.push_back({first, last, begin + line->size(), text.size()});
         }
     }
-    if (blocks.empty()) return std::nullopt;
-    CellBlock joined;
+    if (blocks.empty()) return false;
+    PasteReading read;
+    CellBlock& joined = read.cells;
     std::size_t columns = 0;
     for (const Block& block : blocks) {
-        if (block.first != columns + 1) return std::nullopt;
-        std::optional<CellBlock> cells =
-            Assembler(text.substr(block.begin, block.end - block.begin), separator, false).Read();
-        if (!cells || (!joined.empty() && cells->size() != joined.size())) return std::nullopt;
+        if (block.first != columns + 1) return false;
+        Assembler assembler(text.substr(block.begin, block.end - block.begin), separator, false);
+        std::optional<CellBlock> cells = assembler.Read();
+        if (!cells || (!joined.empty() && cells->size() != joined.size())) return false;
+        // A block's places are counted from its own first column.
+        for (const Assembler::Mark& mark : assembler.Marks()) {
+            MarkReading(read, {mark.place.row, mark.place.column + static_cast<int>(columns)},
+                        mark.reading);
+        }
         if (joined.empty()) joined.resize(cells->size());
         for (std::size_t row = 0; row < cells->size(); ++row) {
-            if ((*cells)[row].size() != block.last - block.first + 1) return std::nullopt;
+            if ((*cells)[row].size() != block.last - block.first + 1) return false;
             for (std::string& cell : (*cells)[row]) joined[row].push_back(std::move(cell));
         }
         columns = block.last;
     }
-    return joined;
+    read.numbers = reading.numbers;
+    read.formatDropped = reading.formatDropped;
+    read.digitsRead = reading.digitsRead;
+    reading = std::move(read);
+    return true;
 }
 
 }  // namespace engine::paste

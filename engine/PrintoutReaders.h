@@ -9,18 +9,21 @@
 
 #include "engine/CellBlock.h"
 #include "engine/DecimalSeparator.h"
+#include "engine/PasteReader.h"
 
 namespace engine::paste {
 
 // A printout with labels (pandas, R): a header line of two or more column
 // labels (0 1 2 …, [,1] [,2] …, or names) over rows that each begin with a
-// row label and hold one number per column. The labels are skipped; nothing
-// for any other text.
-std::optional<CellBlock> LabelledPrintout(std::string_view text, const DecimalSeparator& separator);
+// row label and hold one number per column. The labels are skipped. Gives
+// the cells and the places of fractions and powers into `reading`, or leaves
+// it as it was and gives false for any other text.
+bool LabelledPrintout(std::string_view text, const DecimalSeparator& separator,
+                      PasteReading& reading);
 
 // Octave's and MATLAB's printout of a wide matrix, in blocks of columns one
 // under another ("Columns 1 through 3:", "Column 4:"): the blocks joined side
-// by side; nothing for any other text.
-std::optional<CellBlock> ColumnBlocks(std::string_view text, const DecimalSeparator& separator);
+// by side, into `reading` as above; false for any other text.
+bool ColumnBlocks(std::string_view text, const DecimalSeparator& separator, PasteReading& reading);
 
 }  // namespace engine::paste

@@ -596,6 +596,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Below a Markdown header the rows count from the first data row.
         ReadingCase{"FractionBelowAHeader", "| a | b |\n|---|---|\n| 1/2 | 1 |", ".",
                     Numbers({.fractions = {{1, 1}}})},
+        // A printout's labels are no cells: its places count from its first
+        // number, and in Octave's blocks from each block's first column.
+        ReadingCase{"FractionInAPandasPrintout", "   0    1\n0  4.0  1/8\n1  1/3  2^3", ",",
+                    Numbers({.fractions = {{1, 2}}, .powers = {{2, 2}}, .refused = {{2, 1}}})},
+        ReadingCase{"FractionInOctavesColumnBlocks",
+                    "Columns 1 through 2:\n 1 1/2\n 3 4\nColumn 3:\n 5\n 1/4", ".",
+                    Numbers({.fractions = {{1, 2}, {2, 3}}})},
         ReadingCase{"WordLinesCounted", "\xD0\x92\xD0\xBE\xD1\x82:\n4 -2\n0 3\n\xF0\x9F\x91\x8D",
                     ".", Numbers({.wordLines = 2})},
         ReadingCase{"NameIsNoWordLine", "A =\n4 -2\n0 3", ".", Numbers({})},
