@@ -88,8 +88,15 @@ def extents_of(accessible):
     return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-def headers_flank_their_lines(table):
-    """Each header lies level with its row (in line with its column), outside it."""
+def misplaced_headers(table):
+    """What keeps a header from lying level with its row (in line with its
+    column), outside it; nothing when every header does."""
+    found = []
+
+    def check_box(what, got, wanted):
+        if got != wanted:
+            found.append(f"{what}: got {got!r}, expected {wanted!r}")
+
     for k in range(4):
         row_header = table.getRowHeader(k)
         column_header = table.getColumnHeader(k)
@@ -99,15 +106,33 @@ def headers_flank_their_lines(table):
         column_box = extents_of(column_header)
         for across in range(4):
             in_row = extents_of(table.getAccessibleAt(k, across))
-            check(f"top and height of the header of row {k} beside column {across}",
-                  (row_box.y, row_box.height), (in_row.y, in_row.height))
+            check_box(f"top and height of the header of row {k} beside column {across}",
+                      (row_box.y, row_box.height), (in_row.y, in_row.height))
             if row_box.x + row_box.width > in_row.x:
-                failures.append(f"the header of row {k} overlaps its cell in column {across}")
+                found.append(f"the header of row {k} overlaps its cell in column {across}")
             in_column = extents_of(table.getAccessibleAt(across, k))
-            check(f"left and width of the header of column {k} above row {across}",
-                  (column_box.x, column_box.width), (in_column.x, in_column.width))
+            check_box(f"left and width of the header of column {k} above row {across}",
+                      (column_box.x, column_box.width), (in_column.x, in_column.width))
             if column_box.y + column_box.height > in_column.y:
-                failures.append(f"the header of column {k} overlaps its cell in row {across}")
+                found.append(f"the header of column {k} overlaps its cell in row {across}")
+    return found
+
+
+def headers_flank_their_lines(table):
+    """Each header lies level with its row (in line with its column), outside it.
+    The boxes are in the desktop's coordinates, read one after another: while
+    the window manager still places the window (its frame moves the window
+    down by the title bar), a header and its cells can be read on either side
+    of the move. So they are read again until they agree; a layout that never
+    does fails, saying what it found."""
+    last = []
+
+    def agree():
+        last[:] = misplaced_headers(table)
+        return not last
+
+    wait_for("every header level with its row and in line with its column", agree,
+             lambda: "; ".join(last))
 
 
 def focus_leaves_for_a_button(pid, table):
