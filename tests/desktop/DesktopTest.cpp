@@ -14,7 +14,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -704,22 +703,25 @@ private:
     QList<QSize> sizes_;
 };
 
-// The window's outer rectangle once it has stayed the same for a second
-// (within the hang detector's limit), as a user reads it.
-QRect StillOuter(WId window) {
+// The window's outer rectangle once it has read the same across five round
+// trips to the X server in a row, the program's events handled after each:
+// what the window manager and the program did in answer to a restore has
+// reached the server by then, and a rectangle that moves on shows. Counted in
+// round trips, not in time, so a busy machine only makes it slower; none when
+// it does not settle within 200 of them.
+std::optional<QRect> SettledOuter(WId window) {
+    constexpr int kSameReads = 5;
+    constexpr int kRoundTrips = 200;
+    XServerSync sync;
     QRect last = OuterOnScreen(window);
-    QElapsedTimer still;
-    still.start();
-    QElapsedTimer limit;
-    limit.start();
-    while (still.elapsed() < 1000 && limit.elapsed() < kTimeout) {
-        QTest::qWait(50);
+    int same = 0;
+    for (int trip = 0; trip < kRoundTrips && same < kSameReads; ++trip) {
+        if (!sync.Wait(window)) return std::nullopt;
         const QRect now = OuterOnScreen(window);
-        if (now != last) {
-            last = now;
-            still.restart();
-        }
+        same = now == last ? same + 1 : 0;
+        last = now;
     }
+    if (same < kSameReads) return std::nullopt;
     return last;
 }
 
@@ -757,7 +759,7 @@ void DesktopTest::maximizeAndRestoreTwentyTimes() {
         QTRY_VERIFY_WITH_TIMEOUT(!WindowStates(Window()).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"),
                                  kTimeout);
         const bool restored = ExpectOuter(kDesignRect) && window_test::Holds([&] {
-                                  QCOMPARE(StillOuter(Window()), kDesignRect);
+                                  QCOMPARE(SettledOuter(Window()), std::optional(kDesignRect));
                               });
         const QList<QSize> sizes = seen.Take();
         if (!restored)
@@ -949,7 +951,9 @@ void DesktopTest::opensWithinTheScreen() {
         qPrintable(Described(OuterOnScreen(Window())) + QStringLiteral(" on ") + Described(screen)),
         kTimeout);
     QVERIFY(sync.Wait(Window()));
-    QCOMPARE(StillOuter(Window()), OuterOnScreen(Window()));
+    const std::optional<QRect> settled = SettledOuter(Window());
+    QVERIFY(settled.has_value());
+    QCOMPARE(*settled, OuterOnScreen(Window()));
     QVERIFY2(screen.contains(OuterOnScreen(Window())),
              qPrintable(Described(OuterOnScreen(Window()))));
     QVERIFY(Form().screen()->grabWindow(0).save(
