@@ -84,6 +84,23 @@ std::string Factor(std::string_view text) {
     return quoted.rfind(kMinus, 0) == 0 ? "(" + quoted + ")" : quoted;
 }
 
+// The two diagonal products of a 2 × 2 array as a reason quotes them: a·d
+// and b·c, from its cells a, b, c, d.
+struct Diagonals {
+    std::string ad;
+    std::string bc;
+
+    // "b·c − a·d" computed where "a·d − b·c" was meant.
+    std::string SwappedReason() const {
+        const std::string minus = " " + std::string(kMinus) + " ";
+        return Filled(working_words::kDiagonalsSwapped, {bc + minus + ad, ad + minus + bc});
+    }
+};
+
+Diagonals DiagonalsOf(const TwoByTwoCells& cells) {
+    return {Factor(cells[0]) + "·" + Factor(cells[3]), Factor(cells[1]) + "·" + Factor(cells[2])};
+}
+
 // 10^place in words: "1", "100", "0,01"; "10^−20" far from 1.
 std::string Precision(std::int64_t place) {
     if (place >= 0 && place <= 15) return "1" + std::string(static_cast<std::size_t>(place), '0');
@@ -295,6 +312,9 @@ private:
         return WorkingFieldName(exact_.firstRow, exact_.secondRow, pair, field);
     }
 
+    // The field's number; none for an empty field, or for one that is no
+    // number, which it marks so.
+    std::optional<WrittenNumber> ReadField(FieldCheck& check, std::string_view text) const;
     // Marks a written field right (exactly or rounded); false otherwise.
     bool MarkRight(FieldCheck& check, const WrittenNumber& number, const mpq_class& exact);
     // Marks a wrong field that follows from the student's own values.
@@ -326,6 +346,17 @@ private:
     std::array<OwnValue, kWorkingPairs> ownComplement_;
     std::array<OwnValue, kWorkingPairs> ownProduct_;
 };
+
+std::optional<WrittenNumber> Checker::ReadField(FieldCheck& check, std::string_view text) const {
+    WrittenNumber number = ReadWrittenNumber(text, separator_);
+    if (number.status == WrittenNumber::Status::kEmpty) return std::nullopt;
+    if (!number.IsNumber()) {
+        check.mark = Mark::kNoNumber;
+        check.reason = Filled(working_words::kNoNumber, {number.failure});
+        return std::nullopt;
+    }
+    return number;
+}
 
 bool Checker::MarkRight(FieldCheck& check, const WrittenNumber& number, const mpq_class& exact) {
     const Meeting meeting = Meets(number, exact);
@@ -374,17 +405,11 @@ void Checker::CheckMinor(std::size_t p) {
     check.rightValue = ExactText(step.minorValue, separator_);
     ownMinor_[p] = {exact, {}};
     const std::string& text = written_.pairs[p][WorkingField::kMinor];
-    const WrittenNumber number = ReadWrittenNumber(text, separator_);
-    if (number.status == WrittenNumber::Status::kEmpty) return;
-    if (!number.IsNumber()) {
-        check.mark = Mark::kNoNumber;
-        check.reason = Filled(working_words::kNoNumber, {number.failure});
-        return;
-    }
+    const std::optional<WrittenNumber> read = ReadField(check, text);
+    if (!read) return;
+    const WrittenNumber& number = *read;
     if (!MarkRight(check, number, exact)) {
-        const TwoByTwoCells& cells = step.minorCells;
-        const std::string ad = Factor(cells[0]) + "·" + Factor(cells[3]);
-        const std::string bc = Factor(cells[1]) + "·" + Factor(cells[2]);
+        const Diagonals diagonals = DiagonalsOf(step.minorCells);
         std::optional<std::size_t> other;
         for (std::size_t q = 0; q < kWorkingPairs && !other; ++q) {
             if (q != p && RationalOf(exact_.pairs[q].minorValue) != exact &&
@@ -392,17 +417,15 @@ void Checker::CheckMinor(std::size_t p) {
                 other = q;
         }
         if (exact != 0 && Matches(number, -exact)) {
-            MarkWrong(check, Slip::kDiagonalsSwapped,
-                      Filled(working_words::kDiagonalsSwapped,
-                             {bc + " " + std::string(kMinus) + " " + ad,
-                              ad + " " + std::string(kMinus) + " " + bc}));
+            MarkWrong(check, Slip::kDiagonalsSwapped, diagonals.SwappedReason());
         } else if (other) {
             MarkWrong(check, Slip::kOtherColumns,
                       Filled(working_words::kOtherColumns,
                              {PairWords(WorkingPairColumns(*other)), PairWords(step.columns)}),
                       other);
         } else {
-            MarkWrong(check, Slip::kProductSlip, Filled(working_words::kProductSlip, {ad, bc}));
+            MarkWrong(check, Slip::kProductSlip,
+                      Filled(working_words::kProductSlip, {diagonals.ad, diagonals.bc}));
         }
     }
     ownMinor_[p] = Written(number, check, p, WorkingField::kMinor);
@@ -417,18 +440,12 @@ void Checker::CheckComplementMinor(std::size_t p) {
         ExactText(step.NegativeSign() ? -step.complementValue : step.complementValue, separator_);
     ownComplementMinor_[p] = {exact, {}};
     const std::string& text = written_.pairs[p][WorkingField::kComplementMinor];
-    const WrittenNumber number = ReadWrittenNumber(text, separator_);
-    if (number.status == WrittenNumber::Status::kEmpty) return;
-    if (!number.IsNumber()) {
-        check.mark = Mark::kNoNumber;
-        check.reason = Filled(working_words::kNoNumber, {number.failure});
-        return;
-    }
+    const std::optional<WrittenNumber> read = ReadField(check, text);
+    if (!read) return;
+    const WrittenNumber& number = *read;
     if (!MarkRight(check, number, exact)) {
         const ColumnPair other = OtherColumns(step.columns);
-        const TwoByTwoCells& cells = step.complementCells;
-        const std::string ad = Factor(cells[0]) + "·" + Factor(cells[3]);
-        const std::string bc = Factor(cells[1]) + "·" + Factor(cells[2]);
+        const Diagonals diagonals = DiagonalsOf(step.complementCells);
         const bool fromChosenRows = Matches(number, Minor(ChosenRows(), other)) ||
                                     Matches(number, Minor(ChosenRows(), step.columns));
         std::optional<std::size_t> wrongColumns;
@@ -439,10 +456,7 @@ void Checker::CheckComplementMinor(std::size_t p) {
             if (value != exact && Matches(number, value)) wrongColumns = q;
         }
         if (exact != 0 && Matches(number, -exact)) {
-            MarkWrong(check, Slip::kDiagonalsSwapped,
-                      Filled(working_words::kDiagonalsSwapped,
-                             {bc + " " + std::string(kMinus) + " " + ad,
-                              ad + " " + std::string(kMinus) + " " + bc}));
+            MarkWrong(check, Slip::kDiagonalsSwapped, diagonals.SwappedReason());
         } else if (fromChosenRows) {
             MarkWrong(check, Slip::kFromChosenRows,
                       Filled(working_words::kFromChosenRows,
@@ -453,7 +467,8 @@ void Checker::CheckComplementMinor(std::size_t p) {
                              {PairWords(WorkingPairColumns(*wrongColumns)), PairWords(other)}),
                       wrongColumns);
         } else {
-            MarkWrong(check, Slip::kProductSlip, Filled(working_words::kProductSlip, {ad, bc}));
+            MarkWrong(check, Slip::kProductSlip,
+                      Filled(working_words::kProductSlip, {diagonals.ad, diagonals.bc}));
         }
     }
     ownComplementMinor_[p] = Written(number, check, p, WorkingField::kComplementMinor);
@@ -506,13 +521,9 @@ void Checker::CheckComplement(std::size_t p) {
     Append(follows.wrong, ownSignWrong_[p]);
     ownComplement_[p] = follows;
     const std::string& text = written_.pairs[p][WorkingField::kComplement];
-    const WrittenNumber number = ReadWrittenNumber(text, separator_);
-    if (number.status == WrittenNumber::Status::kEmpty) return;
-    if (!number.IsNumber()) {
-        check.mark = Mark::kNoNumber;
-        check.reason = Filled(working_words::kNoNumber, {number.failure});
-        return;
-    }
+    const std::optional<WrittenNumber> read = ReadField(check, text);
+    if (!read) return;
+    const WrittenNumber& number = *read;
     if (!MarkRight(check, number, exact) && !MarkFollows(check, number, follows)) {
         std::string sign = "(" + std::string(kMinus) + "1)^(" + IntegerText(exact_.firstRow) + "+" +
                            IntegerText(exact_.secondRow) + "+" + IntegerText(step.columns.first) +
@@ -539,13 +550,9 @@ void Checker::CheckProduct(std::size_t p) {
     Append(follows.wrong, ownComplement_[p].wrong);
     ownProduct_[p] = follows;
     const std::string& text = written_.pairs[p][WorkingField::kProduct];
-    const WrittenNumber number = ReadWrittenNumber(text, separator_);
-    if (number.status == WrittenNumber::Status::kEmpty) return;
-    if (!number.IsNumber()) {
-        check.mark = Mark::kNoNumber;
-        check.reason = Filled(working_words::kNoNumber, {number.failure});
-        return;
-    }
+    const std::optional<WrittenNumber> read = ReadField(check, text);
+    if (!read) return;
+    const WrittenNumber& number = *read;
     if (!MarkRight(check, number, exact) && !MarkFollows(check, number, follows))
         MarkWrong(check, Slip::kProductNotFollowing, working_words::kProductNotFollowing);
     ownProduct_[p] = Written(number, check, p, WorkingField::kProduct);
@@ -560,13 +567,9 @@ void Checker::CheckDeterminant() {
         follows.value += term.value;
         Append(follows.wrong, term.wrong);
     }
-    const WrittenNumber number = ReadWrittenNumber(written_.determinant, separator_);
-    if (number.status == WrittenNumber::Status::kEmpty) return;
-    if (!number.IsNumber()) {
-        check.mark = Mark::kNoNumber;
-        check.reason = Filled(working_words::kNoNumber, {number.failure});
-        return;
-    }
+    const std::optional<WrittenNumber> read = ReadField(check, written_.determinant);
+    if (!read) return;
+    const WrittenNumber& number = *read;
     if (MarkRight(check, number, exact) || MarkFollows(check, number, follows)) return;
     for (std::size_t q = 0; q < kWorkingPairs; ++q) {
         const mpq_class& term = ownProduct_[q].value;
