@@ -4,55 +4,14 @@
 #include <vector>
 
 #include "engine/NumberText.h"
+#include "engine/SolutionHtml.h"
 #include "engine/WorkingCheckWords.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kMinus = "\u2212";
-
-std::string Filled(std::string pattern, std::string_view value) {
-    const std::size_t at = pattern.find("%1");
-    if (at != std::string::npos) pattern.replace(at, 2, value);
-    return pattern;
-}
-
-std::string Shown(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    std::string shown;
-    for (const char c : text) {
-        if (c == '-') {
-            shown.append(kMinus);
-        } else {
-            shown.push_back(c);
-        }
-    }
-    return shown;
-}
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped.append("&amp;");
-                break;
-            case '<':
-                escaped.append("&lt;");
-                break;
-            case '>':
-                escaped.append("&gt;");
-                break;
-            case '"':
-                escaped.append("&quot;");
-                break;
-            default:
-                escaped.push_back(c);
-        }
-    }
-    return escaped;
-}
+using working_words::Filled;
+using working_words::Quoted;
 
 std::string MarkSign(const FieldCheck& check) {
     switch (check.mark) {
@@ -89,35 +48,35 @@ std::vector<Block> Blocks(const WorkingCheck& check, const WrittenWorking& writt
     for (std::size_t p = 0; p < kWorkingPairs; ++p) {
         Block block;
         const ColumnPair columns = WorkingPairColumns(p);
-        block.heading =
-            Filled(working_words::kCopyColumns,
-                   IntegerText(columns.first) + working_words::kAnd + IntegerText(columns.second));
+        block.heading = Filled(
+            working_words::kCopyColumns,
+            {IntegerText(columns.first) + working_words::kAnd + IntegerText(columns.second)});
         for (std::size_t f = 0; f < kWorkingFields; ++f) {
             const auto field = static_cast<WorkingField>(f);
             const FieldCheck& fieldCheck = check.pairs[p][f];
             const std::string& text = written.pairs[p][field];
             if (text.find_first_not_of(' ') == std::string::npos) continue;
             block.lines.push_back({WorkingFieldName(check.firstRow, check.secondRow, p, field),
-                                   Shown(text), &fieldCheck, shown.pairs[p][f]});
+                                   Quoted(text), &fieldCheck, shown.pairs[p][f]});
         }
         if (!block.lines.empty()) blocks.push_back(std::move(block));
     }
     if (written.determinant.find_first_not_of(' ') != std::string::npos) {
         Block block;
         block.lines.push_back(
-            {"\u0394", Shown(written.determinant), &check.determinant, shown.determinant});
+            {"\u0394", Quoted(written.determinant), &check.determinant, shown.determinant});
         blocks.push_back(std::move(block));
     }
     return blocks;
 }
 
 std::string Rows(const WorkingCheck& check) {
-    return Filled(working_words::kCopyRows,
-                  IntegerText(check.firstRow) + working_words::kAnd + IntegerText(check.secondRow));
+    return Filled(working_words::kCopyRows, {IntegerText(check.firstRow) + working_words::kAnd +
+                                             IntegerText(check.secondRow)});
 }
 
 std::string RightValue(const Line& line) {
-    return Filled(working_words::kCopyRightValue, Shown(line.check->rightValue));
+    return Filled(working_words::kCopyRightValue, {Quoted(line.check->rightValue)});
 }
 
 }  // namespace
@@ -147,16 +106,16 @@ std::string CheckedWorkingText(const WorkingCheck& check, const WrittenWorking& 
 std::string CheckedWorkingHtml(const WorkingCheck& check, const WrittenWorking& written,
                                const ShownRightValues& shown) {
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body>";
-    html.append("<h3>").append(Escaped(working_words::kCopyTitle)).append("</h3>");
-    html.append("<p>").append(Escaped(Rows(check))).append("</p>");
+    html.append("<h3>").append(EscapeHtml(working_words::kCopyTitle)).append("</h3>");
+    html.append("<p>").append(EscapeHtml(Rows(check))).append("</p>");
     const std::vector<Block> blocks = Blocks(check, written, shown);
     if (blocks.empty())
-        html.append("<p>").append(Escaped(working_words::kCopyNothing)).append("</p>");
+        html.append("<p>").append(EscapeHtml(working_words::kCopyNothing)).append("</p>");
     if (!blocks.empty()) html.append("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
     for (const Block& block : blocks) {
         if (!block.heading.empty()) {
             html.append("<tr><th colspan=\"3\" align=\"left\">")
-                .append(Escaped(block.heading))
+                .append(EscapeHtml(block.heading))
                 .append("</th></tr>");
         }
         for (const Line& line : block.lines) {
@@ -164,11 +123,13 @@ std::string CheckedWorkingHtml(const WorkingCheck& check, const WrittenWorking& 
             const char* colour = mark == Mark::kWrong || mark == Mark::kNoNumber ? "#c00000"
                                  : mark == Mark::kFollows                        ? "#a06000"
                                                                                  : "#007000";
-            html.append("<tr><td>").append(Escaped(line.name + " = " + line.text)).append("</td>");
+            html.append("<tr><td>")
+                .append(EscapeHtml(line.name + " = " + line.text))
+                .append("</td>");
             html.append("<td><font color=\"").append(colour).append("\">");
-            html.append(Escaped(MarkSign(*line.check))).append("</font></td><td>");
-            html.append(Escaped(line.check->reason));
-            if (line.shown) html.append("; ").append(Escaped(RightValue(line)));
+            html.append(EscapeHtml(MarkSign(*line.check))).append("</font></td><td>");
+            html.append(EscapeHtml(line.check->reason));
+            if (line.shown) html.append("; ").append(EscapeHtml(RightValue(line)));
             html.append("</td></tr>");
         }
     }

@@ -49,34 +49,9 @@ private:
     std::string text_;
 };
 
-std::string Filled(std::string pattern, std::initializer_list<std::string_view> values) {
-    char mark = '1';
-    for (std::string_view value : values) {
-        const std::string placeholder = {'%', mark++};
-        const std::size_t at = pattern.find(placeholder);
-        if (at != std::string::npos) pattern.replace(at, placeholder.size(), value);
-    }
-    return pattern;
-}
-
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
-
-// A text as the reasons quote it: its minus signs "−".
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    for (const char c : Trimmed(text)) {
-        if (c == '-') {
-            quoted.append(kMinus);
-        } else {
-            quoted.push_back(c);
-        }
-    }
-    return quoted;
-}
+using working_words::Filled;
+using working_words::Quoted;
+using working_words::Trimmed;
 
 // A cell's text as a factor of a product: a negative one in brackets.
 std::string Factor(std::string_view text) {

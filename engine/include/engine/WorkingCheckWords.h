@@ -4,7 +4,43 @@
 // gives for them. "%1", "%2", "%3" stand for what the check fills in, in
 // that order.
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace engine::working_words {
+
+// `pattern` with "%1", "%2", … replaced by `values` in turn.
+inline std::string Filled(std::string pattern, std::initializer_list<std::string_view> values) {
+    char mark = '1';
+    for (const std::string_view value : values) {
+        const std::string placeholder = {'%', mark++};
+        const std::size_t at = pattern.find(placeholder);
+        if (at != std::string::npos) pattern.replace(at, placeholder.size(), value);
+    }
+    return pattern;
+}
+
+// `text` without the blanks around it.
+inline std::string Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
+// A written value as the reasons and the copy quote it: trimmed, its minus
+// signs "−".
+inline std::string Quoted(std::string_view text) {
+    std::string quoted;
+    for (const char c : Trimmed(text)) {
+        if (c == '-') {
+            quoted.append("\u2212");
+        } else {
+            quoted.push_back(c);
+        }
+    }
+    return quoted;
+}
 
 inline constexpr char kRightMark[] = "✓";
 inline constexpr char kWrongMark[] = "✗";
