@@ -1,5 +1,6 @@
-"""What the AT-SPI scripts share: waiting for a state of the program, and
-finding the program on the accessibility bus."""
+"""What the AT-SPI scripts share: waiting for a state of the program,
+finding the program on the accessibility bus, and finding, pressing and
+reading its parts there."""
 import sys
 import time
 
@@ -34,3 +35,24 @@ def application_of(pid):
         if app is not None and app.get_process_id() == pid:
             return app
     return None
+
+
+def named(app, role, name):
+    """The program's part of `role` named `name`, or None."""
+    import pyatspi
+    return pyatspi.findDescendant(app, lambda a: a.getRole() == role and a.name == name)
+
+
+def press(app, name):
+    """Presses the named button through its action, as a screen reader does.
+    The button goes down at once and clicks a moment later, when the window
+    gets round to it: the caller waits for what the click does."""
+    import pyatspi
+    button = wait_for(f"no button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
+    button.queryAction().doAction(0)
+
+
+def text_of(accessible):
+    """The whole text an editable or a text part holds."""
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)

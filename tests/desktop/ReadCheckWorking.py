@@ -24,29 +24,14 @@ import sys
 
 import pyatspi
 
-from AtSpiWaits import TIMEOUT, application_of, wait_for
+from AtSpiWaits import TIMEOUT, application_of, named, press, text_of, wait_for
 
 SLIP = ("Неверно: первая ошибка: произведения диагоналей переставлены: вычислено 3·5 − 1·7 "
         "вместо 1·7 − 3·5")
 
 
-def named(app, role, name):
-    return pyatspi.findDescendant(app, lambda a: a.getRole() == role and a.name == name)
-
-
 def field(app, name):
     return named(app, pyatspi.ROLE_TEXT, name)
-
-
-def press(app, name):
-    """Presses the named button through its action, as a screen reader does."""
-    button = wait_for(f"no button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
-    button.queryAction().doAction(0)
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def expect_description(app, name, wanted, what):

@@ -25,16 +25,12 @@ import sys
 
 import pyatspi
 
-from AtSpiWaits import TIMEOUT, application_of, wait_for
+from AtSpiWaits import TIMEOUT, application_of, named, press, text_of, wait_for
 
 OLD = "Решение относится к прежней матрице"
 CHOOSE_ROWS = "Выберите две строки кнопками «=>»"
 CHOOSE_SECOND_ROW = "Выберите вторую строку кнопкой «=>»"
 CELL_IS_NO_NUMBER = "Ячейка в строке 1, столбце 1 — не число"
-
-
-def named(app, role, name):
-    return pyatspi.findDescendant(app, lambda a: a.getRole() == role and a.name == name)
 
 
 def shown_notifications(app):
@@ -43,19 +39,6 @@ def shown_notifications(app):
         app, lambda a: a.getRole() == pyatspi.ROLE_NOTIFICATION
         and a.getState().contains(pyatspi.STATE_SHOWING))
     return sorted(a.name for a in found)
-
-
-def press(app, name):
-    """Presses the named button through its action, as a screen reader does.
-    The button goes down at once and clicks a moment later, when the window
-    gets round to it: the caller waits for what the click does."""
-    button = wait_for(f"no button {name}", lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, name))
-    button.queryAction().doAction(0)
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def expect_notices(app, wanted, what):
