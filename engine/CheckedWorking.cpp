@@ -13,21 +13,6 @@ namespace {
 using working_words::Filled;
 using working_words::Quoted;
 
-std::string MarkSign(const FieldCheck& check) {
-    switch (check.mark) {
-        case Mark::kRight:
-        case Mark::kRounded:
-        case Mark::kFollows:
-            return working_words::kRightMark;
-        case Mark::kWrong:
-        case Mark::kNoNumber:
-            return working_words::kWrongMark;
-        case Mark::kNotWritten:
-            break;
-    }
-    return {};
-}
-
 // One written field: its name, text, mark, reason and, when shown, the
 // right value.
 struct Line {
@@ -81,6 +66,33 @@ std::string RightValue(const Line& line) {
 
 }  // namespace
 
+std::string_view MarkSign(Mark mark) {
+    switch (mark) {
+        case Mark::kRight:
+        case Mark::kRounded:
+        case Mark::kFollows:
+            return working_words::kRightMark;
+        case Mark::kWrong:
+        case Mark::kNoNumber:
+            return working_words::kWrongMark;
+        case Mark::kNotWritten:
+            break;
+    }
+    return {};
+}
+
+std::string_view MarkColour(Mark mark) {
+    switch (mark) {
+        case Mark::kWrong:
+        case Mark::kNoNumber:
+            return "#c00000";
+        case Mark::kFollows:
+            return "#a06000";
+        default:
+            return "#007000";
+    }
+}
+
 std::string CheckedWorkingText(const WorkingCheck& check, const WrittenWorking& written,
                                const ShownRightValues& shown) {
     std::string text;
@@ -93,7 +105,7 @@ std::string CheckedWorkingText(const WorkingCheck& check, const WrittenWorking& 
         for (const Line& line : block.lines) {
             text.append(line.name).append(" = ").append(line.text);
             if (line.check->mark != Mark::kNotWritten) {
-                text.append(" \u2014 ").append(MarkSign(*line.check)).append(" ");
+                text.append(" \u2014 ").append(MarkSign(line.check->mark)).append(" ");
                 text.append(line.check->reason);
             }
             if (line.shown) text.append("; ").append(RightValue(line));
@@ -120,14 +132,11 @@ std::string CheckedWorkingHtml(const WorkingCheck& check, const WrittenWorking& 
         }
         for (const Line& line : block.lines) {
             const Mark mark = line.check->mark;
-            const char* colour = mark == Mark::kWrong || mark == Mark::kNoNumber ? "#c00000"
-                                 : mark == Mark::kFollows                        ? "#a06000"
-                                                                                 : "#007000";
             html.append("<tr><td>")
                 .append(EscapeHtml(line.name + " = " + line.text))
                 .append("</td>");
-            html.append("<td><font color=\"").append(colour).append("\">");
-            html.append(EscapeHtml(MarkSign(*line.check))).append("</font></td><td>");
+            html.append("<td><font color=\"").append(MarkColour(mark)).append("\">");
+            html.append(EscapeHtml(MarkSign(mark))).append("</font></td><td>");
             html.append(EscapeHtml(line.check->reason));
             if (line.shown) html.append("; ").append(EscapeHtml(RightValue(line)));
             html.append("</td></tr>");

@@ -43,30 +43,6 @@ QString Capitalised(QString text) {
     return text;
 }
 
-QColor MarkColour(engine::Mark mark) {
-    switch (mark) {
-        case engine::Mark::kWrong:
-        case engine::Mark::kNoNumber:
-            return QColor(0xc0, 0x00, 0x00);
-        case engine::Mark::kFollows:
-            return QColor(0xa0, 0x60, 0x00);
-        default:
-            return QColor(0x00, 0x70, 0x00);
-    }
-}
-
-QString MarkSign(engine::Mark mark) {
-    switch (mark) {
-        case engine::Mark::kWrong:
-        case engine::Mark::kNoNumber:
-            return ToQString(engine::working_words::kWrongMark);
-        case engine::Mark::kNotWritten:
-            return {};
-        default:
-            return ToQString(engine::working_words::kRightMark);
-    }
-}
-
 // What a screen reader reads of a field's mark.
 QString MarkWords(const engine::FieldCheck& check) {
     const QString reason = ToQString(check.reason);
@@ -393,7 +369,7 @@ void CheckWorkingDialog::ShowMark(std::size_t index) {
     QStringList shown;
     QStringList read;
     if (check != nullptr && check->mark != engine::Mark::kNotWritten) {
-        shown << MarkSign(check->mark) + u' ' + ToQString(check->reason);
+        shown << ToQString(engine::MarkSign(check->mark)) + u' ' + ToQString(check->reason);
         read << MarkWords(*check);
     }
     if (field.rightShown && steps_) {
@@ -413,8 +389,9 @@ void CheckWorkingDialog::ShowMark(std::size_t index) {
     field.mark->setMinimumHeight(shown.isEmpty() ? 0
                                                  : field.mark->heightForWidth(field.mark->width()));
     QPalette palette = field.mark->palette();
-    palette.setColor(QPalette::WindowText, check != nullptr ? MarkColour(check->mark)
-                                                            : palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, check != nullptr
+                                               ? QColor(ToQString(engine::MarkColour(check->mark)))
+                                               : palette.color(QPalette::WindowText));
     field.mark->setPalette(palette);
     // Told to a screen reader only when they change: each change is an event
     // it handles.

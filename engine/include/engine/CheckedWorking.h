@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/WorkingCheck.h"
 
@@ -16,6 +17,14 @@ struct ShownRightValues {
     std::array<std::array<bool, kWorkingFields>, kWorkingPairs> pairs{};
     bool determinant = false;
 };
+
+// The sign a mark shows: "✓" for a right field and for one that follows from
+// the student's own values, "✗" for a wrong one and one that is no number,
+// nothing for a field left empty.
+std::string_view MarkSign(Mark mark);
+// The colour a mark is shown in, "#rrggbb": red for "✗", amber for a field
+// that follows from the student's values, green for the rest.
+std::string_view MarkColour(Mark mark);
 
 // Lines ending in "\n": the title, the rows, for each column pair with a
 // field written "Столбцы 1 и 3:" and a line per field
